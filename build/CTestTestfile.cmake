@@ -1,0 +1,12 @@
+# CMake generated Testfile for 
+# Source directory: /work/main
+# Build directory: /work/main/build
+# 
+# This file includes the relevant testing commands required for 
+# testing this directory and lists subdirectories to be tested as well.
+subdirs("src/engine/core")
+subdirs("src/app")
+subdirs("tests")
+subdirs("tests/engine/core")
+subdirs("tests/app")
+subdirs("bench")

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libfutsal_app.a"
+)

@@ -1,0 +1,2 @@
+# Empty dependencies file for futsal_testkit.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,54 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <sstream>
+
+namespace app {
+
+ParseResult ParseCommandLine(int argc, const char *const *argv) {
+	ParseResult result;
+	Options &o = result.options;
+	CLI::App cli{ "futsal - five-a-side football", "futsal" };
+	cli.add_flag("--headless", o.headless, "no window and no audio device; fixed frame time");
+	cli.add_flag("--autoplay", o.autoplay, "the built-in player drives the user's controls");
+	cli.add_option("--scene", o.scene, "start in this scene (mainmenu, GamePlay, Panelty)");
+	cli.add_option("--seed", o.seed, "seed of the random generator")->check(CLI::NonNegativeNumber);
+	cli.add_option("--frames", o.frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
+	cli.add_option("--fps", o.fps, "frames per second of the fixed frame time")->check(CLI::Range(1, 1000));
+	cli.add_option("--screenshot", o.screenshot, "write the last frame as PNG (windowed)");
+	cli.add_option("--data-dir", o.dataDir, "where settings.db lives");
+
+	SimOptions sim;
+	bool simJson = false;
+	CLI::App *simCmd = cli.add_subcommand("sim", "play matches headless with the autoplay");
+	simCmd->add_option("--matches", sim.matches, "number of matches")->check(CLI::Range(1, 1000000));
+	simCmd->add_option("--minutes", sim.minutes, "match length in minutes")->check(CLI::IsMember({ 5, 10, 15, 30, 45 }));
+	simCmd->add_option("--difficulty", sim.difficulty, "0 easy, 1 normal, 2 hard")->check(CLI::Range(0, 2));
+	simCmd->add_option("--seed", o.seed, "seed of the first match")->check(CLI::NonNegativeNumber);
+	simCmd->add_option("--data-dir", o.dataDir, "where settings.db lives");
+	simCmd->add_flag("--json", simJson, "one JSON object per match");
+
+	try {
+		cli.parse(argc, argv);
+	} catch (const CLI::CallForHelp &e) {
+		result.exitCode = 0;
+		result.message = cli.help();
+		return result;
+	} catch (const CLI::ParseError &e) {
+		std::ostringstream out;
+		out << e.what() << "\n\n" << cli.help();
+		result.exitCode = 2;
+		result.message = out.str();
+		return result;
+	}
+	if (simCmd->parsed()) {
+		sim.json = simJson;
+		o.sim = sim;
+		o.headless = true;
+		o.autoplay = true;
+	}
+	return result;
+}
+
+} // namespace app

@@ -1,0 +1,191 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+Scene *gCurrent = nullptr;
+}
+
+Scene::Scene() { gCurrent = this; }
+
+Scene::~Scene() {
+	for (auto &o : objects) {
+		o->persistent = false;
+	}
+	Unload();
+	if (gCurrent == this) {
+		gCurrent = nullptr;
+	}
+}
+
+Scene *Scene::Current() { return gCurrent; }
+
+GameObject &Scene::CreateObject(std::string objectName, GameObject *parent) {
+	objects.push_back(std::make_unique<GameObject>(*this, std::move(objectName), nextSerial++));
+	GameObject &o = *objects.back();
+	if (parent) {
+		o.GetTransform().SetParent(&parent->GetTransform(), false);
+	}
+	return o;
+}
+
+int Scene::ObjectCount() const {
+	return static_cast<int>(std::count_if(objects.begin(), objects.end(), [](const auto &o) { return !o->Destroyed(); }));
+}
+
+GameObject *Scene::Find(std::string_view objectName) const {
+	for (const auto &o : objects) {
+		if (!o->Destroyed() && o->ActiveInHierarchy() && o->Name() == objectName) {
+			return o.get();
+		}
+	}
+	return nullptr;
+}
+
+GameObject *Scene::FindWithTag(std::string_view tag) const {
+	for (const auto &o : objects) {
+		if (!o->Destroyed() && o->ActiveInHierarchy() && o->Tag() == tag) {
+			return o.get();
+		}
+	}
+	return nullptr;
+}
+
+std::vector<GameObject *> Scene::FindAllWithTag(std::string_view tag) const {
+	std::vector<GameObject *> out;
+	for (const auto &o : objects) {
+		if (!o->Destroyed() && o->ActiveInHierarchy() && o->Tag() == tag) {
+			out.push_back(o.get());
+		}
+	}
+	return out;
+}
+
+void Scene::RunCreations() {
+	// Awake may create further objects; they are taken in the next pass of the same stage.
+	for (int pass = 0; pass < 16 && !pending.empty(); ++pass) {
+		std::vector<Component *> batch;
+		batch.swap(pending);
+		std::vector<Component *> waiting;
+		bool progressed = false;
+		for (Component *c : batch) {
+			if (c->destroyed || c->gameObject->Destroyed()) {
+				progressed = true;
+				continue;
+			}
+			if (!c->gameObject->ActiveInHierarchy()) {
+				waiting.push_back(c);	// awakes when its object is first switched on
+				continue;
+			}
+			if (!c->awoken) {
+				c->RunAwake();
+				progressed = true;
+			}
+			if (c->enabled && !c->started && !c->destroyed && c->gameObject->ActiveInHierarchy()) {
+				c->RunStart();
+				progressed = true;
+			}
+			if (!c->started && !c->destroyed) {
+				waiting.push_back(c);
+			}
+		}
+		pending.insert(pending.begin(), waiting.begin(), waiting.end());
+		if (!progressed) {
+			break;
+		}
+	}
+}
+
+template <typename Step>
+void Scene::ForEachRunning(Step step) {
+	// Objects created during the stage wait for their creation step next frame.
+	const size_t count = objects.size();
+	for (size_t i = 0; i < count; ++i) {
+		GameObject &o = *objects[i];
+		if (o.Destroyed() || !o.ActiveInHierarchy()) {
+			continue;
+		}
+		for (size_t j = 0; j < o.components.size(); ++j) {
+			Component &c = *o.components[j];
+			if (c.started && c.enabled && !c.destroyed && o.ActiveInHierarchy()) {
+				step(c);
+			}
+		}
+	}
+}
+
+void Scene::RunFixedUpdate() { ForEachRunning([](Component &c) { c.FixedUpdate(); }); }
+void Scene::RunUpdate() { ForEachRunning([](Component &c) { c.Update(); }); }
+void Scene::RunLateUpdate() { ForEachRunning([](Component &c) { c.LateUpdate(); }); }
+
+void Scene::DestroyLater(GameObject &object, float delay) {
+	if (delay <= 0.0f) {
+		object.MarkDestroyed();
+		anyDestroyed = true;
+	} else {
+		timedDestroys.push_back({ &object, Time::Now() + delay });
+	}
+}
+
+void Scene::FlushDestroyed() {
+	const float now = Time::Now();
+	for (TimedDestroy &t : timedDestroys) {
+		if (t.object && t.due <= now) {
+			t.object->MarkDestroyed();
+			anyDestroyed = true;
+			t.object = nullptr;
+		}
+	}
+	std::erase_if(timedDestroys, [](const TimedDestroy &t) { return t.object == nullptr; });
+	if (!anyDestroyed) {
+		return;
+	}
+	anyDestroyed = false;
+	// Components' destroy steps may mark further objects; repeat until none is left.
+	for (int pass = 0; pass < 8; ++pass) {
+		std::vector<GameObject *> doomed;
+		for (const auto &o : objects) {
+			if (o->Destroyed()) {
+				doomed.push_back(o.get());
+			}
+		}
+		if (doomed.empty()) {
+			break;
+		}
+		for (GameObject *o : doomed) {
+			DestroyNow(*o);
+		}
+		std::erase_if(objects, [&](const auto &o) { return std::find(doomed.begin(), doomed.end(), o.get()) != doomed.end(); });
+	}
+}
+
+void Scene::DestroyNow(GameObject &object) {
+	std::erase_if(timedDestroys, [&](const TimedDestroy &t) { return t.object == &object; });
+	for (auto &c : object.components) {
+		if (!c->destroyed) {
+			c->RunDestroy();
+		}
+	}
+	std::erase_if(pending, [&](Component *c) { return c->gameObject == &object; });
+	object.GetTransform().SetParent(nullptr, true);
+	for (Transform *child : std::vector<Transform *>(object.GetTransform().Children())) {
+		child->SetParent(nullptr, true);
+	}
+}
+
+void Scene::Unload() {
+	for (auto &o : objects) {
+		if (!o->GetTransform().Root().Object().persistent) {
+			o->destroyed = true;
+		}
+	}
+	anyDestroyed = true;
+	FlushDestroyed();
+}
+
+} // namespace engine

@@ -1,0 +1,121 @@
+// Objects, tags, hierarchy activity and scene changes.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "testkit/HeadlessEngine.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+int gCarried = 0;
+int gSeenByNextScene = -1;
+
+class Reader : public Component {
+protected:
+	void Awake() override { gSeenByNextScene = gCarried; }
+};
+
+class Changer : public Component {
+protected:
+	void Update() override {
+		SceneManager::Load("next");
+		gCarried = 42;	// written after the request, still within the frame
+	}
+};
+
+TEST(SceneTest, TagLookupsKeepCreationOrderAndSkipInactive) {
+	testkit::HeadlessEngine engine;
+	engine.StartScene("tags", [](Scene &s) {
+		for (const char *n : { "p1", "x", "p2", "p3" }) {
+			s.CreateObject(n).SetTag(n[0] == 'p' ? "PlayerTeam1" : "Ball");
+		}
+	});
+	auto team = GameObject::FindGameObjectsWithTag("PlayerTeam1");
+	ASSERT_EQ(team.size(), 3u);
+	EXPECT_EQ(team[0]->Name(), "p1");
+	EXPECT_EQ(team[2]->Name(), "p3");
+	team[1]->SetActive(false);
+	EXPECT_EQ(GameObject::FindGameObjectsWithTag("PlayerTeam1").size(), 2u);
+	team[0]->SetTag("PlayerSelected");
+	EXPECT_EQ(GameObject::FindWithTag("PlayerTeam1")->Name(), "p3");
+}
+
+TEST(SceneTest, ParentSwitchedOffSwitchesOffChildren) {
+	testkit::HeadlessEngine engine;
+	GameObject *parent = nullptr, *child = nullptr;
+	engine.StartScene("tree", [&](Scene &s) {
+		parent = &s.CreateObject("parent");
+		child = &s.CreateObject("child", parent);
+	});
+	parent->SetActive(false);
+	EXPECT_TRUE(child->ActiveSelf());
+	EXPECT_FALSE(child->ActiveInHierarchy());
+	parent->SetActive(true);
+	EXPECT_TRUE(child->ActiveInHierarchy());
+	EXPECT_EQ(parent->GetTransform().Find("child"), &child->GetTransform());
+}
+
+TEST(SceneTest, ValuesStoredAfterTheRequestReachTheNextScene) {
+	testkit::HeadlessEngine engine;
+	gCarried = 0;
+	gSeenByNextScene = -1;
+	SceneManager::Register("next", 7, [](Scene &s) { s.CreateObject("reader").AddComponent<Reader>(); });
+	GameObject *keeper = nullptr;
+	engine.StartScene("first", [&](Scene &s) {
+		s.CreateObject("changer").AddComponent<Changer>();
+		keeper = &s.CreateObject("run-long");
+		keeper->KeepAcrossScenes();
+	});
+	engine.Step();	// requests the change; applied at the end of this frame
+	EXPECT_EQ(SceneManager::ActiveName(), "next");
+	EXPECT_EQ(engine.Scene().BuildIndex(), 7);
+	EXPECT_EQ(engine.Scene().Find("changer"), nullptr);
+	EXPECT_EQ(engine.Scene().Find("run-long"), keeper);
+	engine.Step();
+	EXPECT_EQ(gSeenByNextScene, 42);
+}
+
+TEST(SceneTest, BackgroundLoadReportsProgressThenActivates) {
+	testkit::HeadlessEngine engine;
+	SceneManager::Register("menu", 1, [](Scene &s) { s.CreateObject("menu-root"); });
+	engine.StartScene("loading", [](Scene &) {});
+	auto op = SceneManager::LoadAsync("menu");
+	op->allowSceneActivation = false;
+	engine.Step(10);
+	EXPECT_FLOAT_EQ(op->progress, 0.9f);
+	EXPECT_FALSE(op->done);
+	EXPECT_EQ(SceneManager::ActiveName(), "loading");
+	op->allowSceneActivation = true;
+	engine.Step();
+	EXPECT_TRUE(op->done);
+	EXPECT_EQ(SceneManager::ActiveName(), "menu");
+}
+
+TEST(RandomTest, RangesAndSeeds) {
+	Random::InitState(9);
+	int seenLow = 0, seenHigh = 0;
+	for (int i = 0; i < 20000; ++i) {
+		const int v = Random::Range(0, 3);
+		ASSERT_GE(v, 0);
+		ASSERT_LT(v, 3);	// the upper end is excluded
+		seenLow += v == 0;
+		seenHigh += v == 2;
+		const float f = Random::Range(-1.0f, 1.0f);
+		ASSERT_GE(f, -1.0f);
+		ASSERT_LE(f, 1.0f);
+	}
+	EXPECT_GT(seenLow, 6000);
+	EXPECT_GT(seenHigh, 6000);
+	Random::InitState(5);
+	const float a = Random::Value();
+	Random::InitState(5);
+	EXPECT_EQ(a, Random::Value());
+	EXPECT_EQ(Random::Range(4, 4), 4);
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "testkit/HeadlessEngine.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace testkit {
+
+HeadlessEngine::HeadlessEngine(float frameSeconds, uint32_t seed) : frameSeconds(frameSeconds) {
+	engine::Log::SetConsoleEnabled(false);
+	engine::Random::InitState(seed);
+	engine = std::make_unique<engine::Engine>();
+}
+
+HeadlessEngine::~HeadlessEngine() {
+	engine.reset();
+	engine::Log::SetConsoleEnabled(true);
+}
+
+bool HeadlessEngine::StepUntil(const std::function<bool()> &condition, int maxFrames) {
+	for (int i = 0; i < maxFrames; ++i) {
+		if (condition()) {
+			return true;
+		}
+		Step();
+	}
+	return condition();
+}
+
+void HeadlessEngine::StepSeconds(float gameSeconds) {
+	const float end = engine::Time::Now() + gameSeconds;
+	for (int guard = 0; engine::Time::Now() < end - 1e-5f && guard < 1000000; ++guard) {
+		Step();
+	}
+}
+
+void HeadlessEngine::StartScene(const std::string &name, engine::SceneBuilder builder) {
+	engine::SceneManager::Register(name, 1000, std::move(builder));
+	engine->StartScene(name);
+}
+
+TempDir::TempDir() {
+	static std::atomic<int> counter{ 0 };
+	const char *root = std::getenv("FUTSAL_TEST_TMP");
+	std::filesystem::path base = root && *root ? std::filesystem::path(root) : std::filesystem::temp_directory_path();
+	path = base / ("t" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+	std::filesystem::remove_all(path);
+	std::filesystem::create_directories(path);
+}
+
+TempDir::~TempDir() {
+	std::error_code ec;
+	std::filesystem::remove_all(path, ec);
+}
+
+} // namespace testkit
