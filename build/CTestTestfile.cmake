@@ -5,6 +5,7 @@
 # This file includes the relevant testing commands required for 
 # testing this directory and lists subdirectories to be tested as well.
 subdirs("src/engine/core")
+subdirs("src/scenes")
 subdirs("src/app")
 subdirs("tests")
 subdirs("tests/engine/core")

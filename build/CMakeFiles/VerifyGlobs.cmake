@@ -17,6 +17,8 @@ file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/src/app/*.cpp")
 set(OLD_GLOB
   "/work/main/src/app/CommandLine.cpp"
   "/work/main/src/app/GameApp.cpp"
+  "/work/main/src/app/HeadlessRunner.cpp"
+  "/work/main/src/app/WindowedRunner.cpp"
   "/work/main/src/app/main.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
@@ -40,6 +42,16 @@ set(OLD_GLOB
   "/work/main/src/engine/core/Screen.cpp"
   "/work/main/src/engine/core/Time.cpp"
   "/work/main/src/engine/core/Transform.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/main/build/CMakeFiles/cmake.verify_globs")
+endif()
+
+# sources at CMakeLists.txt:48 (file)
+file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/main/src/scenes/*.cpp")
+set(OLD_GLOB
+  "/work/main/src/scenes/SceneRegistry.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")

@@ -93,8 +93,10 @@ bench_engine_EXTERNAL_OBJECTS =
 bench/bench_engine: bench/CMakeFiles/bench_engine.dir/bench_engine.cpp.o
 bench/bench_engine: bench/CMakeFiles/bench_engine.dir/build.make
 bench/bench_engine: src/engine/core/libengine_core.a
+bench/bench_engine: src/scenes/libscenes.a
 bench/bench_engine: src/app/libfutsal_app.a
 bench/bench_engine: /usr/lib/x86_64-linux-gnu/libbenchmark_main.a
+bench/bench_engine: src/scenes/libscenes.a
 bench/bench_engine: src/engine/core/libengine_core.a
 bench/bench_engine: /usr/lib/x86_64-linux-gnu/libfmt.so.9.1.0
 bench/bench_engine: /usr/lib/x86_64-linux-gnu/libbenchmark.so.1.7.1

@@ -14,6 +14,7 @@ set(CMAKE_DEPENDS_DEPENDENCY_FILES
 # Targets to which this target links.
 set(CMAKE_TARGET_LINKED_INFO_FILES
   "/work/main/build/src/app/CMakeFiles/futsal_app.dir/DependInfo.cmake"
+  "/work/main/build/src/scenes/CMakeFiles/scenes.dir/DependInfo.cmake"
   "/work/main/build/src/engine/core/CMakeFiles/engine_core.dir/DependInfo.cmake"
   )
 

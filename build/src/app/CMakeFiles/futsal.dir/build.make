@@ -93,6 +93,7 @@ futsal_EXTERNAL_OBJECTS =
 futsal: src/app/CMakeFiles/futsal.dir/main.cpp.o
 futsal: src/app/CMakeFiles/futsal.dir/build.make
 futsal: src/app/libfutsal_app.a
+futsal: src/scenes/libscenes.a
 futsal: src/engine/core/libengine_core.a
 futsal: /usr/lib/x86_64-linux-gnu/libfmt.so.9.1.0
 futsal: src/app/CMakeFiles/futsal.dir/link.txt

@@ -10,11 +10,14 @@ set(CMAKE_DEPENDS_LANGUAGES
 set(CMAKE_DEPENDS_DEPENDENCY_FILES
   "/work/main/src/app/CommandLine.cpp" "src/app/CMakeFiles/futsal_app.dir/CommandLine.cpp.o" "gcc" "src/app/CMakeFiles/futsal_app.dir/CommandLine.cpp.o.d"
   "/work/main/src/app/GameApp.cpp" "src/app/CMakeFiles/futsal_app.dir/GameApp.cpp.o" "gcc" "src/app/CMakeFiles/futsal_app.dir/GameApp.cpp.o.d"
+  "/work/main/src/app/HeadlessRunner.cpp" "src/app/CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.o" "gcc" "src/app/CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.o.d"
+  "/work/main/src/app/WindowedRunner.cpp" "src/app/CMakeFiles/futsal_app.dir/WindowedRunner.cpp.o" "gcc" "src/app/CMakeFiles/futsal_app.dir/WindowedRunner.cpp.o.d"
   )
 
 # Targets to which this target links.
 set(CMAKE_TARGET_LINKED_INFO_FILES
   "/work/main/build/src/engine/core/CMakeFiles/engine_core.dir/DependInfo.cmake"
+  "/work/main/build/src/scenes/CMakeFiles/scenes.dir/DependInfo.cmake"
   )
 
 # Fortran module output directory.

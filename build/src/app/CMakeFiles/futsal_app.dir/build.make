@@ -97,19 +97,51 @@ src/app/CMakeFiles/futsal_app.dir/GameApp.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/futsal_app.dir/GameApp.cpp.s"
 	cd /work/main/build/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/src/app/GameApp.cpp -o CMakeFiles/futsal_app.dir/GameApp.cpp.s
 
+src/app/CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.o: src/app/CMakeFiles/futsal_app.dir/flags.make
+src/app/CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.o: /work/main/src/app/HeadlessRunner.cpp
+src/app/CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.o: src/app/CMakeFiles/futsal_app.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Building CXX object src/app/CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.o"
+	cd /work/main/build/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/app/CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.o -MF CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.o.d -o CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.o -c /work/main/src/app/HeadlessRunner.cpp
+
+src/app/CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.i"
+	cd /work/main/build/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/src/app/HeadlessRunner.cpp > CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.i
+
+src/app/CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.s"
+	cd /work/main/build/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/src/app/HeadlessRunner.cpp -o CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.s
+
+src/app/CMakeFiles/futsal_app.dir/WindowedRunner.cpp.o: src/app/CMakeFiles/futsal_app.dir/flags.make
+src/app/CMakeFiles/futsal_app.dir/WindowedRunner.cpp.o: /work/main/src/app/WindowedRunner.cpp
+src/app/CMakeFiles/futsal_app.dir/WindowedRunner.cpp.o: src/app/CMakeFiles/futsal_app.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Building CXX object src/app/CMakeFiles/futsal_app.dir/WindowedRunner.cpp.o"
+	cd /work/main/build/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT src/app/CMakeFiles/futsal_app.dir/WindowedRunner.cpp.o -MF CMakeFiles/futsal_app.dir/WindowedRunner.cpp.o.d -o CMakeFiles/futsal_app.dir/WindowedRunner.cpp.o -c /work/main/src/app/WindowedRunner.cpp
+
+src/app/CMakeFiles/futsal_app.dir/WindowedRunner.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/futsal_app.dir/WindowedRunner.cpp.i"
+	cd /work/main/build/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/src/app/WindowedRunner.cpp > CMakeFiles/futsal_app.dir/WindowedRunner.cpp.i
+
+src/app/CMakeFiles/futsal_app.dir/WindowedRunner.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/futsal_app.dir/WindowedRunner.cpp.s"
+	cd /work/main/build/src/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/src/app/WindowedRunner.cpp -o CMakeFiles/futsal_app.dir/WindowedRunner.cpp.s
+
 # Object files for target futsal_app
 futsal_app_OBJECTS = \
 "CMakeFiles/futsal_app.dir/CommandLine.cpp.o" \
-"CMakeFiles/futsal_app.dir/GameApp.cpp.o"
+"CMakeFiles/futsal_app.dir/GameApp.cpp.o" \
+"CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.o" \
+"CMakeFiles/futsal_app.dir/WindowedRunner.cpp.o"
 
 # External object files for target futsal_app
 futsal_app_EXTERNAL_OBJECTS =
 
 src/app/libfutsal_app.a: src/app/CMakeFiles/futsal_app.dir/CommandLine.cpp.o
 src/app/libfutsal_app.a: src/app/CMakeFiles/futsal_app.dir/GameApp.cpp.o
+src/app/libfutsal_app.a: src/app/CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.o
+src/app/libfutsal_app.a: src/app/CMakeFiles/futsal_app.dir/WindowedRunner.cpp.o
 src/app/libfutsal_app.a: src/app/CMakeFiles/futsal_app.dir/build.make
 src/app/libfutsal_app.a: src/app/CMakeFiles/futsal_app.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Linking CXX static library libfutsal_app.a"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Linking CXX static library libfutsal_app.a"
 	cd /work/main/build/src/app && $(CMAKE_COMMAND) -P CMakeFiles/futsal_app.dir/cmake_clean_target.cmake
 	cd /work/main/build/src/app && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/futsal_app.dir/link.txt --verbose=$(VERBOSE)
 

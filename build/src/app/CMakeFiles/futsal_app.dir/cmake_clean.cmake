@@ -3,6 +3,10 @@ file(REMOVE_RECURSE
   "CMakeFiles/futsal_app.dir/CommandLine.cpp.o.d"
   "CMakeFiles/futsal_app.dir/GameApp.cpp.o"
   "CMakeFiles/futsal_app.dir/GameApp.cpp.o.d"
+  "CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.o"
+  "CMakeFiles/futsal_app.dir/HeadlessRunner.cpp.o.d"
+  "CMakeFiles/futsal_app.dir/WindowedRunner.cpp.o"
+  "CMakeFiles/futsal_app.dir/WindowedRunner.cpp.o.d"
   "libfutsal_app.a"
   "libfutsal_app.pdb"
 )

@@ -15,6 +15,7 @@ set(CMAKE_DEPENDS_DEPENDENCY_FILES
 set(CMAKE_TARGET_LINKED_INFO_FILES
   "/work/main/build/src/app/CMakeFiles/futsal_app.dir/DependInfo.cmake"
   "/work/main/build/tests/CMakeFiles/futsal_testkit.dir/DependInfo.cmake"
+  "/work/main/build/src/scenes/CMakeFiles/scenes.dir/DependInfo.cmake"
   "/work/main/build/src/engine/core/CMakeFiles/engine_core.dir/DependInfo.cmake"
   )
 

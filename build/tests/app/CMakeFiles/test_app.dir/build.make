@@ -97,6 +97,7 @@ tests/app/test_app: tests/libfutsal_testkit.a
 tests/app/test_app: /usr/lib/x86_64-linux-gnu/libgtest.a
 tests/app/test_app: /usr/lib/x86_64-linux-gnu/libgmock.a
 tests/app/test_app: /usr/lib/x86_64-linux-gnu/libgtest_main.a
+tests/app/test_app: src/scenes/libscenes.a
 tests/app/test_app: src/engine/core/libengine_core.a
 tests/app/test_app: /usr/lib/x86_64-linux-gnu/libfmt.so.9.1.0
 tests/app/test_app: /usr/lib/x86_64-linux-gnu/libgtest.a
