@@ -2,6 +2,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/WindowedRunner.h"
+#include "app/sim/SimRunner.h"
 #include "engine/core/Random.h"
 #include "scenes/SceneRegistry.h"
 
@@ -10,6 +11,9 @@ namespace app {
 int RunGame(const Options &options) {
 	engine::Random::InitState(options.seed);
 	scenes::RegisterAll();
+	if (options.sim) {
+		return RunSim(options);
+	}
 	return options.headless ? RunHeadless(options) : RunWindowed(options);
 }
 

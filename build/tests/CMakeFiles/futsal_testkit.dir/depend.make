@@ -1,2 +1,0 @@
-# Empty dependencies file for futsal_testkit.
-# This may be replaced when dependencies are built.

@@ -1,7 +1,0 @@
-add_test([=[CommandLineTest.ReadsRunFlags]=]  /work/main/build/tests/app/test_app [==[--gtest_filter=CommandLineTest.ReadsRunFlags]==] --gtest_also_run_disabled_tests)
-set_tests_properties([=[CommandLineTest.ReadsRunFlags]=]  PROPERTIES WORKING_DIRECTORY /work/main/build/tests/app SKIP_REGULAR_EXPRESSION [==[\[  SKIPPED \]]==] ENVIRONMENT [==[FUTSAL_TEST_TMP=/work/main/build/test-tmp]==])
-add_test([=[CommandLineTest.SimImpliesHeadlessAutoplay]=]  /work/main/build/tests/app/test_app [==[--gtest_filter=CommandLineTest.SimImpliesHeadlessAutoplay]==] --gtest_also_run_disabled_tests)
-set_tests_properties([=[CommandLineTest.SimImpliesHeadlessAutoplay]=]  PROPERTIES WORKING_DIRECTORY /work/main/build/tests/app SKIP_REGULAR_EXPRESSION [==[\[  SKIPPED \]]==] ENVIRONMENT [==[FUTSAL_TEST_TMP=/work/main/build/test-tmp]==])
-add_test([=[CommandLineTest.BadInputIsUsageErrorWithExitTwo]=]  /work/main/build/tests/app/test_app [==[--gtest_filter=CommandLineTest.BadInputIsUsageErrorWithExitTwo]==] --gtest_also_run_disabled_tests)
-set_tests_properties([=[CommandLineTest.BadInputIsUsageErrorWithExitTwo]=]  PROPERTIES WORKING_DIRECTORY /work/main/build/tests/app SKIP_REGULAR_EXPRESSION [==[\[  SKIPPED \]]==] ENVIRONMENT [==[FUTSAL_TEST_TMP=/work/main/build/test-tmp]==])
-set(  test_app_TESTS CommandLineTest.ReadsRunFlags CommandLineTest.SimImpliesHeadlessAutoplay CommandLineTest.BadInputIsUsageErrorWithExitTwo)

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build/tests/engine/core/test_engine_core[1]_tests.cmake")
-  include("/work/main/build/tests/engine/core/test_engine_core[1]_tests.cmake")
-else()
-  add_test(test_engine_core_NOT_BUILT test_engine_core_NOT_BUILT)
-endif()
