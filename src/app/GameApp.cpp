@@ -4,6 +4,7 @@
 #include "app/WindowedRunner.h"
 #include "app/sim/SimRunner.h"
 #include "engine/core/Random.h"
+#include "engine/store/SettingsStore.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
@@ -11,10 +12,16 @@ namespace app {
 int RunGame(const Options &options) {
 	engine::Random::InitState(options.seed);
 	scenes::RegisterAll();
+	// The run's settings store; without a usable file the game still runs, keeping them in memory.
+	engine::SettingsStore::Open(engine::SettingsFile(options.dataDir));
+	int code = 0;
 	if (options.sim) {
-		return RunSim(options);
+		code = RunSim(options);
+	} else {
+		code = options.headless ? RunHeadless(options) : RunWindowed(options);
 	}
-	return options.headless ? RunHeadless(options) : RunWindowed(options);
+	engine::SettingsStore::Close();
+	return code;
 }
 
 } // namespace app

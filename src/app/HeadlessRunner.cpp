@@ -2,12 +2,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/store/SettingsStoreService.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
 
 int RunHeadless(const Options &options) {
 	engine::Engine engine;
+	engine.AddService<engine::SettingsStoreService>();
 	const std::string start = options.scene.empty() ? scenes::StartupSceneName() : options.scene;
 	if (!engine.StartScene(start)) {
 		engine::Log::Errorf("Unknown scene '{}'", start);
