@@ -13,7 +13,7 @@ int RunGame(const Options &options) {
 	engine::Random::InitState(options.seed);
 	scenes::RegisterAll();
 	// The run's settings store; without a usable file the game still runs, keeping them in memory.
-	engine::SettingsStore::Open(engine::SettingsFile(options.dataDir));
+	engine::SettingsStore::Open(engine::ResolveDataDir(options.dataDir));
 	int code = 0;
 	if (options.sim) {
 		code = RunSim(options);
