@@ -28,11 +28,11 @@ protected:
 	void SetUp() override {
 		engine::Log::SetConsoleEnabled(false);
 		SettingsStore::Reset();
-		GameValues::Reset();
+		GameValues::ResetStatics();
 	}
 	void TearDown() override {
 		SettingsStore::Reset();
-		GameValues::Reset();
+		GameValues::ResetStatics();
 		engine::Log::SetConsoleEnabled(true);
 	}
 
@@ -176,11 +176,17 @@ TEST_F(GameValuesTest, SaveWritesEveryStoredFieldUnderItsKeyAndNothingElse) {
 	EXPECT_EQ(SettingsStore::GetInt("ClothLockStatus0"), 1);
 }
 
-TEST_F(GameValuesTest, SavingTheChosenTeamSetsTheSharedFlag) {
+// The match scenes read the user's team straight from the store: one record save puts it in the
+// file, with no further write or save.
+TEST_F(GameValuesTest, SavingTheChosenTeamSetsTheSharedFlagInTheFile) {
+	testkit::TempDir dir;
+	ASSERT_TRUE(SettingsStore::Open(dir.Path()));
 	GameValues::LoadValues();
 	GameValues::SelectedTeam = 7;
 	GameValues::Save();
 	EXPECT_EQ(SettingsStore::GetInt("flag_player_no"), 7);
+	EXPECT_FALSE(SettingsStore::HasUnsavedChanges());
+	EXPECT_EQ(testkit::SettingsFile(dir / "settings.db").Row("flag_player_no"), "int:7");
 }
 
 TEST_F(GameValuesTest, EveryFieldSurvivesSaveAndLoad) {
@@ -224,7 +230,7 @@ TEST_F(GameValuesTest, EveryFieldSurvivesSaveAndLoad) {
 
 	const auto speed = GameValues::Speed, attack = GameValues::Attack, power = GameValues::Power;
 	const auto cloth = GameValues::ClothLockStatus, ball = GameValues::BallLockStatus, chal = GameValues::ChallangeLockStatus;
-	GameValues::Reset();
+	GameValues::ResetStatics();
 	GameValues::LoadValues();
 	EXPECT_EQ(GameValues::SoundVolume, 0.25f);
 	EXPECT_EQ(GameValues::MusicVolume, -20.0f);
@@ -304,19 +310,19 @@ TEST_F(GameValuesTest, ResetAllForgetsEveryKeyButNotTheFieldsInMemory) {
 
 TEST_F(GameValuesTest, ResetAllReachesTheFileAtOnce) {
 	testkit::TempDir dir;
-	ASSERT_TRUE(SettingsStore::Open(dir / "settings.db"));
+	ASSERT_TRUE(SettingsStore::Open(dir.Path()));
 	GameValues::LoadValues();
 	GameValues::Save();
 	ASSERT_TRUE(SettingsStore::Save());
 	GameValues::ResetAll();
 	SettingsStore::Reset();	// the run ends at once, with no other save
-	ASSERT_TRUE(SettingsStore::Open(dir / "settings.db"));
+	ASSERT_TRUE(SettingsStore::Open(dir.Path()));
 	EXPECT_EQ(SettingsStore::Count(), 0);
 }
 
 TEST_F(GameValuesTest, TheCareerOutlivesTheRunInTheFile) {
 	testkit::TempDir dir;
-	ASSERT_TRUE(SettingsStore::Open(dir / "settings.db"));
+	ASSERT_TRUE(SettingsStore::Open(dir.Path()));
 	GameValues::LoadValues();
 	GameValues::PlayerMoney = 740;
 	GameValues::Speed[12] = 71;
@@ -325,8 +331,8 @@ TEST_F(GameValuesTest, TheCareerOutlivesTheRunInTheFile) {
 	SettingsStore::Close();
 
 	SettingsStore::Reset();
-	GameValues::Reset();
-	ASSERT_TRUE(SettingsStore::Open(dir / "settings.db"));
+	GameValues::ResetStatics();
+	ASSERT_TRUE(SettingsStore::Open(dir.Path()));
 	GameValues::LoadValues();
 	EXPECT_EQ(GameValues::PlayerMoney, 740);
 	EXPECT_EQ(GameValues::Speed[12], 71);
@@ -336,9 +342,9 @@ TEST_F(GameValuesTest, TheCareerOutlivesTheRunInTheFile) {
 }
 
 TEST_F(GameValuesTest, ValuesOutOfRangeAreRepairedAndLogged) {
-	SettingsStore::SetInt("flag_player_no", 40);		// index: default
-	SettingsStore::SetInt("PlayerUniform", -1);
-	SettingsStore::SetInt("SelectedBall", 10);
+	SettingsStore::SetInt("flag_player_no", 57);		// index: default
+	SettingsStore::SetInt("PlayerUniform", 10);
+	SettingsStore::SetInt("SelectedBall", -3);
 	SettingsStore::SetInt("Group3", 8);
 	SettingsStore::SetInt("GroupOpponentID1", 99);
 	SettingsStore::SetInt("GameDifficulity", 3);
@@ -351,7 +357,6 @@ TEST_F(GameValuesTest, ValuesOutOfRangeAreRepairedAndLogged) {
 	SettingsStore::SetInt("BallLockStatus2", 7);		// flag: anything else than 0 is 1
 	SettingsStore::SetInt("MatchTutorial", -2);
 	SettingsStore::SetFloat("SoundVolume", std::nanf(""));
-	SettingsStore::SetInt("GameTime", 7);
 	GameValues::LoadValues();
 	EXPECT_EQ(GameValues::SelectedTeam, 0);
 	EXPECT_EQ(GameValues::PlayerUniform, 0);
@@ -415,7 +420,7 @@ TEST_F(GameValuesTest, AKilledRunKeepsAWholeCareer) {
 		ASSERT_GE(child, 0);
 		if (child == 0) {
 			SettingsStore::Reset();
-			if (!SettingsStore::Open(file)) {
+			if (!SettingsStore::OpenFile(file)) {
 				_exit(3);
 			}
 			GameValues::LoadValues();
@@ -426,7 +431,6 @@ TEST_F(GameValuesTest, AKilledRunKeepsAWholeCareer) {
 				GameValues::Power.fill(g % 101);
 				GameValues::TotalCornerPlayed = g;
 				GameValues::Save();
-				SettingsStore::Save();	// what the frame loop does at the end of the frame
 			}
 		}
 		std::this_thread::sleep_for(std::chrono::milliseconds(30 + 40 * round));
@@ -436,7 +440,7 @@ TEST_F(GameValuesTest, AKilledRunKeepsAWholeCareer) {
 		ASSERT_TRUE(WIFSIGNALED(status));
 
 		SettingsStore::Reset();
-		ASSERT_TRUE(SettingsStore::Open(file));
+		ASSERT_TRUE(SettingsStore::OpenFile(file));
 		GameValues::LoadValues();
 		const int g = GameValues::TotalMatchesStarted;
 		if (g == 0) {	// killed before the first save

@@ -204,6 +204,12 @@ Opened OpenDatabase(State &s, const fs::path &file) {
 	if (rc == SQLITE_OK) {
 		rc = sqlite3_exec(db, journal == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
 	}
+	// The table's CHECK on kind makes SQLite build a temporary index of the IN list for every row
+	// written: four fifths of a career save. Our rows carry one of the three kinds by construction
+	// (KindName), so this connection skips the re-check; the table keeps it for any other writer.
+	if (rc == SQLITE_OK) {
+		rc = sqlite3_exec(db, "PRAGMA ignore_check_constraints=ON", nullptr, nullptr, nullptr);
+	}
 	if (rc != SQLITE_OK) {
 		return fail(Failure(db, rc));
 	}

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <sys/wait.h>
+#include <set>
 #include <thread>
 #include <unistd.h>
 
@@ -41,7 +42,7 @@ protected:
 	void Reopen() {
 		SettingsStore::Close();
 		SettingsStore::Reset();
-		ASSERT_TRUE(SettingsStore::Open(file));
+		ASSERT_TRUE(SettingsStore::OpenFile(file));
 	}
 
 	std::vector<fs::path> DamagedCopies() const {
@@ -109,10 +110,18 @@ TEST_F(SettingsStoreTest, WithoutAFileEverythingWorksInMemory) {
 	EXPECT_FALSE(SettingsStore::HasUnsavedChanges());
 	EXPECT_TRUE(SettingsStore::Save());
 	EXPECT_EQ(SettingsStore::GetInt("a"), 1);
+
+	// Switching a file-backed store to memory saves the file first and starts empty.
+	ASSERT_TRUE(SettingsStore::OpenFile(file));
+	SettingsStore::SetInt("b", 2);
+	SettingsStore::OpenInMemory();
+	EXPECT_FALSE(SettingsStore::HasFile());
+	EXPECT_EQ(SettingsStore::Count(), 0);
+	EXPECT_EQ(SettingsFile(file).Row("b"), "int:2");
 }
 
 TEST_F(SettingsStoreTest, EveryTypeRoundTripsThroughTheFileExactly) {
-	ASSERT_TRUE(SettingsStore::Open(file));
+	ASSERT_TRUE(SettingsStore::OpenFile(file));
 	EXPECT_TRUE(SettingsStore::HasFile());
 	EXPECT_EQ(SettingsStore::FilePath(), file);
 	const std::string withNul("a\0b", 3);
@@ -141,7 +150,7 @@ TEST_F(SettingsStoreTest, EveryTypeRoundTripsThroughTheFileExactly) {
 }
 
 TEST_F(SettingsStoreTest, TheFileHasTheDocumentedTable) {
-	ASSERT_TRUE(SettingsStore::Open(file));
+	ASSERT_TRUE(SettingsStore::OpenFile(file));
 	SettingsStore::SetInt("GameTime", 10);
 	SettingsStore::SetFloat("SoundVolume", 5.5f);
 	SettingsStore::SetString("isHalfTime", "True");
@@ -155,7 +164,7 @@ TEST_F(SettingsStoreTest, TheFileHasTheDocumentedTable) {
 }
 
 TEST_F(SettingsStoreTest, ChangesReachTheFileOnlyWhenSaved) {
-	ASSERT_TRUE(SettingsStore::Open(file));
+	ASSERT_TRUE(SettingsStore::OpenFile(file));
 	SettingsStore::SetInt("saved", 1);
 	EXPECT_TRUE(SettingsStore::HasUnsavedChanges());
 	ASSERT_TRUE(SettingsStore::Save());
@@ -166,13 +175,13 @@ TEST_F(SettingsStoreTest, ChangesReachTheFileOnlyWhenSaved) {
 
 	// The run ends without a save (a crash): the next run sees the last save.
 	SettingsStore::Reset();
-	ASSERT_TRUE(SettingsStore::Open(file));
+	ASSERT_TRUE(SettingsStore::OpenFile(file));
 	EXPECT_EQ(SettingsStore::GetInt("saved"), 1);
 	EXPECT_FALSE(SettingsStore::HasKey("unsaved"));
 }
 
 TEST_F(SettingsStoreTest, WritingTheSameValueAgainIsNoChange) {
-	ASSERT_TRUE(SettingsStore::Open(file));
+	ASSERT_TRUE(SettingsStore::OpenFile(file));
 	SettingsStore::SetInt("a", 1);
 	SettingsStore::SetFloat("f", 0.5f);
 	ASSERT_TRUE(SettingsStore::Save());
@@ -184,7 +193,7 @@ TEST_F(SettingsStoreTest, WritingTheSameValueAgainIsNoChange) {
 }
 
 TEST_F(SettingsStoreTest, DeletesReachTheFile) {
-	ASSERT_TRUE(SettingsStore::Open(file));
+	ASSERT_TRUE(SettingsStore::OpenFile(file));
 	SettingsStore::SetInt("a", 1);
 	SettingsStore::SetInt("b", 2);
 	SettingsStore::SetInt("c", 3);
@@ -200,18 +209,18 @@ TEST_F(SettingsStoreTest, DeletesReachTheFile) {
 	EXPECT_EQ(SettingsStore::Keys(), std::vector<std::string>{ "after" });
 	EXPECT_EQ(SettingsStore::GetInt("after"), 9);
 
-	SettingsStore::DeleteAll();
-	ASSERT_TRUE(SettingsStore::Save());
+	SettingsStore::DeleteAll();	// reaches the file with no save
+	EXPECT_FALSE(SettingsStore::HasUnsavedChanges());
 	EXPECT_TRUE(SettingsFile(file).Rows().empty());
 }
 
 TEST_F(SettingsStoreTest, OpeningReplacesTheValuesInMemoryWithTheFiles) {
 	SettingsStore::SetInt("memory only", 1);
-	ASSERT_TRUE(SettingsStore::Open(file));
+	ASSERT_TRUE(SettingsStore::OpenFile(file));
 	EXPECT_EQ(SettingsStore::Count(), 0);
 	SettingsStore::SetInt("a", 5);
 	// Opening another file saves and closes the first.
-	ASSERT_TRUE(SettingsStore::Open(dir / "other.db"));
+	ASSERT_TRUE(SettingsStore::OpenFile(dir / "other.db"));
 	EXPECT_FALSE(SettingsStore::HasKey("a"));
 	EXPECT_EQ(SettingsFile(file).Row("a"), "int:5");
 	// Closing keeps the values in memory.
@@ -224,7 +233,7 @@ TEST_F(SettingsStoreTest, OpeningReplacesTheValuesInMemoryWithTheFiles) {
 
 TEST_F(SettingsStoreTest, TheDataDirectoryIsCreated) {
 	const fs::path deep = dir / "a" / "b" / "settings.db";
-	ASSERT_TRUE(SettingsStore::Open(deep));
+	ASSERT_TRUE(SettingsStore::OpenFile(deep));
 	SettingsStore::SetInt("x", 1);
 	SettingsStore::Close();
 	EXPECT_TRUE(fs::is_regular_file(deep));
@@ -232,7 +241,7 @@ TEST_F(SettingsStoreTest, TheDataDirectoryIsCreated) {
 
 TEST_F(SettingsStoreTest, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreUsed) {
 	SettingsFile::WriteBytes(file, std::string(3000, 'x'));
-	ASSERT_TRUE(SettingsStore::Open(file));
+	ASSERT_TRUE(SettingsStore::OpenFile(file));
 	EXPECT_EQ(SettingsStore::Count(), 0);
 	EXPECT_TRUE(log.Contains("was damaged"));
 	const auto copies = DamagedCopies();
@@ -247,7 +256,7 @@ TEST_F(SettingsStoreTest, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreUsed)
 }
 
 TEST_F(SettingsStoreTest, ADatabaseWithDamagedPagesIsMovedAside) {
-	ASSERT_TRUE(SettingsStore::Open(file));
+	ASSERT_TRUE(SettingsStore::OpenFile(file));
 	for (int i = 0; i < 3000; ++i) {
 		SettingsStore::SetString(fmt::format("key{}", i), std::string(40, 'v'));
 	}
@@ -260,14 +269,14 @@ TEST_F(SettingsStoreTest, ADatabaseWithDamagedPagesIsMovedAside) {
 	SettingsFile::WriteBytes(file, bytes);
 
 	SettingsStore::Reset();
-	EXPECT_TRUE(SettingsStore::Open(file));
+	EXPECT_TRUE(SettingsStore::OpenFile(file));
 	EXPECT_TRUE(log.Contains("was damaged"));
 	EXPECT_EQ(DamagedCopies().size(), 1u);
 	EXPECT_EQ(SettingsStore::Count(), 0);
 }
 
 TEST_F(SettingsStoreTest, ATruncatedDatabaseIsMovedAside) {
-	ASSERT_TRUE(SettingsStore::Open(file));
+	ASSERT_TRUE(SettingsStore::OpenFile(file));
 	for (int i = 0; i < 3000; ++i) {
 		SettingsStore::SetString(fmt::format("key{}", i), std::string(40, 'v'));
 	}
@@ -276,7 +285,7 @@ TEST_F(SettingsStoreTest, ATruncatedDatabaseIsMovedAside) {
 	SettingsFile::WriteBytes(file, bytes.substr(0, bytes.size() / 2));
 
 	SettingsStore::Reset();
-	EXPECT_TRUE(SettingsStore::Open(file));
+	EXPECT_TRUE(SettingsStore::OpenFile(file));
 	EXPECT_TRUE(log.Contains("was damaged"));
 	EXPECT_EQ(DamagedCopies().size(), 1u);
 }
@@ -286,7 +295,7 @@ TEST_F(SettingsStoreTest, ADatabaseWithAnotherTableLayoutIsMovedAside) {
 		SettingsFile raw(file);
 		raw.Exec("CREATE TABLE prefs(name TEXT, number INTEGER); INSERT INTO prefs VALUES('a', 1)");
 	}
-	ASSERT_TRUE(SettingsStore::Open(file));
+	ASSERT_TRUE(SettingsStore::OpenFile(file));
 	EXPECT_TRUE(log.Contains("another layout"));
 	EXPECT_EQ(DamagedCopies().size(), 1u);
 	EXPECT_EQ(SettingsStore::Count(), 0);
@@ -296,7 +305,7 @@ TEST_F(SettingsStoreTest, TwoDamagedFilesInOneSecondKeepBothCopies) {
 	for (int i = 0; i < 2; ++i) {
 		SettingsStore::Reset();
 		SettingsFile::WriteBytes(file, "garbage " + std::to_string(i) + std::string(200, 'g'));
-		ASSERT_TRUE(SettingsStore::Open(file));
+		ASSERT_TRUE(SettingsStore::OpenFile(file));
 	}
 	EXPECT_EQ(DamagedCopies().size(), 2u);
 }
@@ -312,7 +321,7 @@ TEST_F(SettingsStoreTest, RowsThatDoNotHoldTheirKindAreSkipped) {
 				 "INSERT INTO prefs VALUES('null float', 'float', NULL);"
 				 "INSERT INTO prefs VALUES('whole float', 'float', 3);");
 	}
-	ASSERT_TRUE(SettingsStore::Open(file));
+	ASSERT_TRUE(SettingsStore::OpenFile(file));
 	EXPECT_EQ(SettingsStore::GetInt("good"), 4);
 	EXPECT_EQ(SettingsStore::GetFloat("whole float"), 3.0f);
 	EXPECT_FALSE(SettingsStore::HasKey("text as int"));
@@ -324,7 +333,7 @@ TEST_F(SettingsStoreTest, RowsThatDoNotHoldTheirKindAreSkipped) {
 
 TEST_F(SettingsStoreTest, AnUnusableDirectoryLeavesTheStoreInMemory) {
 	SettingsFile::WriteBytes(dir / "plain", "a file, not a directory");
-	EXPECT_FALSE(SettingsStore::Open(dir / "plain" / "settings.db"));
+	EXPECT_FALSE(SettingsStore::Open(dir / "plain"));
 	EXPECT_TRUE(log.Contains("in memory only"));
 	EXPECT_FALSE(SettingsStore::HasFile());
 	SettingsStore::SetInt("a", 3);
@@ -333,7 +342,7 @@ TEST_F(SettingsStoreTest, AnUnusableDirectoryLeavesTheStoreInMemory) {
 }
 
 TEST_F(SettingsStoreTest, AFailedSaveKeepsTheChangesAndReportsOnce) {
-	ASSERT_TRUE(SettingsStore::Open(file));
+	ASSERT_TRUE(SettingsStore::OpenFile(file));
 	SettingsStore::SetInt("a", 1);
 	ASSERT_TRUE(SettingsStore::Save());
 
@@ -353,45 +362,50 @@ TEST_F(SettingsStoreTest, AFailedSaveKeepsTheChangesAndReportsOnce) {
 }
 
 // A writer killed at any moment leaves the file either before or after each of its saves: every key
-// of a save carries the same generation, and the file is never damaged.
+// of a save carries the same generation, and the file is never damaged. Each save carries a 512 KiB
+// payload besides its keys, so nearly all of the writer's time is spent inside a transaction and
+// the kills land in the middle of one.
 TEST_F(SettingsStoreTest, AKilledWriterNeverLeavesHalfASave) {
-	constexpr int kKeys = 150;
-	int lastGeneration = 0;
-	for (int round = 0; round < 4; ++round) {
+	constexpr int kKeys = 300;
+	auto payload = [](int generation) { return std::string(512 * 1024, static_cast<char>('a' + generation % 26)); };
+	std::set<int> generations;
+	for (int round = 0; round < 6; ++round) {
 		fs::remove(file);
 		const pid_t child = fork();
 		ASSERT_GE(child, 0);
 		if (child == 0) {
 			SettingsStore::Reset();
-			if (!SettingsStore::Open(file)) {
+			if (!SettingsStore::OpenFile(file)) {
 				_exit(3);
 			}
 			for (int generation = 1;; ++generation) {
 				for (int k = 0; k < kKeys; ++k) {
 					SettingsStore::SetInt(fmt::format("k{}", k), generation);
 				}
-				SettingsStore::SetString("marker", std::string(static_cast<size_t>(generation % 50), 'm'));
+				SettingsStore::SetString("payload", payload(generation));
 				SettingsStore::Save();
 			}
 		}
-		std::this_thread::sleep_for(std::chrono::milliseconds(40 + 35 * round));
+		std::this_thread::sleep_for(std::chrono::milliseconds(60 + 23 * round));
 		kill(child, SIGKILL);
 		int status = 0;
 		waitpid(child, &status, 0);
 		ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
 
 		SettingsStore::Reset();
-		ASSERT_TRUE(SettingsStore::Open(file));
+		ASSERT_TRUE(SettingsStore::OpenFile(file));
 		EXPECT_FALSE(log.Contains("damaged"));
 		const int generation = SettingsStore::GetInt("k0");
-		lastGeneration = generation;
+		generations.insert(generation);
 		for (int k = 0; k < kKeys; ++k) {
 			ASSERT_EQ(SettingsStore::GetInt(fmt::format("k{}", k)), generation) << "key " << k << ", round " << round;
 		}
-		EXPECT_EQ(SettingsStore::GetString("marker"), std::string(static_cast<size_t>(generation % 50), 'm'));
+		if (generation > 0) {
+			EXPECT_EQ(SettingsStore::GetString("payload"), payload(generation)) << "round " << round;
+		}
 		SettingsStore::Reset();
 	}
-	EXPECT_GT(lastGeneration, 1) << "the writer never got through two saves";
+	EXPECT_GT(*generations.rbegin(), 1) << "the writer never got through two saves";
 }
 
 TEST_F(SettingsStoreTest, DataDirectoryFollowsOverrideThenEnvironment) {
@@ -409,15 +423,12 @@ TEST_F(SettingsStoreTest, DataDirectoryFollowsOverrideThenEnvironment) {
 	setenv("FUTSAL_DATA_DIR", "/from/env", 1);
 	setenv("XDG_DATA_HOME", "/xdg", 1);
 	setenv("HOME", "/home/player", 1);
-	EXPECT_EQ(engine::DataDirectory("given"), fs::path("given"));
-	EXPECT_EQ(engine::DataDirectory(), fs::path("/from/env"));
+	EXPECT_EQ(engine::ResolveDataDir("given"), fs::path("given"));
+	EXPECT_EQ(engine::ResolveDataDir(""), fs::path("/from/env"));
 	unsetenv("FUTSAL_DATA_DIR");
-	EXPECT_EQ(engine::DataDirectory(), fs::path("/xdg/futsal"));
+	EXPECT_EQ(engine::ResolveDataDir(""), fs::path("/xdg/futsal"));
 	setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
-	EXPECT_EQ(engine::DataDirectory(), fs::path("/home/player/.local/share/futsal"));
-	unsetenv("XDG_DATA_HOME");
-	EXPECT_EQ(engine::SettingsFile(), fs::path("/home/player/.local/share/futsal/settings.db"));
-	EXPECT_EQ(engine::SettingsFile("d"), fs::path("d/settings.db"));
+	EXPECT_EQ(engine::ResolveDataDir(""), fs::path("/home/player/.local/share/futsal"));
 }
 
 // ---- the frame loop ----
@@ -436,7 +447,7 @@ protected:
 };
 
 TEST_F(SettingsStoreTest, TheFrameLoopSavesAFramesChangesBeforeTheNextFrame) {
-	ASSERT_TRUE(SettingsStore::Open(file));
+	ASSERT_TRUE(SettingsStore::OpenFile(file));
 	Writer *writer = nullptr;
 	{
 		testkit::HeadlessEngine e;
