@@ -1,5 +1,7 @@
 #include "testkit/HeadlessEngine.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <unistd.h>
@@ -43,7 +45,7 @@ TempDir::TempDir() {
 	static std::atomic<int> counter{ 0 };
 	const char *root = std::getenv("FUTSAL_TEST_TMP");
 	std::filesystem::path base = root && *root ? std::filesystem::path(root) : std::filesystem::temp_directory_path();
-	path = base / ("t" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+	path = base / fmt::format("t{}-{}", ::getpid(), counter++);
 	std::filesystem::remove_all(path);
 	std::filesystem::create_directories(path);
 }
