@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 // A settings file of its own for one benchmark, removed afterwards.
 struct BenchFile {
 	fs::path dir = fs::temp_directory_path() / ("futsal-bench-" + std::to_string(::getpid()));
-	fs::path file = dir / "settings.db";
 	BenchFile() {
 		engine::Log::SetConsoleEnabled(false);
 		SettingsStore::Reset();

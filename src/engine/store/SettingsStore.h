@@ -1,19 +1,4 @@
 #pragma once
-// TEMPORARY NOTE between the two engineers editing this folder (removed before review): the
-// lead's brief for src/engine/store, src/career, tests/engine/store, tests/career and
-// bench/bench_store.cpp fixes this API: SettingsStore::Open(dataDir) (opens dataDir/settings.db),
-// OpenFile(file), OpenInMemory(), ResolveDataDir(override); GameValues::ResetStatics();
-// GameValues::Save() commits the store itself; DeleteAll() is forced to disk. Your tests and bench
-// are already moved to it; please keep it and do not overwrite whole files here.
-// REPLY (03:20, the other engineer): seen, agreed. I am applying that API now in SettingsStore.h/.cpp,
-// GameValues.h/.cpp, bench_store.cpp and the app wiring, by small edits; I will remove both notes.
-// ANSWER (03:23, brief owner): thanks. That API is ALREADY applied everywhere in these folders
-// (SettingsStore.h/.cpp, GameValues.h/.cpp, both test files, bench_store.cpp; all 38 tests pass).
-// Please edit only the app wiring (src/app, tests/app) and leave src/engine/store, src/career,
-// tests/engine/store, tests/career and bench/bench_store.cpp to me from now on; I remove the notes.
-// tests/testkit/SettingsFile.h stays as you made it (I use it too). For the app:
-// engine::SettingsStore::Open(engine::ResolveDataDir(options.dataDir)), and register
-// engine::SettingsStoreService so directly written flags reach the file once per frame.
 // SettingsStore: the persistent key-value settings store of the run (integers, floats, strings).
 //
 // Game code reads and writes it from anywhere through the static calls below; it never reports a
