@@ -1,0 +1,93 @@
+#include "engine/audio/synth/SoundTable.h"
+
+#include "engine/audio/synth/Sounds.h"
+
+namespace engine::synth {
+
+namespace {
+
+// Beds are rendered a little long and cross-faded over their start, so they loop seamlessly.
+std::vector<int16_t> Bed(Buffer b, float fade, float peak) {
+	MakeSeamless(b, fade);
+	return Finish(b, peak);
+}
+
+std::vector<int16_t> MixOf(Buffer a, const Buffer &b, float gainB) {
+	if (b.size() > a.size()) {
+		a.resize(b.size(), 0.0f);
+	}
+	Mix(a, b, 0, gainB);
+	return Finish(a);
+}
+
+std::vector<int16_t> MakeShoot() { return Finish(Kick()); }
+std::vector<int16_t> MakeCatch() { return Finish(KeeperCatch()); }
+std::vector<int16_t> MakeWhistle() { return Finish(PeaWhistle({ { 0.6f, 0.0f } }, 0x3415)); }
+std::vector<int16_t> MakeWhistleStart() { return Finish(PeaWhistle({ { 1.0f, 0.0f } }, 0x57A7)); }
+std::vector<int16_t> MakeWhistleHalf() { return Finish(PeaWhistle({ { 0.45f, 0.18f }, { 0.8f, 0.0f } }, 0x4A1F)); }
+std::vector<int16_t> MakeWhistleFull() {
+	return Finish(PeaWhistle({ { 0.28f, 0.14f }, { 0.28f, 0.14f }, { 1.1f, 0.0f } }, 0xF011));
+}
+std::vector<int16_t> MakeCrowdGoal() { return Finish(CrowdCheer(4.0f, 0x60A1), 0.8f); }
+std::vector<int16_t> MakeCrowdOut() { return Finish(CrowdGroan(2.4f, 0x0007), 0.7f); }
+std::vector<int16_t> MakeButton() { return Finish(Click(1500.0f), 0.7f); }
+std::vector<int16_t> MakeClick() { return Finish(Click(2200.0f), 0.7f); }
+std::vector<int16_t> MakePost() { return Finish(PostHit()); }
+std::vector<int16_t> MakeNet() { return Finish(NetHit()); }
+std::vector<int16_t> MakeThud() { return Finish(BodyThud()); }
+std::vector<int16_t> MakeGoalSignal() { return Finish(Horn({ 67, 72, 76 }, 0.18f, 0.7f), 0.8f); }
+std::vector<int16_t> MakeGoalExtra() { return Finish(Horn({ 67, 72, 76, 72, 76, 79 }, 0.15f, 0.9f), 0.8f); }
+std::vector<int16_t> MakeBgCrowd() { return Bed(CrowdBed(13.5f, 0xB6C0, 0.4f), 1.5f, 0.6f); }
+std::vector<int16_t> MakeCrowdAmbience() { return Bed(CrowdBed(15.5f, 0xA3B1, 0.5f), 1.5f, 0.6f); }
+// Music loops are rendered with their tails wrapped round, so they need no cross-fade.
+std::vector<int16_t> MakeMenuMusic() { return Finish(MusicLoop(112.0f, 8, 0), 0.7f); }
+std::vector<int16_t> MakeFastMusic() { return Finish(MusicLoop(140.0f, 8, 1), 0.7f); }
+std::vector<int16_t> MakeGoal() { return MixOf(CrowdCheer(3.5f, 0x6011), Horn({ 67, 72, 76 }, 0.16f, 0.6f), 0.45f); }
+std::vector<int16_t> MakeWin() { return Finish(WinJingle(), 0.85f); }
+std::vector<int16_t> MakeLose() { return Finish(LoseJingle(), 0.8f); }
+std::vector<int16_t> MakeDialog() { return Finish(DialogChime(), 0.6f); }
+std::vector<int16_t> MakeUnlock() { return Finish(UnlockJingle(), 0.8f); }
+
+} // namespace
+
+const std::vector<SoundRecipe> &SoundTable() {
+	static const std::vector<SoundRecipe> table = {
+		{ "Sound/shoot", MakeShoot, false },
+		{ "Sound/goalkeeper_catch", MakeCatch, false },
+		{ "Sound/whistle", MakeWhistle, false },
+		{ "Sound/crowd_goal", MakeCrowdGoal, false },
+		{ "Sound/crowd_out", MakeCrowdOut, false },
+		{ "Sound/button", MakeButton, false },
+		{ "Sound/ball_hit_bar", MakePost, false },
+		{ "Sound/ball_hit_net", MakeNet, false },
+		{ "Sound/ball_hit_player_wall", MakeThud, false },
+		{ "Sound/ball_hit_goal_signal", MakeGoalSignal, false },
+		{ "Sound/ball_hit_goal_extra_signal", MakeGoalExtra, false },
+		{ "Sound/BG_crowd", MakeBgCrowd, true },
+		{ "Sound/BG_Football_Menu", MakeMenuMusic, true },
+		{ "Sound/BG_Football_Fast", MakeFastMusic, true },
+		{ "Sound/goal", MakeGoal, false },
+		{ "Sound/match_win", MakeWin, false },
+		{ "Sound/match_lose", MakeLose, false },
+		{ "Sound/click", MakeClick, false },
+		{ "Sound/whistle_start", MakeWhistleStart, false },
+		{ "Sound/whistle_half", MakeWhistleHalf, false },
+		{ "Sound/whistle_full", MakeWhistleFull, false },
+		{ "Sound/dialog", MakeDialog, false },
+		{ "Sound/unlock", MakeUnlock, false },
+		{ "Sound/music_menu", MakeMenuMusic, true },
+		{ "Sound/crowd_ambience", MakeCrowdAmbience, true },
+	};
+	return table;
+}
+
+const SoundRecipe *FindRecipe(std::string_view path) {
+	for (const SoundRecipe &r : SoundTable()) {
+		if (r.path == path) {
+			return &r;
+		}
+	}
+	return nullptr;
+}
+
+} // namespace engine::synth

@@ -1,0 +1,104 @@
+#pragma once
+// The platform devices as input sources: keyboard, mouse, touch screen and game controllers.
+//
+// Each keeps the device's current levels, fed by events (InputService::HandleSdlEvent translates
+// SDL's; tests may call the feeding functions directly), and reports them once per frame. A press
+// released before any frame saw it is still reported held for one frame, so no tap is lost.
+
+#include "engine/input/HeldLevel.h"
+#include "engine/input/InputSource.h"
+#include "engine/input/KeyBindings.h"
+#include "engine/input/TouchTracker.h"
+
+#include <array>
+#include <vector>
+
+namespace engine {
+
+// KeyboardSource: keys, the actions bound to them, and the arrow/WASD axes.
+class KeyboardSource : public InputSource {
+public:
+	void				KeyDown(KeyCode key);
+	void				KeyUp(KeyCode key);
+	KeyBindings &		Bindings() { return bindings; }
+
+	void				Contribute(InputFrame &frame) override;
+	void				ReleaseAll() override;
+
+private:
+	std::array<HeldLevel, kKeyCount> keys{};
+	KeyBindings			bindings;
+};
+
+// MouseSource: the mouse buttons and position; the left button also acts as one touch.
+class MouseSource : public InputSource {
+public:
+	void				Move(const Vec2 &position);
+	void				ButtonDown(int button, const Vec2 &position);
+	void				ButtonUp(int button, const Vec2 &position);
+
+	bool				actsAsTouch = true;		// the left button is also finger kMouseTouchId
+
+	void				Contribute(InputFrame &frame) override;
+	void				ReleaseAll() override;
+
+private:
+	std::array<HeldLevel, kMouseButtonCount> buttons{};
+	Vec2				position = Vec2(0.0f);
+	bool				moved = false;
+	TouchTracker		touch;
+};
+
+// TouchScreenSource: fingers; the first finger down also drives the pointer, as on a phone.
+class TouchScreenSource : public InputSource {
+public:
+	// `deviceFinger` is the platform's finger handle; game code sees small ids 0, 1, 2 ...
+	void				FingerDown(long long deviceFinger, const Vec2 &position);
+	void				FingerMove(long long deviceFinger, const Vec2 &position);
+	void				FingerUp(long long deviceFinger, const Vec2 &position);
+
+	void				Contribute(InputFrame &frame) override;
+	void				ReleaseAll() override;
+
+private:
+	int					IdOf(long long deviceFinger) const;
+	int					FreeId() const;
+
+	struct Finger {
+		long long		device;
+		int				id;
+	};
+	std::vector<Finger>	fingers;
+	TouchTracker		touches;
+};
+
+// GamepadSource: game controllers. Left stick and d-pad give the axes; A = pass, B or X = shoot,
+// Start = pause, Back = the back key. Several controllers merge.
+class GamepadSource : public InputSource {
+public:
+	enum class Pad { A, B, X, Y, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+
+	void				Connected(int controller);
+	void				Disconnected(int controller);
+	// Stick axes -1..1, y up.
+	void				Stick(int controller, float x, float y);
+	void				PadButton(int controller, Pad button, bool down);
+	int					ControllerCount() const { return static_cast<int>(pads.size()); }
+
+	float				deadZone = 0.2f;
+
+	void				Contribute(InputFrame &frame) override;
+	void				ReleaseAll() override;
+
+private:
+	struct State {
+		int				controller;
+		Vec2			stick = Vec2(0.0f);
+		std::array<HeldLevel, static_cast<int>(Pad::Count)> buttons{};
+	};
+	State *				Find(int controller);
+
+	std::vector<State>	pads;
+};
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// Graphic: a UI element that draws something: a picture (Image) or text (Label).
+//
+// Colour is RGBA 0..1; the drawn alpha is the colour's alpha times every CanvasGroup above it.
+// raycastTarget makes the element catch pointer presses (it hides what lies under it).
+
+#include "engine/core/Component.h"
+#include "engine/ui/UiTypes.h"
+
+#include <string>
+
+namespace engine {
+
+class RectTransform;
+
+class Graphic : public Component {
+public:
+	Vec4				color = colors::White;
+	bool				raycastTarget = true;
+
+	float				Alpha() const { return color.w; }
+	void				SetAlpha(float a) { color.w = a; }
+	RectTransform *		Rect() const;
+};
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+// Fill origins by method: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
+// Radial90 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right;
+// Radial180 0 bottom, 1 left, 2 top, 3 right; Radial360 0 bottom, 1 right, 2 top, 3 left.
+
+class Image : public Graphic {
+public:
+	// The picture by name (a texture the renderer knows or one of its procedural sprites, such as
+	// a team flag); empty draws a plain rectangle of the colour.
+	std::string			sprite;
+	ImageType			type = ImageType::Simple;
+	FillMethod			fillMethod = FillMethod::Horizontal;
+	int					fillOrigin = 0;
+	float				fillAmount = 1.0f;
+	bool				fillClockwise = true;
+	bool				preserveAspect = false;
+	float				spriteAspect = 0.0f;		// width / height of the picture; 0 = unknown
+
+	void				SetFillAmount(float f) { fillAmount = math::Clamp01(f); }
+};
+
+class Label : public Graphic {
+public:
+						Label() { raycastTarget = false; }
+
+	std::string			text;
+	float				fontSize = 28.0f;			// reference units
+	TextAnchor			alignment = TextAnchor::MiddleCenter;
+	bool				bold = false;
+	bool				wrap = true;
+	std::string			font;						// empty: the default font
+};
+
+} // namespace engine

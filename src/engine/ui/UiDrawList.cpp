@@ -1,0 +1,101 @@
+#include "engine/ui/UiDrawList.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenTouchArea.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+
+namespace {
+
+// The tint of a Selectable whose picture this is (on the same object or, for a child picture
+// named as target, on its parent).
+Vec4 TintOf(const Graphic &g) {
+	const GameObject &o = g.Object();
+	if (const Selectable *s = o.GetComponent<Selectable>(); s && s->TintTarget() == &g) {
+		return s->CurrentTint();
+	}
+	if (const Transform *p = o.GetTransform().Parent()) {
+		if (const Selectable *s = p->Object().GetComponent<Selectable>(); s && s->TintTarget() == &g) {
+			return s->CurrentTint();
+		}
+	}
+	return colors::White;
+}
+
+} // namespace
+
+std::vector<UiDrawItem> UiDrawList::Collect(const Vec2 &screenSize) {
+	std::vector<UiDrawItem> items;
+	UiLayout::Walk(screenSize, [&](const UiVisit &v) {
+		for (const Graphic *g : v.object.GetComponents<Graphic>()) {
+			if (!g->Enabled()) {
+				continue;
+			}
+			UiDrawItem item;
+			item.element = g;
+			item.rect = v.frame.ScreenRect();
+			item.color = g->color * TintOf(*g);
+			item.color.w *= v.alpha;
+			item.canvasOrder = v.canvasOrder;
+			if (item.color.w <= 0.0f || item.rect.Empty()) {
+				continue;	// nothing to see
+			}
+			if (const Image *img = dynamic_cast<const Image *>(g)) {
+				item.kind = UiDrawItem::Kind::Image;
+				item.sprite = img->sprite;
+				item.imageType = img->type;
+				item.fillMethod = img->fillMethod;
+				item.fillOrigin = img->fillOrigin;
+				item.fillAmount = img->type == ImageType::Filled ? math::Clamp01(img->fillAmount) : 1.0f;
+				item.fillClockwise = img->fillClockwise;
+				if (img->preserveAspect) {
+					item.rect = item.rect.FitAspect(img->spriteAspect);
+				}
+			} else if (const Label *label = dynamic_cast<const Label *>(g)) {
+				item.kind = UiDrawItem::Kind::Label;
+				item.text = label->text;
+				item.fontPixels = label->fontSize * v.frame.scale.y;
+				item.alignment = label->alignment;
+				item.bold = label->bold;
+				item.wrap = label->wrap;
+				item.font = label->font;
+			}
+			items.push_back(std::move(item));
+		}
+	});
+	if (Scene *scene = Scene::Current()) {
+		for (const ScreenTouchArea *area : scene->FindAll<ScreenTouchArea>()) {
+			if (!area->visible || !area->IsActiveAndEnabled() || area->color.w <= 0.0f) {
+				continue;
+			}
+			const RectTransform *rt = area->Object().GetComponent<RectTransform>();
+			if (rt && rt->GetCanvas()) {
+				continue;	// inside a canvas it draws through its Image, if it has one
+			}
+			UiDrawItem item;
+			item.kind = UiDrawItem::Kind::TouchArea;
+			item.element = area;
+			item.rect = area->ScreenRect(screenSize);
+			item.color = area->color;
+			item.sprite = area->sprite;
+			item.canvasOrder = 1 << 20;
+			items.push_back(std::move(item));
+		}
+	}
+	return items;
+}
+
+std::vector<UiDrawItem> UiDrawList::Collect() {
+	return Collect(Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
+}
+
+void UiDrawList::ForEachInDrawOrder(const Vec2 &screenSize, const std::function<void(GameObject &, int)> &visit) {
+	UiLayout::Walk(screenSize, [&](const UiVisit &v) { visit(v.object, v.canvasOrder); });
+}
+
+} // namespace engine

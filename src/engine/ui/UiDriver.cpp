@@ -1,0 +1,139 @@
+#include "engine/ui/UiDriver.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+
+namespace {
+
+Vec2 ScreenSize() { return Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())); }
+
+// Whether a press that reached `handler` counts as reaching `target`: the handler is the target,
+// inside it, or the target is a part of the handler (a label on a button).
+bool Reaches(const UiHit &hit, const GameObject &target) {
+	if (!hit.handler) {
+		return false;
+	}
+	const Transform &h = hit.handler->HandlerComponent().Object().GetTransform();
+	const Transform &t = target.GetTransform();
+	return h.IsChildOf(t) || t.IsChildOf(h);
+}
+
+Vec2 gLastDrag(0.0f);
+
+} // namespace
+
+GameObject *UiDriver::Find(std::string_view path) {
+	Scene *scene = Scene::Current();
+	if (!scene || path.empty()) {
+		return nullptr;
+	}
+	const size_t slash = path.find('/');
+	const std::string_view first = path.substr(0, slash);
+	const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+	// Names repeat ("Text" under every button): the first object whose path resolves wins,
+	// active ones before inactive ones.
+	GameObject *inactive = nullptr;
+	for (const auto &o : scene->Objects()) {
+		if (o->Destroyed() || o->Name() != first) {
+			continue;
+		}
+		GameObject *found = o.get();
+		if (!rest.empty()) {
+			Transform *t = o->GetTransform().Find(rest);
+			found = t ? &t->Object() : nullptr;
+		}
+		if (found) {
+			if (found->ActiveInHierarchy()) {
+				return found;
+			}
+			if (!inactive) {
+				inactive = found;
+			}
+		}
+	}
+	return inactive;
+}
+
+UiRect UiDriver::RectOf(std::string_view path) {
+	const GameObject *o = Find(path);
+	return o ? UiLayout::FrameOf(*o, ScreenSize()).ScreenRect() : UiRect{};
+}
+
+bool UiDriver::IsVisible(std::string_view path) {
+	const GameObject *o = Find(path);
+	return o && o->ActiveInHierarchy() && !RectOf(path).Empty();
+}
+
+bool UiDriver::ClickAt(const Vec2 &screenPos) {
+	UiEventSystem &events = UiEventSystem::Get();
+	const UiHit hit = events.HitTest(screenPos);
+	events.Press(kDriverFinger, screenPos);
+	events.Release(kDriverFinger, screenPos);
+	return hit.handler != nullptr;
+}
+
+bool UiDriver::Click(std::string_view path) {
+	const GameObject *target = Find(path);
+	if (!target || !target->ActiveInHierarchy()) {
+		return false;
+	}
+	const UiRect rect = RectOf(path);
+	if (rect.Empty()) {
+		return false;
+	}
+	const Vec2 centre = rect.Center();
+	const UiHit hit = UiEventSystem::Get().HitTest(centre);
+	ClickAt(centre);
+	return Reaches(hit, *target);
+}
+
+bool UiDriver::PressAndDrag(std::string_view path, const Vec2 &offset, int fingerId) {
+	const GameObject *target = Find(path);
+	if (!target || !target->ActiveInHierarchy()) {
+		return false;
+	}
+	const Vec2 centre = RectOf(path).Center();
+	UiEventSystem &events = UiEventSystem::Get();
+	const UiHit hit = events.HitTest(centre);
+	events.Press(fingerId, centre);
+	gLastDrag = centre + offset;
+	events.Drag(fingerId, gLastDrag);
+	return Reaches(hit, *target);
+}
+
+void UiDriver::Lift(int fingerId) { UiEventSystem::Get().Release(fingerId, gLastDrag); }
+
+bool UiDriver::Tap(std::string_view path, int fingerId) {
+	const GameObject *target = Find(path);
+	if (!target || !target->ActiveInHierarchy() || !Input::Running()) {
+		return false;
+	}
+	const Vec2 centre = RectOf(path).Center();
+	ScriptedInput &script = Input::Scripted();
+	script.After(0, [=](ScriptedInput &s) { s.TouchBegin(fingerId, centre); });
+	script.After(1, [=](ScriptedInput &s) { s.TouchEnd(fingerId, centre); });
+	return true;
+}
+
+void UiDriver::Swipe(const Vec2 &from, const Vec2 &to, int frames, int fingerId) {
+	if (!Input::Running()) {
+		return;
+	}
+	frames = std::max(1, frames);
+	ScriptedInput &script = Input::Scripted();
+	script.After(0, [=](ScriptedInput &s) { s.TouchBegin(fingerId, from); });
+	for (int k = 1; k <= frames; ++k) {
+		const Vec2 at = glm::mix(from, to, static_cast<float>(k) / frames);
+		script.After(k, [=](ScriptedInput &s) { s.TouchMove(fingerId, at); });
+	}
+	script.After(frames + 1, [=](ScriptedInput &s) { s.TouchEnd(fingerId, to); });
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/ui/UiService.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputService.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/VirtualControls.h"
+
+namespace engine {
+
+UiService::UiService() {
+	input = InputService::Current();
+	if (!input && Engine::Exists()) {
+		// The UI needs fingers: a UI without an input stage gets one (it runs before this service).
+		input = &Engine::Get().AddService<InputService>();
+	}
+	if (input) {
+		input->AddSource(&feed);
+	}
+	UiEventSystem::Get().CancelAll();
+}
+
+UiService::~UiService() {
+	if (input && InputService::Current() == input) {
+		input->RemoveSource(&feed);
+	}
+	UiEventSystem::Get().CancelAll();
+}
+
+void UiService::SceneUnloading(Scene &) { UiEventSystem::Get().CancelAll(); }
+
+void UiService::Feed::Contribute(InputFrame &frame) {
+	UiEventSystem::Get().Process(Input::Touches());
+	Scene *scene = Scene::Current();
+	if (!scene) {
+		return;
+	}
+	for (VirtualJoystick *j : scene->FindAll<VirtualJoystick>()) {
+		if (j->IsActiveAndEnabled()) {
+			j->Contribute(frame);
+		}
+	}
+	// Buttons report even while switched off so a release that came with hiding them is seen.
+	for (VirtualButton *b : scene->FindAll<VirtualButton>()) {
+		b->Contribute(frame);
+	}
+}
+
+void UiService::Feed::ReleaseAll() { UiEventSystem::Get().CancelAll(); }
+
+} // namespace engine
