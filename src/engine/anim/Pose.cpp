@@ -1,0 +1,91 @@
+#include "engine/anim/Pose.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// The rest skeleton of a 1.8 m figure. Left is the figure's own left (-x).
+const BoneInfo kBones[kBoneCount] = {
+	{ "hips",            BoneId::Hips,          Vec3(0.0f, 0.95f, 0.0f),   Vec3(0.0f, 0.12f, 0.0f),    0.14f },
+	{ "spine",           BoneId::Hips,          Vec3(0.0f, 0.10f, 0.0f),   Vec3(0.0f, 0.40f, 0.0f),    0.15f },
+	{ "head",            BoneId::Spine,         Vec3(0.0f, 0.50f, 0.0f),   Vec3(0.0f, 0.25f, 0.02f),   0.11f },
+	{ "upper_arm_left",  BoneId::Spine,         Vec3(-0.19f, 0.40f, 0.0f), Vec3(0.0f, -0.29f, 0.0f),   0.050f },
+	{ "lower_arm_left",  BoneId::UpperArmLeft,  Vec3(0.0f, -0.29f, 0.0f),  Vec3(0.0f, -0.25f, 0.0f),   0.045f },
+	{ "hand_left",       BoneId::LowerArmLeft,  Vec3(0.0f, -0.25f, 0.0f),  Vec3(0.0f, -0.09f, 0.0f),   0.045f },
+	{ "upper_arm_right", BoneId::Spine,         Vec3(0.19f, 0.40f, 0.0f),  Vec3(0.0f, -0.29f, 0.0f),   0.050f },
+	{ "lower_arm_right", BoneId::UpperArmRight, Vec3(0.0f, -0.29f, 0.0f),  Vec3(0.0f, -0.25f, 0.0f),   0.045f },
+	{ "hand_bone",       BoneId::LowerArmRight, Vec3(0.0f, -0.25f, 0.0f),  Vec3(0.0f, -0.09f, 0.0f),   0.045f },
+	{ "thigh_left",      BoneId::Hips,          Vec3(-0.10f, -0.02f, 0.0f), Vec3(0.0f, -0.44f, 0.0f),  0.075f },
+	{ "shin_left",       BoneId::ThighLeft,     Vec3(0.0f, -0.44f, 0.0f),  Vec3(0.0f, -0.42f, 0.0f),   0.060f },
+	{ "foot_left",       BoneId::ShinLeft,      Vec3(0.0f, -0.42f, 0.0f),  Vec3(0.0f, -0.05f, 0.17f),  0.050f },
+	{ "thigh_right",     BoneId::Hips,          Vec3(0.10f, -0.02f, 0.0f), Vec3(0.0f, -0.44f, 0.0f),   0.075f },
+	{ "shin_right",      BoneId::ThighRight,    Vec3(0.0f, -0.44f, 0.0f),  Vec3(0.0f, -0.42f, 0.0f),   0.060f },
+	{ "foot_right",      BoneId::ShinRight,     Vec3(0.0f, -0.42f, 0.0f),  Vec3(0.0f, -0.05f, 0.17f),  0.050f },
+};
+
+// Turns about one bone axis, built directly: the rig makes some forty of these per figure and frame.
+Quat Rx(float deg) { const float h = deg * 0.5f * math::kDeg2Rad; return Quat(std::cos(h), std::sin(h), 0.0f, 0.0f); }
+Quat Ry(float deg) { const float h = deg * 0.5f * math::kDeg2Rad; return Quat(std::cos(h), 0.0f, std::sin(h), 0.0f); }
+Quat Rz(float deg) { const float h = deg * 0.5f * math::kDeg2Rad; return Quat(std::cos(h), 0.0f, 0.0f, std::sin(h)); }
+
+float L(float a, float b, float t) { return a + (b - a) * t; }
+
+ArmPose Lerp(const ArmPose &a, const ArmPose &b, float t) {
+	return { L(a.flex, b.flex, t), L(a.abduct, b.abduct, t), L(a.twist, b.twist, t), L(a.elbow, b.elbow, t), L(a.wrist, b.wrist, t) };
+}
+
+LegPose Lerp(const LegPose &a, const LegPose &b, float t) {
+	return { L(a.flex, b.flex, t), L(a.abduct, b.abduct, t), L(a.knee, b.knee, t), L(a.ankle, b.ankle, t) };
+}
+
+// Abduction turns about z, whose sense differs between the sides: out is -x on the left, +x on the right.
+Quat ArmRotation(const ArmPose &a, float side) { return Rz(side * a.abduct) * Rx(-a.flex) * Ry(side * a.twist); }
+Quat LegRotation(const LegPose &l, float side) { return Rz(side * l.abduct) * Rx(-l.flex); }
+
+} // namespace
+
+const BoneInfo &GetBoneInfo(BoneId bone) { return kBones[static_cast<int>(bone)]; }
+
+Pose Lerp(const Pose &a, const Pose &b, float t) {
+	Pose p;
+	p.root = a.root + (b.root - a.root) * t;
+	p.pitch = L(a.pitch, b.pitch, t);
+	p.roll = L(a.roll, b.roll, t);
+	p.yaw = L(a.yaw, b.yaw, t);
+	p.lean = L(a.lean, b.lean, t);
+	p.sideBend = L(a.sideBend, b.sideBend, t);
+	p.twist = L(a.twist, b.twist, t);
+	p.headPitch = L(a.headPitch, b.headPitch, t);
+	p.headYaw = L(a.headYaw, b.headYaw, t);
+	p.armLeft = Lerp(a.armLeft, b.armLeft, t);
+	p.armRight = Lerp(a.armRight, b.armRight, t);
+	p.legLeft = Lerp(a.legLeft, b.legLeft, t);
+	p.legRight = Lerp(a.legRight, b.legRight, t);
+	return p;
+}
+
+BoneRotations Resolve(const Pose &p) {
+	BoneRotations r;
+	auto set = [&](BoneId b, const Quat &q) { r.local[static_cast<size_t>(b)] = q; };
+	set(BoneId::Hips, Ry(p.yaw) * Rz(-p.roll) * Rx(p.pitch));
+	set(BoneId::Spine, Ry(p.twist) * Rz(-p.sideBend) * Rx(p.lean));
+	set(BoneId::Head, Ry(p.headYaw) * Rx(p.headPitch));
+	set(BoneId::UpperArmLeft, ArmRotation(p.armLeft, -1.0f));
+	set(BoneId::LowerArmLeft, Rx(-p.armLeft.elbow));
+	set(BoneId::HandLeft, Rx(-p.armLeft.wrist));
+	set(BoneId::UpperArmRight, ArmRotation(p.armRight, 1.0f));
+	set(BoneId::LowerArmRight, Rx(-p.armRight.elbow));
+	set(BoneId::HandRight, Rx(-p.armRight.wrist));
+	set(BoneId::ThighLeft, LegRotation(p.legLeft, -1.0f));
+	set(BoneId::ShinLeft, Rx(p.legLeft.knee));
+	set(BoneId::FootLeft, Rx(-p.legLeft.ankle));
+	set(BoneId::ThighRight, LegRotation(p.legRight, 1.0f));
+	set(BoneId::ShinRight, Rx(p.legRight.knee));
+	set(BoneId::FootRight, Rx(-p.legRight.ankle));
+	r.hipsOffset = p.root;
+	return r;
+}
+
+} // namespace engine
