@@ -64,6 +64,7 @@ void GameObject::RemoveComponent(Component &component) {
 	}
 	std::erase_if(scene.pending, [&](Component *c) { return c == &component; });
 	std::erase_if(components, [&](const auto &c) { return c.get() == &component; });
+	scene.ComponentsChanged();
 }
 
 GameObject *GameObject::Find(std::string_view n) { return Scene::Current() ? Scene::Current()->Find(n) : nullptr; }

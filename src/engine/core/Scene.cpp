@@ -25,6 +25,8 @@ Scene::~Scene() {
 
 Scene *Scene::Current() { return gCurrent; }
 
+bool Scene::Live(const Component &c) { return !c.destroyed && !c.gameObject->Destroyed(); }
+
 GameObject &Scene::CreateObject(std::string objectName, GameObject *parent) {
 	objects.push_back(std::make_unique<GameObject>(*this, std::move(objectName), nextSerial++));
 	GameObject &o = *objects.back();
@@ -161,6 +163,7 @@ void Scene::FlushDestroyed() {
 			DestroyNow(*o);
 		}
 		std::erase_if(objects, [&](const auto &o) { return std::find(doomed.begin(), doomed.end(), o.get()) != doomed.end(); });
+		++componentGeneration;
 	}
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -32,25 +34,23 @@ public:
 	GameObject *		Find(std::string_view objectName) const;
 	GameObject *		FindWithTag(std::string_view tag) const;
 	std::vector<GameObject *> FindAllWithTag(std::string_view tag) const;
+	// Every live component of a type (or interface), in creation order. Matches are cached per
+	// type until a component is added or removed, so per-frame queries cost no casts.
 	template <typename T>
-	std::vector<T *>	FindAll() const {	// every live component of a type, in creation order
+	std::vector<T *>	FindAll() const {
 							std::vector<T *> out;
-							for (const auto &o : objects) {
-								if (!o->Destroyed()) {
-									for (T *t : o->GetComponents<T>()) {
-										out.push_back(t);
-									}
+							for (const Match &m : Matches<T>()) {
+								if (Live(*m.component)) {
+									out.push_back(static_cast<T *>(m.cast));
 								}
 							}
 							return out;
 						}
 	template <typename T>
 	T *					FindFirst() const {
-							for (const auto &o : objects) {
-								if (!o->Destroyed()) {
-									if (T *t = o->GetComponent<T>()) {
-										return t;
-									}
+							for (const Match &m : Matches<T>()) {
+								if (Live(*m.component)) {
+									return static_cast<T *>(m.cast);
 								}
 							}
 							return nullptr;
@@ -73,7 +73,34 @@ private:
 	friend class GameObject;
 	friend class Component;
 
-	void				Enqueue(Component &c) { pending.push_back(&c); }
+	void				Enqueue(Component &c) { pending.push_back(&c); ++componentGeneration; }
+	void				ComponentsChanged() { ++componentGeneration; }
+
+	struct Match {
+		Component *		component;
+		void *			cast;	// the component as the queried type
+	};
+	struct TypeCache {
+		uint64_t		generation = ~0ull;
+		std::vector<Match> matches;
+	};
+	static bool			Live(const Component &c);
+	template <typename T>
+	const std::vector<Match> &Matches() const {
+							TypeCache &cache = typeCaches[std::type_index(typeid(T))];
+							if (cache.generation != componentGeneration) {
+								cache.matches.clear();
+								for (const auto &o : objects) {
+									for (const auto &c : o->Components()) {
+										if (T *t = dynamic_cast<T *>(c.get())) {
+											cache.matches.push_back({ c.get(), t });
+										}
+									}
+								}
+								cache.generation = componentGeneration;
+							}
+							return cache.matches;
+						}
 	template <typename Step>
 	void				ForEachRunning(Step step);
 	void				DestroyNow(GameObject &object);
@@ -91,6 +118,8 @@ private:
 	Scheduler			scheduler;
 	uint64_t			nextSerial = 1;
 	bool				anyDestroyed = false;
+	uint64_t			componentGeneration = 0;
+	mutable std::unordered_map<std::type_index, TypeCache> typeCaches;
 };
 
 } // namespace engine

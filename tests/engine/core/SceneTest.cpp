@@ -119,3 +119,28 @@ TEST(RandomTest, RangesAndSeeds) {
 }
 
 } // namespace
+
+namespace {
+
+struct Marker : engine::Component {};
+struct OtherMarker : Marker {};
+
+TEST(SceneTest, ComponentQueriesSeeAdditionsRemovalsAndDerivedTypes) {
+	testkit::HeadlessEngine engine;
+	GameObject *a = nullptr;
+	engine.StartScene("query", [&](Scene &s) {
+		a = &s.CreateObject("a");
+		a->AddComponent<Marker>();
+	});
+	EXPECT_EQ(engine.Scene().FindAll<Marker>().size(), 1u);
+	GameObject &b = engine.Scene().CreateObject("b");
+	b.AddComponent<OtherMarker>();
+	EXPECT_EQ(engine.Scene().FindAll<Marker>().size(), 2u);	// derived types count
+	EXPECT_EQ(engine.Scene().FindAll<OtherMarker>().size(), 1u);
+	GameObject::Destroy(a);
+	EXPECT_EQ(engine.Scene().FindFirst<Marker>(), b.GetComponent<Marker>());	// gone at once
+	engine.Step();
+	EXPECT_EQ(engine.Scene().FindAll<Marker>().size(), 1u);
+}
+
+} // namespace
