@@ -1,24 +1,64 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/EngineSetup.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/autoplay/MatchReport.h"
+#include "app/autoplay/MatchSetup.h"
+#include "career/GameValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/store/SettingsStoreService.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/store/SettingsStore.h"
+#include "scenes/GamePlayScene.h"
 #include "scenes/SceneRegistry.h"
+
+#include <optional>
 
 namespace app {
 
 int RunHeadless(const Options &options) {
 	engine::Engine engine;
-	engine.AddService<engine::SettingsStoreService>();
+	InstallGameServices(engine, true);
+	engine::SettingsStore::Open(engine::ResolveDataDir(options.dataDir));
+	// As the main menu does before any match.
+	career::GameValues::LoadValues();
+
 	const std::string start = options.scene.empty() ? scenes::StartupSceneName() : options.scene;
+	if (!engine::SceneManager::Has(start)) {
+		engine::Log::Errorf("Unknown scene '{}'", start);
+		return 2;
+	}
+	const bool match = start == std::string(scenes::kGamePlay);
+	if (match) {
+		PrepareMatchFlags();
+	}
 	if (!engine.StartScene(start)) {
 		engine::Log::Errorf("Unknown scene '{}'", start);
 		return 2;
 	}
+
 	const float frameSeconds = 1.0f / static_cast<float>(options.fps);
-	// Headless with no frame count plays one second, enough to see a scene come up.
-	const int frames = options.frames > 0 ? options.frames : options.fps;
-	engine.RunFrames(frames, frameSeconds);
+	MatchReport report;
+	std::optional<Autoplay> autoplay;
+	if (options.autoplay) {
+		autoplay.emplace(options.seed);
+	}
+	// Headless with no frame count: a match plays until it stops (half or full time), any other
+	// scene one second, enough to see it come up.
+	const int frames = options.frames > 0 ? options.frames : (match ? 0 : options.fps);
+	for (int i = 0; frames == 0 || i < frames; ++i) {
+		if (autoplay && engine::Input::Running()) {
+			autoplay->Think(engine::Input::Scripted(), frameSeconds);
+		}
+		engine.Frame(frameSeconds);
+		report.Watch(frameSeconds);
+		if (engine.QuitRequested() || (match && report.Stopped())) {
+			break;
+		}
+	}
+	report.PrintSummary();
+	engine::SettingsStore::Close();
 	return 0;
 }
 

@@ -1,12 +1,187 @@
 #include "app/sim/SimRunner.h"
 
+#include "app/EngineSetup.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/sim/MatchTally.h"
+#include "app/sim/PanelPresser.h"
+#include "career/GameValues.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/store/SettingsStore.h"
+#include "flow/MatchFlowRig.h"
+#include "flow/QuickMatch.h"
+#include "match/Score.h"
+#include "scenes/GamePlayScene.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <string>
 
 namespace app {
 
-int RunSim(const Options &) {
-	engine::Log::Error("futsal sim: whole matches are not playable in this build yet");
-	return 1;
+using career::GameValues;
+using engine::SettingsStore;
+using nlohmann::json;
+namespace keys = career::keys;
+
+namespace {
+
+// The career figures a match changes, to report what the store holds after each match.
+struct CareerFigures {
+	int					money = 0;
+	int					started = 0;
+	int					won = 0;
+	int					lost = 0;
+	int					goalsMade = 0;
+	int					goalsReceived = 0;
+	int					shots = 0;
+	int					corners = 0;
+
+	static CareerFigures Now() {
+		return { GameValues::PlayerMoney, GameValues::TotalMatchesStarted, GameValues::TotalMatchWon,
+				 GameValues::TotalMatchLose, GameValues::TotalGoalsMade, GameValues::TotalGoalsRecieved,
+				 GameValues::TotalShoots, GameValues::TotalCornerPlayed };
+	}
+	json				ToJson() const {
+		return { { "money", money }, { "matches_started", started }, { "matches_won", won }, { "matches_lost", lost },
+				 { "goals_made", goalsMade }, { "goals_received", goalsReceived }, { "shots", shots }, { "corners", corners } };
+	}
+};
+
+struct MatchResult {
+	uint32_t			seed = 0;
+	int					frames = 0;
+	float				gameSeconds = 0.0f;
+	bool				reachedFullTime = false;
+	int					scorePlayer = 0;
+	int					scoreOpponent = 0;
+	int					reward = 0;
+	int					shotsPlayer = 0;		// the user's shots as the game counts them (the career's)
+	int					shotsOpponent = 0;		// the computer's, counted the same way
+	CareerFigures		career;
+};
+
+const char *ResultWord(int player, int opponent) {
+	return player > opponent ? "won" : (player < opponent ? "lost" : "draw");
+}
+
+json ToJson(const app::SimOptions &sim, const MatchResult &r, const MatchTally &t) {
+	json goals = json::array();
+	for (const GoalRecord &g : t.goals) {
+		goals.push_back({ { "minute", g.minute }, { "side", g.userTeam ? "player" : "opponent" } });
+	}
+	return {
+		{ "seed", r.seed }, { "minutes", sim.minutes }, { "difficulty", sim.difficulty },
+		{ "score_player", r.scorePlayer }, { "score_opponent", r.scoreOpponent }, { "goals", goals },
+		{ "shots_player", r.shotsPlayer }, { "shots_opponent", r.shotsOpponent },
+		{ "shot_attempts_player", t.shotsPlayer }, { "shot_attempts_opponent", t.shotsOpponent },
+		{ "throw_ins", t.throwIns }, { "corners", t.corners },
+		{ "goal_kicks_player", t.goalKicksPlayer }, { "goal_kicks_opponent", t.goalKicksOpponent },
+		{ "saves", t.saves }, { "replays", t.replays }, { "frames", r.frames }, { "game_seconds", r.gameSeconds },
+		{ "halftime_at_s", t.halftimeAt }, { "fulltime_at_s", t.fulltimeAt },
+		{ "reached_fulltime", r.reachedFullTime }, { "result", ResultWord(r.scorePlayer, r.scoreOpponent) },
+		{ "reward", r.reward }, { "career", r.career.ToJson() },
+	};
+}
+
+// The match scene with its flow screens and cameras, whether or not its builder adds them yet.
+void RegisterMatchScene() {
+	engine::SceneManager::Register(std::string(scenes::kGamePlay), scenes::kGamePlayIndex, [](engine::Scene &scene) {
+		scenes::BuildGamePlay(scene);
+		flow::EnsureMatchFlow(scene);
+	});
+}
+
+// What the main menu does before a quick match: load the career, set the match up, save.
+void SetUpQuickMatch(const app::SimOptions &sim) {
+	GameValues::LoadValues();
+	GameValues::GameTime = sim.minutes;
+	GameValues::GameDifficulity = sim.difficulty;
+	GameValues::Save();
+	flow::SetQuickMatchFlags(flow::DrawOpponent(GameValues::SelectedTeam));
+}
+
+// A match never reaching full time (a stuck restart, a panel nobody can press) is cut off here.
+int FrameLimit(int minutes, int fps) { return (minutes * 60 * 3 + 600) * fps; }
+
+MatchResult PlayMatch(engine::Engine &engine, const app::SimOptions &sim, uint32_t seed, int fps, MatchTally &tally) {
+	MatchResult r;
+	r.seed = seed;
+	engine::Random::InitState(seed);
+	SetUpQuickMatch(sim);
+	const int moneyBefore = GameValues::PlayerMoney;
+	const int shotsBefore = GameValues::TotalShoots;
+	const int opponentShotsBefore = game::Score::Total_Shoot_OPlayer;
+
+	Autoplay autoplay(seed);
+	PanelPresser presser;
+	const float frameSeconds = 1.0f / static_cast<float>(fps);
+	engine.StartScene(scenes::kGamePlay);
+	const float startedAt = engine::Time::Now();
+	const int limit = FrameLimit(sim.minutes, fps);
+	for (; r.frames < limit && !engine.QuitRequested(); ++r.frames) {
+		const PanelPresser::Pressed pressed = presser.Think(frameSeconds);
+		if (pressed == PanelPresser::Pressed::Continue) {
+			r.reachedFullTime = true;
+			if (!engine::SceneManager::ChangePending()) {
+				break;		// no main menu to go to: the match ends here
+			}
+		}
+		if (engine::Input::Running()) {
+			autoplay.Think(engine::Input::Scripted(), frameSeconds);
+		}
+		engine.Frame(frameSeconds);
+	}
+	tally.Stop();
+	r.gameSeconds = engine::Time::Now() - startedAt;
+	r.scorePlayer = SettingsStore::GetInt(keys::score_player);
+	r.scoreOpponent = SettingsStore::GetInt(keys::score_opponent);
+	r.reward = GameValues::PlayerMoney - moneyBefore;
+	r.shotsPlayer = GameValues::TotalShoots - shotsBefore;
+	r.shotsOpponent = game::Score::Total_Shoot_OPlayer - opponentShotsBefore;
+	if (!r.reachedFullTime) {
+		engine::Log::Warningf("Match with seed {} did not reach full time in {} frames", seed, r.frames);
+	}
+	// The store is the authority: what the next main menu would load.
+	SettingsStore::Save();
+	GameValues::LoadValues();
+	r.career = CareerFigures::Now();
+	return r;
+}
+
+void PrintLine(const app::SimOptions &sim, const MatchResult &r, const MatchTally &t) {
+	if (sim.json) {
+		std::printf("%s\n", ToJson(sim, r, t).dump().c_str());
+	} else {
+		std::printf("match seed %u: %s %d-%d, %d goals, shots %d-%d, half time at %.1f s, full time at %.1f s, reward %d\n",
+					r.seed, ResultWord(r.scorePlayer, r.scoreOpponent), r.scorePlayer, r.scoreOpponent,
+					static_cast<int>(t.goals.size()), r.shotsPlayer, r.shotsOpponent, t.halftimeAt, t.fulltimeAt, r.reward);
+	}
+	std::fflush(stdout);
+}
+
+} // namespace
+
+int RunSim(const Options &options) {
+	const app::SimOptions sim = options.sim.value_or(app::SimOptions{});
+	engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+	engine::Engine engine;
+	InstallGameServices(engine, true);
+	RegisterMatchScene();
+	const int fps = options.fps > 0 ? options.fps : 60;
+	int unfinished = 0;
+	for (int i = 0; i < sim.matches; ++i) {
+		MatchTally tally;
+		const MatchResult r = PlayMatch(engine, sim, options.seed + static_cast<uint32_t>(i), fps, tally);
+		PrintLine(sim, r, tally);
+		unfinished += r.reachedFullTime ? 0 : 1;
+	}
+	return unfinished == 0 ? 0 : 3;
 }
 
 } // namespace app

@@ -1,0 +1,59 @@
+#include "app/autoplay/MatchReport.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "match/InGameState_Script.h"
+#include "match/Score.h"
+
+namespace app {
+
+using game::MatchEventKind;
+
+static_assert(static_cast<size_t>(MatchEventKind::ChallengeLost) < 16, "MatchReport counts every kind");
+
+MatchReport::MatchReport() {
+	subscription = game::MatchEvents::Raised().Subscribe([this](const game::MatchEvent &e) { OnEvent(e); });
+}
+
+MatchReport::~MatchReport() { game::MatchEvents::Raised().Unsubscribe(subscription); }
+
+void MatchReport::OnEvent(const game::MatchEvent &event) {
+	counts[static_cast<size_t>(event.kind)] += 1;
+	if (event.kind == MatchEventKind::FullTime || event.kind == MatchEventKind::ChallengeWon ||
+		event.kind == MatchEventKind::ChallengeLost) {
+		fullTime = true;
+	}
+	// Passes and tackles are too many to list; the summary counts them.
+	if (event.kind != MatchEventKind::Pass && event.kind != MatchEventKind::Tackle) {
+		engine::Log::Info(game::MatchEvents::Describe(event));
+	}
+}
+
+void MatchReport::Watch(float) {
+	const game::InGameState_Script *match = game::FindMatchState();
+	if (!match) {
+		return;
+	}
+	if (match->state != game::InGameState::PLAYING) {
+		longestStop = std::max(longestStop, match->TimeInState());
+		if (match->TimeInState() > kStallSeconds && !stallReported) {
+			engine::Log::Warningf("Play stands in {} for {:.0f} s", game::ToString(match->state), match->TimeInState());
+			stallReported = true;
+			++stalls;
+		}
+	} else {
+		stallReported = false;
+	}
+	frozenFrames = engine::Time::Scale() == 0.0f ? frozenFrames + 1 : 0;
+}
+
+void MatchReport::PrintSummary() const {
+	engine::Log::Infof("minute {} score {}-{}: shots {}, passes {}, tackles {}, saves {}, throw-ins {}, corners {}, "
+					   "goal kicks {}, replays {}, longest stop {:.1f} s",
+					   game::Score::time, game::Score::Goal_player, game::Score::Goal_oplayer, Count(MatchEventKind::Shot),
+					   Count(MatchEventKind::Pass), Count(MatchEventKind::Tackle), Count(MatchEventKind::KeeperSave),
+					   Count(MatchEventKind::ThrowIn), Count(MatchEventKind::Corner), Count(MatchEventKind::GoalKick),
+					   Count(MatchEventKind::ReplayStart), longestStop);
+}
+
+} // namespace app

@@ -1,0 +1,31 @@
+#include "app/autoplay/MatchSetup.h"
+
+#include "career/GameValues.h"
+#include "engine/core/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "flow/QuickMatch.h"
+#include "match/InGameState_Script.h"
+
+namespace app {
+
+using engine::SettingsStore;
+namespace keys = career::keys;
+
+void PrepareMatchFlags() {
+	const bool continuing = SettingsStore::HasKey(keys::is_match_start) && SettingsStore::GetInt(keys::is_match_start) == 0;
+	if (continuing && career::IsSecondHalf()) {
+		game::InGameState_Script::is_halfmatch_complete = true;
+		game::InGameState_Script::is_fullmatch_complete = false;
+		const int secondsPerMinute = std::max(1, career::GameValues::GameTime * 60 / 90);
+		game::InGameState_Script::timer = 45.0f * static_cast<float>(secondsPerMinute);
+		engine::Log::Info("Second half of the stored match");
+		return;
+	}
+	if (SettingsStore::GetInt(keys::is_match_start) == 1) {
+		return;		// the menu set a match up
+	}
+	SettingsStore::SetInt(keys::flag_player_no, career::GameValues::SelectedTeam);
+	flow::SetQuickMatchFlags(flow::DrawOpponent(career::GameValues::SelectedTeam));
+}
+
+} // namespace app

@@ -1,0 +1,353 @@
+#include "engine/render/Arena.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Color.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TexturePainter.h"
+#include "engine/render/text/TextRasterizer.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+namespace engine {
+
+namespace {
+
+// The floor beyond the lines meets the court's edge just below it.
+constexpr float kSurroundY = -0.005f;
+// Metres of stand one repeat of the crowd picture covers (64 spectators).
+constexpr float kCrowdMetres = 64 * 0.8f;
+
+// An up-facing triangle whatever order the corners come in.
+void Ground(MeshBuilder &m, const Vec3 &a, const Vec3 &b, const Vec3 &c) {
+	if (glm::cross(b - a, c - a).y >= 0.0f) {
+		m.Triangle(a, b, c);
+	} else {
+		m.Triangle(a, c, b);
+	}
+}
+
+void GroundQuad(MeshBuilder &m, float x0, float z0, float x1, float z1, float y) {
+	Ground(m, Vec3(x0, y, z0), Vec3(x1, y, z0), Vec3(x1, y, z1));
+	Ground(m, Vec3(x0, y, z0), Vec3(x1, y, z1), Vec3(x0, y, z1));
+}
+
+// Distance fields of the markings, in metres on the court (negative inside); p = (x, z).
+struct CourtField {
+	const CourtLayout &	l;
+
+	// One penalty area: the quarter circles round both posts joined by the straight part, on the
+	// court side of its goal line.
+	float				Area(const Vec2 &p, float sign) const {
+							const float line = sign * l.halfLength;
+							const float r = 6.0f * l.Scale();
+							const Vec2 q(std::max(std::fabs(p.x) - l.goalHalfWidth, 0.0f), p.y - line);
+							const float round = glm::length(q) - r;
+							const float behind = sign * (p.y - line);	// > 0 beyond the goal line
+							return std::max(round, behind);
+						}
+	float				Line(float d) const { return std::fabs(d) - l.lineWidth * 0.5f; }
+	float				Markings(const Vec2 &p) const {
+							const float hw = l.halfWidth, hl = l.halfLength, s = l.Scale(), w = l.lineWidth;
+							// The boundary: the lines' outer edges lie on the court's edge.
+							float d = std::min(Line(std::fabs(p.x) - (hw - w * 0.5f)), Line(std::fabs(p.y) - (hl - w * 0.5f)));
+							d = std::min(d, Line(p.y));										// halfway line
+							d = std::min(d, Line(glm::length(p) - 3.0f * s));				// centre circle
+							d = std::min(d, glm::length(p) - 0.12f * s);					// centre spot
+							for (float sign : { -1.0f, 1.0f }) {
+								d = std::min(d, Line(Area(p, sign)));
+								d = std::min(d, glm::length(p - Vec2(0, sign * (hl - 6.0f * s))) - 0.1f * s);
+								d = std::min(d, glm::length(p - Vec2(0, sign * (hl - 10.0f * s))) - 0.1f * s);
+								for (float side : { -1.0f, 1.0f }) {
+									d = std::min(d, Line(glm::length(p - Vec2(side * hw, sign * hl)) - 0.25f * s));
+								}
+							}
+							return d;
+						}
+};
+
+std::shared_ptr<Texture> PaintCourt(const CourtLayout &l);
+
+} // namespace
+
+// The court's picture: surface, shaded penalty areas and every line; one texture lookup per pixel
+// draws all of it, its lines smooth at any distance.
+std::shared_ptr<Texture> Arena::CourtTexture(const CourtLayout &l) {
+	// Painting takes a moment; a court is painted once per run and shared by every load of a scene.
+	static std::map<std::string, std::shared_ptr<Texture>> painted;
+	auto colour = [](const Vec4 &c) { return fmt::format("{:.3f},{:.3f},{:.3f};", c.x, c.y, c.z); };
+	const std::string key = fmt::format("{}{}{}{}{}{}{}{}", l.halfWidth, l.halfLength, l.goalHalfWidth, l.lineWidth,
+										colour(l.court), colour(l.area), colour(l.lines), colour(l.surround));
+	std::shared_ptr<Texture> &slot = painted[key];
+	if (!slot) {
+		slot = PaintCourt(l);
+	}
+	return slot;
+}
+
+namespace {
+
+std::shared_ptr<Texture> PaintCourt(const CourtLayout &l) {
+	const int w = 2048, h = 1024;
+	auto t = Texture::Create(w, h, l.court);
+	t->repeat = false;
+	const float metresPerPixelZ = 2.0f * l.halfLength / w;
+	const float metresPerPixelX = 2.0f * l.halfWidth / h;
+	const float pixelsPerMetre = 1.0f / std::max(metresPerPixelZ, metresPerPixelX);
+	auto court = [&](const Vec2 &px) {
+		return Vec2(px.y * metresPerPixelX - l.halfWidth, px.x * metresPerPixelZ - l.halfLength);
+	};
+	const CourtField field{ l };
+	const Vec2 all(static_cast<float>(w), static_cast<float>(h));
+	paint::FillField(*t, [&](const Vec2 &px) {
+		const Vec2 p = court(px);
+		return std::min(field.Area(p, -1.0f), field.Area(p, 1.0f)) * pixelsPerMetre;
+	}, l.area, Vec2(0), all);
+	paint::Grain(*t, 0.05f, 3, 4);
+	paint::Grain(*t, 0.035f, 9, 32);
+	paint::FillField(*t, [&](const Vec2 &px) { return field.Markings(court(px)) * pixelsPerMetre; }, l.lines, Vec2(0), all);
+	return t;
+}
+
+} // namespace
+
+CourtLayout CourtLayout::WithScheme(int scheme) const {
+	struct Scheme {
+		Vec4			court, area, surround;
+	};
+	static const Scheme schemes[kSchemeCount] = {
+		{ Vec4(0.18f, 0.40f, 0.66f, 1.0f), Vec4(0.14f, 0.32f, 0.56f, 1.0f), Vec4(0.76f, 0.33f, 0.22f, 1.0f) },
+		{ Vec4(0.20f, 0.52f, 0.34f, 1.0f), Vec4(0.16f, 0.43f, 0.28f, 1.0f), Vec4(0.17f, 0.33f, 0.55f, 1.0f) },
+		{ Vec4(0.80f, 0.62f, 0.40f, 1.0f), Vec4(0.72f, 0.52f, 0.32f, 1.0f), Vec4(0.22f, 0.36f, 0.30f, 1.0f) },
+	};
+	const Scheme &s = schemes[((scheme % kSchemeCount) + kSchemeCount) % kSchemeCount];
+	CourtLayout out = *this;
+	out.court = s.court;
+	out.area = s.area;
+	out.surround = s.surround;
+	return out;
+}
+
+namespace {
+
+uint32_t Next(uint32_t &state) {
+	state = state * 1664525u + 1013904223u;
+	return state >> 8;
+}
+
+// A bank of seats rising away from the court along `outward`: one block per tier, and on each a
+// standing strip of the crowd picture facing the court (far cheaper than a figure per seat).
+void Stand(MeshBuilder &m, MeshBuilder &crowd, const Vec3 &start, const Vec3 &along, float length, const Vec3 &outward,
+		   uint32_t &rng) {
+	const int tiers = 6;
+	const float depth = 1.8f, rise = 0.85f, people = 1.15f;
+	const Vec3 right = glm::cross(Vec3(0, 1, 0), outward);	// left to right as the court sees the stand
+	for (int t = 0; t < tiers; ++t) {
+		const float h = 1.2f + t * rise;
+		const Vec3 rowStart = start + outward * (t * depth);
+		m.SetColor(t % 2 == 0 ? Rgb(0x4a5566) : Rgb(0x424c5c));
+		const Vec3 center = rowStart + along * (length * 0.5f) + outward * (depth * 0.5f) + Vec3(0, h * 0.5f, 0);
+		const Vec3 size = glm::abs(along) * length + glm::abs(outward) * depth + Vec3(0, h, 0);
+		m.Box(center, size, false);
+		// The crowd strip, its picture shifted per tier so rows do not repeat one another.
+		const Vec3 mid = rowStart + along * (length * 0.5f) + outward * (depth * 0.45f) + Vec3(0, h, 0);
+		const Vec3 bl = mid - right * (length * 0.5f), br = mid + right * (length * 0.5f);
+		const Vec3 up(0, people, 0);
+		const float u0 = static_cast<float>(Next(rng) % 1000) / 1000.0f;
+		const float u1 = u0 + length / kCrowdMetres;
+		crowd.Triangle(bl, bl + up, br + up, Vec2(u0, 0), Vec2(u0, 1), Vec2(u1, 1));
+		crowd.Triangle(bl, br + up, br, Vec2(u0, 0), Vec2(u1, 1), Vec2(u1, 0));
+	}
+	// The hall's wall behind the top row.
+	m.SetColor(Rgb(0x262c38));
+	const Vec3 wallBase = start + outward * (tiers * depth + 0.5f);
+	m.Box(wallBase + along * (length * 0.5f) + Vec3(0, 14.0f, 0), glm::abs(along) * (length + 40.0f) + glm::abs(outward) * 1.0f + Vec3(0, 28.0f, 0));
+	// A row of hall lights along the wall's top.
+	m.SetColor(Rgb(0xfff6d8));
+	for (float d = 4.0f; d < length; d += 12.0f) {
+		m.Box(wallBase - outward * 0.6f + along * d + Vec3(0, 16.0f, 0), glm::abs(along) * 4.0f + glm::abs(outward) * 0.2f + Vec3(0, 0.6f, 0));
+	}
+}
+
+// The crowd picture: a row of spectators in many colours, some seats empty; it repeats along u.
+std::shared_ptr<Texture> CrowdTexture(uint32_t seed) {
+	static const Vec4 shirts[] = { Rgb(0xd8382f), Rgb(0x2f6fd8), Rgb(0xf2f2f2), Rgb(0xf5c542), Rgb(0x2b2b33),
+								   Rgb(0x3fae5a), Rgb(0xe07a2f), Rgb(0x8a4fd0), Rgb(0x58c4e6) };
+	static const Vec4 skins[] = { Rgb(0xf1c6a6), Rgb(0xc68a62), Rgb(0x8a5a3c), Rgb(0xe0ac85) };
+	static const Vec4 hairs[] = { Rgb(0x1b1410), Rgb(0x3b2616), Rgb(0x6b4423), Rgb(0xc8a05a) };
+	const int w = 1024, h = 64, per = 16;
+	auto t = Texture::Create(w, h, Rgb(0x2a3142));
+	uint32_t rng = seed * 2654435761u + 7u;
+	for (int i = 0; i < w / per; ++i) {
+		const float x = i * per + per * 0.5f;
+		// The seat back shows where nobody sits.
+		if (Next(rng) % 100 < 15) {
+			paint::FillRoundedRect(*t, Vec2(x - 6, 4), Vec2(x + 6, 30), 3.0f, Rgb(0x3d5a8a));
+			continue;
+		}
+		const float lift = static_cast<float>(Next(rng) % 8);
+		const float cx = x + static_cast<float>(Next(rng) % 5) - 2.0f;
+		paint::FillRoundedRect(*t, Vec2(cx - 6.5f, 0), Vec2(cx + 6.5f, 30 + lift), 4.0f, shirts[Next(rng) % 9]);
+		paint::FillCircle(*t, Vec2(cx, 38 + lift), 5.5f, skins[Next(rng) % 4]);
+		paint::FillRect(*t, Vec2(cx - 5.5f, 40 + lift), Vec2(cx + 5.5f, 44 + lift), hairs[Next(rng) % 4]);
+		if (Next(rng) % 100 < 20) {	// an arm up, cheering
+			paint::FillBand(*t, Vec2(cx + 5, 24 + lift), Vec2(cx + 8, 48 + lift), 3.0f, shirts[Next(rng) % 9]);
+		}
+	}
+	paint::Grain(*t, 0.04f, seed, 1);
+	return t;
+}
+
+// The wooden backing and frame of the boards (their faces are objects of their own).
+void BoardBacking(MeshBuilder &m, const Vec3 &center, const Vec3 &along, float length, const Vec3 &towardsCourt) {
+	m.SetColor(Rgb(0x1e2230));
+	const Vec3 size = glm::abs(along) * length + glm::abs(towardsCourt) * 0.12f + Vec3(0, 1.0f, 0);
+	m.Box(center - towardsCourt * 0.07f + Vec3(0, 0.5f, 0), size);
+}
+
+std::shared_ptr<Mesh> BoardFace(const Vec3 &center, const Vec3 &towardsCourt, float length, float height) {
+	// Corners as a viewer on the court sees them; the front faces the court (see Mesh.h).
+	const Vec3 right = glm::cross(Vec3(0, 1, 0), -towardsCourt);
+	const Vec3 bl = center - right * (length * 0.5f) + Vec3(0, 0.05f, 0);
+	const Vec3 br = center + right * (length * 0.5f) + Vec3(0, 0.05f, 0);
+	const Vec3 up(0, height, 0);
+	MeshBuilder m;
+	m.Triangle(bl, bl + up, br + up, Vec2(0, 0), Vec2(0, 1), Vec2(1, 1));
+	m.Triangle(bl, br + up, br, Vec2(0, 0), Vec2(1, 1), Vec2(1, 0));
+	return m.Build();
+}
+
+std::shared_ptr<Texture> PaintBoard(int variant);
+
+} // namespace
+
+const std::vector<std::string> &Arena::SponsorNames() {
+	static const std::vector<std::string> names = { "VOLTA COLA", "KICKSTAR", "NOVA BANK", "PIXEL TV",
+													"ZAP ENERGY", "ORBIT AIR", "MAXGRIP", "SUNNY JUICE" };
+	return names;
+}
+
+std::shared_ptr<Texture> Arena::BoardTexture(int variant) {
+	static std::map<int, std::shared_ptr<Texture>> painted;
+	std::shared_ptr<Texture> &slot = painted[variant];
+	if (!slot) {
+		slot = PaintBoard(variant);
+	}
+	return slot;
+}
+
+namespace {
+
+std::shared_ptr<Texture> PaintBoard(int variant) {
+	static const Vec4 backs[] = { Rgb(0xd62d20), Rgb(0x0b3d91), Rgb(0x101418), Rgb(0xf4c20d),
+								  Rgb(0x1f9d55), Rgb(0x6a1b9a), Rgb(0xf2f2f2), Rgb(0xff7a00) };
+	static const Vec4 fronts[] = { Rgb(0xffffff), Rgb(0xffd23a), Rgb(0x38e1ff), Rgb(0x101418),
+								   Rgb(0xffffff), Rgb(0xffffff), Rgb(0xd62d20), Rgb(0xffffff) };
+	const int w = 512, panel = 64;
+	auto t = Texture::Create(w, panel * 4);
+	const auto &names = Arena::SponsorNames();
+	for (int p = 0; p < 4; ++p) {
+		const int k = (variant + p * 3) % static_cast<int>(names.size());
+		const float y0 = static_cast<float>(p * panel);
+		paint::FillRect(*t, Vec2(0, y0), Vec2(w, y0 + panel), backs[k]);
+		paint::FillRect(*t, Vec2(0, y0), Vec2(w, y0 + 5), Shade(backs[k], 0.6f));
+		const TextStyle style{ 44, true, 0, 1 };
+		const Vec2 middle(w * 0.5f, y0 + panel * 0.5f + 2.0f);
+		if (!TextRasterizer::Stamp(*t, names[k], style, middle, fronts[k])) {
+			paint::BlockText(*t, names[k], middle, panel * 0.5f, fronts[k]);
+		}
+	}
+	t->Changed();
+	return t;
+}
+
+} // namespace
+
+ArenaObjects Arena::Build(Scene &scene, const CourtLayout &l) {
+	ArenaObjects out;
+	out.root = &scene.CreateObject("Arena");
+
+	// The court: one quad wearing the painted court; the floor beyond the lines: a frame round it.
+	MeshBuilder court;
+	GroundQuad(court, -l.halfWidth, -l.halfLength, l.halfWidth, l.halfLength, 0.0f);
+	auto courtMesh = court.Build();
+	for (Vertex &v : courtMesh->vertices) {
+		v.uv = Vec2((v.position.z + l.halfLength) / (2.0f * l.halfLength), (v.position.x + l.halfWidth) / (2.0f * l.halfWidth));
+	}
+	courtMesh->Changed();
+	out.courtMaterial = Material::Create(Vec4(1.0f), CourtTexture(l));
+	out.court = &scene.CreateObject("Court", out.root);
+	out.court->AddComponent<MeshRenderer>(courtMesh, out.courtMaterial);
+
+	MeshBuilder floor;
+	floor.SetColor(l.surround);
+	const float ow = l.halfWidth + 14.0f, ol = l.halfLength + 16.0f;
+	GroundQuad(floor, -ow, -ol, ow, -l.halfLength, kSurroundY);
+	GroundQuad(floor, -ow, l.halfLength, ow, ol, kSurroundY);
+	GroundQuad(floor, -ow, -l.halfLength, -l.halfWidth, l.halfLength, kSurroundY);
+	GroundQuad(floor, l.halfWidth, -l.halfLength, ow, l.halfLength, kSurroundY);
+	scene.CreateObject("Surround", out.root).AddComponent<MeshRenderer>(floor.Build(), Material::Create());
+
+	// Boards: along both touch lines and behind both goals.
+	MeshBuilder structure;
+	struct Run {
+		Vec3			start;
+		Vec3			along;
+		float			length;
+		Vec3			towardsCourt;
+	};
+	const float bx = l.halfWidth + 2.2f, bz = l.halfLength + 3.2f;
+	const Run runs[] = {
+		{ Vec3(-bx, 0, -l.halfLength), Vec3(0, 0, 1), 2.0f * l.halfLength, Vec3(1, 0, 0) },
+		{ Vec3(bx, 0, -l.halfLength), Vec3(0, 0, 1), 2.0f * l.halfLength, Vec3(-1, 0, 0) },
+		{ Vec3(-l.halfWidth, 0, -bz), Vec3(1, 0, 0), 2.0f * l.halfWidth, Vec3(0, 0, 1) },
+		{ Vec3(-l.halfWidth, 0, bz), Vec3(1, 0, 0), 2.0f * l.halfWidth, Vec3(0, 0, -1) },
+	};
+	int board = 0;
+	for (const Run &r : runs) {
+		const int count = std::max(1, static_cast<int>(r.length / 8.0f));
+		const float segment = r.length / count;
+		for (int i = 0; i < count; ++i, ++board) {
+			const Vec3 center = r.start + r.along * (segment * (i + 0.5f));
+			BoardBacking(structure, center, r.along, segment - 0.1f, r.towardsCourt);
+			auto mat = Material::Create(Vec4(1.0f), BoardTexture(board % 8));
+			mat->textureScale = Vec2(1.0f, 0.25f);
+			mat->lit = false;
+			GameObject &o = scene.CreateObject("AdBoard_" + std::to_string(board), out.root);
+			o.AddComponent<MeshRenderer>(BoardFace(center, r.towardsCourt, segment - 0.1f, 0.85f), mat);
+			out.boards.push_back(&o);
+		}
+	}
+
+	uint32_t rng = l.seed * 747796405u + 1u;
+	const float sx = l.halfWidth + 10.0f, sz = l.halfLength + 12.0f;
+	MeshBuilder crowd;
+	Stand(structure, crowd, Vec3(-sx, 0, -sz), Vec3(0, 0, 1), 2.0f * sz, Vec3(-1, 0, 0), rng);
+	Stand(structure, crowd, Vec3(sx, 0, -sz), Vec3(0, 0, 1), 2.0f * sz, Vec3(1, 0, 0), rng);
+	Stand(structure, crowd, Vec3(-sx, 0, -sz), Vec3(1, 0, 0), 2.0f * sx, Vec3(0, 0, -1), rng);
+	Stand(structure, crowd, Vec3(-sx, 0, sz), Vec3(1, 0, 0), 2.0f * sx, Vec3(0, 0, 1), rng);
+	static std::map<uint32_t, std::shared_ptr<Texture>> crowds;
+	std::shared_ptr<Texture> &crowdPicture = crowds[l.seed];
+	if (!crowdPicture) {
+		crowdPicture = CrowdTexture(l.seed);
+	}
+	auto crowdMaterial = Material::Create(Vec4(1.0f), crowdPicture);
+	crowdMaterial->queueOffset = 10;
+	GameObject &spectators = scene.CreateObject("Crowd", out.root);
+	spectators.AddComponent<MeshRenderer>(crowd.Build(), crowdMaterial);
+	// The hall's roof closes the view above the walls.
+	structure.SetColor(Rgb(0x1b2029));
+	structure.Box(Vec3(0.0f, 28.5f, 0.0f), Vec3(2.0f * sx + 40.0f, 1.0f, 2.0f * sz + 40.0f));
+	// The hall lies behind everything: drawn after the court and the players so the depth test
+	// spares most of its pixels.
+	auto hallMaterial = Material::Create();
+	hallMaterial->queueOffset = 10;
+	GameObject &stands = scene.CreateObject("Stands", out.root);
+	stands.AddComponent<MeshRenderer>(structure.Build(), hallMaterial);
+	return out;
+}
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// Arena: the indoor hall around a futsal match, built as ordinary objects with mesh renderers:
+// the hard court with its markings, the floor beyond the lines, the pitch-side advertising
+// boards, the stands with their crowd, and the hall's walls and lights.
+//
+// Markings follow the futsal court, scaled from its 40 m length to the court given: touch and
+// goal lines, halfway line, centre circle and spot, the penalty areas as quarter circles round
+// the posts joined by a straight line, the 6 m and 10 m marks, and the corner arcs.
+
+#include "engine/render/Material.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+struct CourtLayout {
+	float				halfWidth = 26.0f;		// touch lines at x = +-halfWidth
+	float				halfLength = 48.0f;		// goal lines at z = +-halfLength
+	float				goalHalfWidth = 3.65f;
+	float				lineWidth = 0.2f;
+	// Court colours: the playing surface, the penalty areas, the floor beyond the lines.
+	Vec4				court = Vec4(0.18f, 0.40f, 0.66f, 1.0f);
+	Vec4				area = Vec4(0.14f, 0.32f, 0.56f, 1.0f);
+	Vec4				surround = Vec4(0.76f, 0.33f, 0.22f, 1.0f);
+	Vec4				lines = Vec4(0.96f, 0.96f, 0.94f, 1.0f);
+	uint32_t			seed = 1;				// the crowd's colours
+
+	// Metres of this court per metre of a regulation 40 m court.
+	float				Scale() const { return halfLength / 20.0f; }
+	// The same court in one of the hall's colour schemes (0 blue, 1 green, 2 sand); others wrap.
+	CourtLayout			WithScheme(int scheme) const;
+	static constexpr int kSchemeCount = 3;
+};
+
+struct ArenaObjects {
+	GameObject *		root = nullptr;
+	GameObject *		court = nullptr;
+	std::vector<GameObject *> boards;		// each a MeshRenderer whose texture holds 4 panels stacked
+	std::shared_ptr<Material> courtMaterial;
+};
+
+class Arena {
+public:
+	static ArenaObjects	Build(Scene &scene, const CourtLayout &layout = CourtLayout());
+
+	// The court's painted picture (surface, areas, lines) for a layout; scenes that change the
+	// surface swap it into ArenaObjects::courtMaterial.
+	static std::shared_ptr<Texture> CourtTexture(const CourtLayout &layout);
+	// The advertising boards' picture: four panels of made-up sponsors stacked vertically; a
+	// board shows one quarter of it and scrolls by moving its texture's vertical offset.
+	static std::shared_ptr<Texture> BoardTexture(int variant);
+	// The names painted on the boards.
+	static const std::vector<std::string> &SponsorNames();
+};
+
+} // namespace engine

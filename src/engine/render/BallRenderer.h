@@ -1,0 +1,30 @@
+#pragma once
+// BallRenderer: draws a ball of the given look (the ball tables hold ten) at its object, with
+// the object's rotation, so a rolling ball shows its panels turning.
+
+#include "engine/render/KitLook.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+
+namespace engine {
+
+class BallRenderer : public Renderer {
+public:
+						BallRenderer();
+	explicit			BallRenderer(const BallLook &look, float radius = 0.11f);
+
+	void				SetLook(const BallLook &look, float radius);
+	const BallLook &	Look() const { return look; }
+	Material &			GetMaterial() { return *material; }
+
+	void				Collect(RenderQueue &queue) override;
+
+private:
+	BallLook			look;
+	float				radius = 0.11f;
+	std::shared_ptr<Mesh> mesh;
+	std::shared_ptr<Material> material;
+};
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// FigureRenderer: draws a humanoid figure as low-poly body parts that follow the bones of its
+// FigureRig (a figure without a rig stands in the rest pose): skin, hair, shirt with its
+// pattern and number, shorts, socks and boots.
+//
+// Each look slot has its own material, shared by every part of that slot, so game code can tint
+// the figure or make it see-through (the keeper behind the net) by editing SlotMaterial().
+
+#include "engine/anim/Pose.h"
+#include "engine/render/KitLook.h"
+#include "engine/render/Renderer.h"
+
+#include <array>
+#include <memory>
+
+namespace engine {
+
+class FigureRig;
+
+enum class FigureSlot { Skin, Hair, Shirt, Sleeves, Shorts, Socks, Boots, Count };
+constexpr int			kFigureSlotCount = static_cast<int>(FigureSlot::Count);
+
+class FigureRenderer : public Renderer {
+public:
+						FigureRenderer();
+						FigureRenderer(const KitLook &kit, const BodyLook &body, int number);
+
+	void				SetKit(const KitLook &kit);
+	void				SetBody(const BodyLook &body);
+	void				SetNumber(int number);
+	const KitLook &		Kit() const { return kit; }
+	const BodyLook &	Body() const { return body; }
+	int					Number() const { return number; }
+
+	Material &			SlotMaterial(FigureSlot slot) { return *materials[static_cast<size_t>(slot)]; }
+	const std::shared_ptr<Material> &SharedSlotMaterial(FigureSlot slot) const { return materials[static_cast<size_t>(slot)]; }
+
+	void				Collect(RenderQueue &queue) override;
+
+	// The parts drawn for a bone (exposed for tests): mesh and slot.
+	struct Part {
+		BoneId			bone;
+		FigureSlot		slot;
+		std::shared_ptr<Mesh> mesh;
+	};
+	static const std::vector<Part> &Parts();
+
+private:
+	void				Dress();
+	Mat4				BoneMatrix(BoneId bone, std::array<Mat4, kBoneCount> &rest, std::array<bool, kBoneCount> &done) const;
+
+	KitLook				kit;
+	BodyLook			body;
+	int					number = 0;
+	std::array<std::shared_ptr<Material>, kFigureSlotCount> materials;
+	std::shared_ptr<Mesh> hair;
+	std::array<std::shared_ptr<Mesh>, kFigureSlotCount> merged;	// this frame's parts in world space
+	float				hairBuiltFor = -1.0f;
+};
+
+} // namespace engine

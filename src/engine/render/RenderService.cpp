@@ -1,0 +1,102 @@
+#include "engine/render/RenderService.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GlResources.h"
+#include "engine/render/gl/GlSceneDrawer.h"
+#include "engine/render/gl/GlUiDrawer.h"
+#include "engine/ui/UiDrawList.h"
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+namespace engine {
+
+struct RenderService::Backend {
+	gl::Resources		resources;
+	gl::SceneDrawer		scene;
+	gl::UiDrawer		ui;
+	RenderQueue			queue;
+	bool				ready = false;
+};
+
+RenderService::RenderService() : backend(std::make_unique<Backend>()) {
+	const int version = epoxy_gl_version();
+	if (epoxy_is_desktop_gl() ? version < 33 : version < 30) {
+		Log::Errorf("Render: OpenGL {}.{} is too old (3.3 core or GLES 3.0 needed)", version / 10, version % 10);
+		return;
+	}
+	Log::Infof("Render: {} on {}", reinterpret_cast<const char *>(glGetString(GL_VERSION)),
+			   reinterpret_cast<const char *>(glGetString(GL_RENDERER)));
+	backend->ready = backend->scene.Init() && backend->ui.Init();
+	if (epoxy_is_desktop_gl()) {
+		glEnable(GL_MULTISAMPLE);
+	}
+}
+
+RenderService::~RenderService() = default;
+
+bool RenderService::Ready() const { return backend->ready; }
+
+void RenderService::Render() {
+	stats = RenderStats();
+	if (!backend->ready) {
+		return;
+	}
+	const int width = Screen::Width();
+	const int height = Screen::Height();
+	glViewport(0, 0, width, height);
+	glDepthMask(GL_TRUE);
+
+	Camera *camera = Camera::Active();
+	const Vec4 clear = camera ? camera->clearColor : Vec4(0.08f, 0.09f, 0.12f, 1.0f);
+	glClearColor(clear.x, clear.y, clear.z, 1.0f);
+	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+	if (camera && Scene::Current()) {
+		RenderQueue &queue = backend->queue;
+		queue.Clear();
+		for (Renderer *r : Scene::Current()->FindAll<Renderer>()) {
+			if (r->visible && r->IsActiveAndEnabled()) {
+				r->Collect(queue);
+				++stats.renderers;
+			}
+		}
+		stats.hadCamera = true;
+		stats.drawCalls = backend->scene.Draw(*camera, Screen::Aspect(), queue, backend->resources);
+	}
+	const Vec2 screen(static_cast<float>(width), static_cast<float>(height));
+	stats.uiQuads = backend->ui.Draw(UiDrawList::Collect(screen), screen, backend->resources);
+
+	backend->ui.EndFrame();
+	backend->resources.EndFrame();
+}
+
+void RenderService::SceneUnloading(Scene &) { backend->queue.Clear(); }
+
+bool RenderService::WriteScreenshot(const std::string &path) const {
+	if (!backend->ready) {
+		return false;
+	}
+	const int width = Screen::Width();
+	const int height = Screen::Height();
+	std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadBuffer(GL_BACK);
+	glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+	for (size_t i = 3; i < pixels.size(); i += 4) {
+		pixels[i] = 255;
+	}
+	const bool ok = WritePng(path, width, height, pixels.data());
+	if (ok) {
+		Log::Infof("Screenshot written to {}", path);
+	}
+	return ok;
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// RenderService: the drawing stage of the frame in a window: the 3D view from the active camera
+// (Camera::Active(), followed every frame so replay and save cameras simply take over), then the
+// UI on top. Headless runs have no render service at all.
+//
+// It needs the window's GL context current when it is made and while it lives.
+
+#include "engine/core/EngineService.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct RenderStats {
+	int					drawCalls = 0;
+	int					uiQuads = 0;
+	int					renderers = 0;
+	bool				hadCamera = false;
+};
+
+class RenderService : public EngineService {
+public:
+						RenderService();
+						~RenderService() override;
+
+	// False (logged) when the GL context lacks what the renderer needs.
+	bool				Ready() const;
+	void				Render() override;
+	void				SceneUnloading(Scene &) override;
+
+	// Writes what the last Render drew (call before the window swaps) as a PNG.
+	bool				WriteScreenshot(const std::string &path) const;
+	const RenderStats &	LastFrame() const { return stats; }
+
+private:
+	struct Backend;
+	std::unique_ptr<Backend> backend;
+	RenderStats			stats;
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// UiLayout: the small geometry of drawing UI elements: where a text sits in its label's
+// rectangle, how round a shaped sprite's corners are, and how a filled image's fill sweeps.
+
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiTypes.h"
+
+namespace engine {
+
+// The rectangle a text of `textSize` pixels takes inside `rect` under the anchor, snapped to whole
+// pixels so glyphs stay sharp. A text larger than its rectangle overflows around the anchor.
+UiRect					PlaceText(const UiRect &rect, const Vec2 &textSize, TextAnchor anchor);
+
+// Corner radius in pixels for a shaped sprite drawn into `rect`; `uiScale` is screen pixels per
+// reference unit.
+float					CornerRadius(SpriteShape shape, const UiRect &rect, float uiScale);
+
+// A filled image's fill in the rectangle's own 0..1 frame. Linear fills keep the part of the
+// axis from the origin edge up to `amount`; radial ones sweep `sweep` x `amount` radians from
+// `start` around `center`, clockwise or not.
+struct FillGeometry {
+	enum class Kind { None, Horizontal, Vertical, Radial };
+	Kind				kind = Kind::None;
+	bool				fromFar = false;	// linear: the fill grows from the right or the top
+	Vec2				center = Vec2(0.5f);
+	Vec2				start = Vec2(0.0f, -1.0f);
+	float				sweep = 0.0f;
+	bool				clockwise = true;
+	float				amount = 1.0f;
+};
+FillGeometry			FillFor(ImageType type, FillMethod method, int origin, float amount, bool clockwise);
+// Whether a point of the rectangle's 0..1 frame is inside the fill (what the UI shader draws).
+bool					InsideFill(const FillGeometry &fill, const Vec2 &local);
+
+} // namespace engine

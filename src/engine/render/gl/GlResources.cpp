@@ -1,0 +1,126 @@
+#include "engine/render/gl/GlResources.h"
+
+#include <cstddef>
+
+namespace engine::gl {
+
+Resources::~Resources() {
+	for (auto &[id, m] : meshes) {
+		glDeleteVertexArrays(1, &m.vao);
+		glDeleteBuffers(1, &m.vbo);
+		glDeleteBuffers(1, &m.ebo);
+	}
+	for (auto &[id, t] : textures) {
+		glDeleteTextures(1, &t.id);
+	}
+	if (white) {
+		glDeleteTextures(1, &white);
+	}
+}
+
+const GpuMesh &Resources::MeshFor(const Mesh &mesh) {
+	GpuMesh &gpu = meshes[mesh.Id()];
+	if (gpu.version != mesh.Version()) {
+		Upload(gpu, mesh);
+	}
+	gpu.lastUsed = frame;
+	return gpu;
+}
+
+void Resources::Upload(GpuMesh &gpu, const Mesh &mesh) {
+	if (!gpu.vao) {
+		glGenVertexArrays(1, &gpu.vao);
+		glGenBuffers(1, &gpu.vbo);
+		glGenBuffers(1, &gpu.ebo);
+	}
+	glBindVertexArray(gpu.vao);
+	glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+				 GL_STATIC_DRAW);
+	glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+	glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+				 mesh.indices.data(), GL_STATIC_DRAW);
+	const GLsizei stride = sizeof(Vertex);
+	glEnableVertexAttribArray(0);
+	glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void *>(offsetof(Vertex, position)));
+	glEnableVertexAttribArray(1);
+	glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void *>(offsetof(Vertex, normal)));
+	glEnableVertexAttribArray(2);
+	glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void *>(offsetof(Vertex, uv)));
+	glEnableVertexAttribArray(3);
+	glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void *>(offsetof(Vertex, color)));
+	glBindVertexArray(0);
+	gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+	gpu.version = mesh.Version();
+}
+
+GLuint Resources::TextureFor(const Texture &texture) {
+	GpuTexture &gpu = textures[texture.Id()];
+	if (gpu.version != texture.Version()) {
+		Upload(gpu, texture);
+	}
+	gpu.lastUsed = frame;
+	return gpu.id;
+}
+
+void Resources::Upload(GpuTexture &gpu, const Texture &texture) {
+	if (!gpu.id) {
+		glGenTextures(1, &gpu.id);
+	}
+	glBindTexture(GL_TEXTURE_2D, gpu.id);
+	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+				 texture.Pixels().data());
+	const bool linear = texture.filter == TextureFilter::Linear;
+	const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+	if (texture.mipmaps && linear) {
+		glGenerateMipmap(GL_TEXTURE_2D);
+		// Nearest mip level, filtered within it: what software rasterisers can afford, and no
+		// visible difference on the flat, low-detail pictures of this game.
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+	} else {
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+	}
+	gpu.version = texture.Version();
+}
+
+GLuint Resources::WhiteTexture() {
+	if (!white) {
+		const uint8_t pixel[4] = { 255, 255, 255, 255 };
+		glGenTextures(1, &white);
+		glBindTexture(GL_TEXTURE_2D, white);
+		glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+	}
+	return white;
+}
+
+void Resources::EndFrame(long unusedFrames) {
+	++frame;
+	if (frame % 120 != 0) {
+		return;
+	}
+	std::erase_if(meshes, [&](auto &entry) {
+		const GpuMesh &m = entry.second;
+		if (frame - m.lastUsed < unusedFrames) {
+			return false;
+		}
+		glDeleteVertexArrays(1, &m.vao);
+		glDeleteBuffers(1, &m.vbo);
+		glDeleteBuffers(1, &m.ebo);
+		return true;
+	});
+	std::erase_if(textures, [&](auto &entry) {
+		if (frame - entry.second.lastUsed < unusedFrames) {
+			return false;
+		}
+		glDeleteTextures(1, &entry.second.id);
+		return true;
+	});
+}
+
+} // namespace engine::gl

@@ -1,0 +1,55 @@
+#pragma once
+// GlResources: the GPU copies of meshes and textures, made on first use, refreshed when their
+// version moves on, and let go when nothing drew them for a while (a scene change).
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+#include <epoxy/gl.h>
+
+#include <unordered_map>
+
+namespace engine::gl {
+
+struct GpuMesh {
+	GLuint				vao = 0;
+	GLuint				vbo = 0;
+	GLuint				ebo = 0;
+	GLsizei				indexCount = 0;
+	uint64_t			version = 0;
+	long				lastUsed = 0;
+};
+
+struct GpuTexture {
+	GLuint				id = 0;
+	uint64_t			version = 0;
+	long				lastUsed = 0;
+};
+
+class Resources {
+public:
+						Resources() = default;
+						~Resources();
+						Resources(const Resources &) = delete;
+	Resources &			operator=(const Resources &) = delete;
+
+	const GpuMesh &		MeshFor(const Mesh &mesh);
+	GLuint				TextureFor(const Texture &texture);
+	GLuint				WhiteTexture();
+
+	// Once per frame: frees what has not been drawn for `unusedFrames` frames.
+	void				EndFrame(long unusedFrames = 600);
+	size_t				MeshCount() const { return meshes.size(); }
+	size_t				TextureCount() const { return textures.size(); }
+
+private:
+	void				Upload(GpuMesh &gpu, const Mesh &mesh);
+	void				Upload(GpuTexture &gpu, const Texture &texture);
+
+	std::unordered_map<uint64_t, GpuMesh> meshes;
+	std::unordered_map<uint64_t, GpuTexture> textures;
+	GLuint				white = 0;
+	long				frame = 0;
+};
+
+} // namespace engine::gl

@@ -1,0 +1,221 @@
+#include "engine/render/gl/GlUiDrawer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/PlatformService.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/UiLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/VirtualControls.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine::gl {
+
+namespace {
+
+const char *kVertex = R"(
+layout(location = 0) in vec2 aCorner;
+uniform vec2 uScreen;
+uniform vec4 uRect;
+uniform vec4 uUv;
+out vec2 vLocal;
+out vec2 vUv;
+void main() {
+	vLocal = aCorner;
+	vUv = mix(uUv.xy, uUv.zw, aCorner);
+	vec2 pixel = uRect.xy + aCorner * uRect.zw;
+	gl_Position = vec4(pixel / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The fill test mirrors InsideFill (UiLayout.cpp).
+const char *kFragment = R"(
+in vec2 vLocal;
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform vec4 uRect;
+uniform float uRadius;
+uniform int uFillKind;
+uniform int uFillFar;
+uniform vec2 uFillCenter;
+uniform vec2 uFillStart;
+uniform float uFillSweep;
+uniform float uFillAmount;
+uniform int uFillClockwise;
+layout(location = 0) out vec4 fragColor;
+bool insideFill(vec2 p) {
+	if (uFillKind == 1) return uFillFar != 0 ? p.x >= 1.0 - uFillAmount : p.x <= uFillAmount;
+	if (uFillKind == 2) return uFillFar != 0 ? p.y >= 1.0 - uFillAmount : p.y <= uFillAmount;
+	if (uFillKind == 3) {
+		if (uFillAmount >= 1.0) return true;
+		vec2 d = p - uFillCenter;
+		float turn = atan(uFillStart.x * d.y - uFillStart.y * d.x, dot(uFillStart, d));
+		if (uFillClockwise != 0) turn = -turn;
+		if (turn < 0.0) turn += 6.2831853;
+		return turn <= uFillSweep * uFillAmount;
+	}
+	return true;
+}
+void main() {
+	if (!insideFill(vLocal)) discard;
+	vec4 c = texture(uTex, vUv) * uColor;
+	if (uRadius > 0.0) {
+		vec2 halfSize = uRect.zw * 0.5;
+		vec2 q = abs((vLocal - 0.5) * uRect.zw) - (halfSize - vec2(uRadius));
+		float dist = length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - uRadius;
+		c.a *= clamp(0.5 - dist, 0.0, 1.0);
+	}
+	if (c.a <= 0.0) discard;
+	fragColor = c;
+}
+)";
+
+bool IsTouchControl(const UiDrawItem &item) {
+	if (!item.element) {
+		return false;
+	}
+	const GameObject &o = item.element->Object();
+	return o.GetComponentInParent<VirtualJoystick>() || o.GetComponentInParent<VirtualButton>();
+}
+
+float UiScaleOf(const UiDrawItem &item, const Vec2 &screen) {
+	if (item.element) {
+		if (const Canvas *c = item.element->Object().GetComponentInParent<Canvas>()) {
+			return c->ScaleFactor(screen);
+		}
+	}
+	return screen.y / Canvas::kReferenceHeight;
+}
+
+} // namespace
+
+UiDrawer::~UiDrawer() {
+	if (vao) {
+		glDeleteVertexArrays(1, &vao);
+		glDeleteBuffers(1, &vbo);
+	}
+}
+
+bool UiDrawer::Init() {
+	if (!program.Build("ui", kVertex, kFragment)) {
+		return false;
+	}
+	uScreen = program.Uniform("uScreen");
+	uRect = program.Uniform("uRect");
+	uUv = program.Uniform("uUv");
+	uColor = program.Uniform("uColor");
+	uRadius = program.Uniform("uRadius");
+	uTex = program.Uniform("uTex");
+	uFillKind = program.Uniform("uFillKind");
+	uFillFar = program.Uniform("uFillFar");
+	uFillCenter = program.Uniform("uFillCenter");
+	uFillStart = program.Uniform("uFillStart");
+	uFillSweep = program.Uniform("uFillSweep");
+	uFillAmount = program.Uniform("uFillAmount");
+	uFillClockwise = program.Uniform("uFillClockwise");
+	const float corners[] = { 0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1 };
+	glGenVertexArrays(1, &vao);
+	glGenBuffers(1, &vbo);
+	glBindVertexArray(vao);
+	glBindBuffer(GL_ARRAY_BUFFER, vbo);
+	glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+	glEnableVertexAttribArray(0);
+	glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+	glBindVertexArray(0);
+	return true;
+}
+
+int UiDrawer::Draw(const std::vector<UiDrawItem> &items, const Vec2 &screen, Resources &resources) {
+	drawn = 0;
+	program.Use();
+	glBindVertexArray(vao);
+	glUniform2f(uScreen, screen.x, screen.y);
+	glUniform1i(uTex, 0);
+	glActiveTexture(GL_TEXTURE0);
+	glDisable(GL_DEPTH_TEST);
+	glDisable(GL_CULL_FACE);
+	glEnable(GL_BLEND);
+	// Premultiplied-style blend keeps the window's alpha at 1 for screenshots.
+	glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+
+	const bool showTouch = PlatformService::TouchControlsWanted();
+	for (const UiDrawItem &item : items) {
+		if (item.color.w <= 0.0f || item.rect.Empty() || (!showTouch && IsTouchControl(item))) {
+			continue;
+		}
+		if (item.kind == UiDrawItem::Kind::Label) {
+			DrawLabel(item, resources);
+		} else {
+			DrawImage(item, UiScaleOf(item, screen), resources);
+		}
+	}
+	glBindVertexArray(0);
+	glDisable(GL_BLEND);
+	glEnable(GL_DEPTH_TEST);
+	return drawn;
+}
+
+void UiDrawer::DrawImage(const UiDrawItem &item, float uiScale, Resources &resources) {
+	const FillGeometry fill = FillFor(item.imageType, item.fillMethod, item.fillOrigin, item.fillAmount, item.fillClockwise);
+	if (fill.kind != FillGeometry::Kind::None && fill.amount <= 0.0f) {
+		return;
+	}
+	Quad q;
+	q.rect = item.rect;
+	q.color = item.color;
+	SpriteShape shape = SpriteLibrary::ShapeOf(item.sprite);
+	const auto texture = SpriteLibrary::Find(item.sprite);
+	// The on-screen controls are round even when their scene gives them no picture.
+	if (!texture && shape == SpriteShape::Rectangle && item.sprite.empty() && IsTouchControl(item)) {
+		shape = SpriteShape::Circle;
+	}
+	q.radius = CornerRadius(shape, item.rect, uiScale);
+	q.texture = texture ? resources.TextureFor(*texture) : resources.WhiteTexture();
+	glUniform1i(uFillKind, static_cast<int>(fill.kind));
+	glUniform1i(uFillFar, fill.fromFar ? 1 : 0);
+	glUniform2fv(uFillCenter, 1, glm::value_ptr(fill.center));
+	glUniform2fv(uFillStart, 1, glm::value_ptr(fill.start));
+	glUniform1f(uFillSweep, fill.sweep);
+	glUniform1f(uFillAmount, fill.amount);
+	glUniform1i(uFillClockwise, fill.clockwise ? 1 : 0);
+	Submit(q);
+}
+
+void UiDrawer::DrawLabel(const UiDrawItem &item, Resources &resources) {
+	if (item.text.empty()) {
+		return;
+	}
+	TextStyle style;
+	style.pixels = std::max(1, static_cast<int>(std::lround(item.fontPixels)));
+	style.bold = item.bold;
+	style.align = static_cast<int>(item.alignment) % 3;
+	// A text that fits on one line is never wrapped, so it stays a tight box the anchor can place.
+	auto texture = texts.Get(item.text, style);
+	if (texture && item.wrap && texture->Width() > item.rect.width) {
+		style.wrapWidth = std::max(1, static_cast<int>(item.rect.width));
+		texture = texts.Get(item.text, style);
+	}
+	if (!texture) {
+		return;
+	}
+	Quad q;
+	q.rect = PlaceText(item.rect, Vec2(texture->Width(), texture->Height()), item.alignment);
+	q.color = item.color;
+	q.texture = resources.TextureFor(*texture);
+	glUniform1i(uFillKind, 0);
+	Submit(q);
+}
+
+void UiDrawer::Submit(const Quad &q) {
+	glBindTexture(GL_TEXTURE_2D, q.texture);
+	glUniform4f(uRect, q.rect.x, q.rect.y, q.rect.width, q.rect.height);
+	// Textures are stored bottom row first, so v runs up like the screen.
+	glUniform4fv(uUv, 1, glm::value_ptr(q.uv));
+	glUniform4fv(uColor, 1, glm::value_ptr(q.color));
+	glUniform1f(uRadius, q.radius);
+	glDrawArrays(GL_TRIANGLES, 0, 6);
+	++drawn;
+}
+
+} // namespace engine::gl

@@ -1,0 +1,44 @@
+#pragma once
+// GlUiDrawer: draws the UI draw list over the 3D view: pictures (with fills and soft rounded
+// shapes), texts from the text cache, screen touch areas.
+
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlResources.h"
+#include "engine/render/text/TextRasterizer.h"
+#include "engine/ui/UiDrawList.h"
+
+#include <vector>
+
+namespace engine::gl {
+
+class UiDrawer {
+public:
+						~UiDrawer();
+	bool				Init();
+	// Returns the number of quads drawn.
+	int					Draw(const std::vector<UiDrawItem> &items, const Vec2 &screen, Resources &resources);
+	void				EndFrame() { texts.EndFrame(); }
+
+private:
+	struct Quad {
+		UiRect			rect;
+		Vec4			uv = Vec4(0, 0, 1, 1);
+		Vec4			color = Vec4(1.0f);
+		float			radius = 0.0f;
+		GLuint			texture = 0;
+	};
+	void				DrawImage(const UiDrawItem &item, float uiScale, Resources &resources);
+	void				DrawLabel(const UiDrawItem &item, Resources &resources);
+	void				Submit(const Quad &q);
+
+	Program				program;
+	GLuint				vao = 0;
+	GLuint				vbo = 0;
+	GLint				uScreen = -1, uRect = -1, uUv = -1, uColor = -1, uRadius = -1, uTex = -1;
+	GLint				uFillKind = -1, uFillFar = -1, uFillCenter = -1, uFillStart = -1, uFillSweep = -1;
+	GLint				uFillAmount = -1, uFillClockwise = -1;
+	TextCache			texts;
+	int					drawn = 0;
+};
+
+} // namespace engine::gl

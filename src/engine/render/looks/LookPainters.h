@@ -1,0 +1,29 @@
+#pragma once
+// LookPainters: the procedural pictures and meshes of figures, balls and flags.
+
+#include "engine/render/KitLook.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
+
+namespace engine::looks {
+
+// The shirt's wrap-around picture: the pattern, a big number on the back (u = 0.25) and a small
+// one on the chest (u = 0.75). Kept for reuse per kit and number.
+std::shared_ptr<Texture> ShirtTexture(const KitLook &kit, int number);
+// A flag 96 x 64 pixels.
+std::shared_ptr<Texture> FlagTexture(const FlagLook &flag);
+// A faceted ball of the given radius centred at the origin, painted per face.
+std::shared_ptr<Mesh>	BallMesh(const BallLook &look, float radius);
+// The pictures of the shot-power meter: `steps` images from empty to full, index 0 at rest.
+std::shared_ptr<Texture> PowerMeterTexture(int step, int steps);
+// The meter's quad: 1.2 x 0.22 in its object's xy plane, facing -z (for a camera-facing renderer).
+std::shared_ptr<Mesh>	MeterMesh();
+// The selection marker under the selected player: a flat ring with a pointer, lying on the ground.
+std::shared_ptr<Mesh>	SelectionRingMesh(float radius = 0.6f);
+// Its material: a bright unlit see-through colour.
+std::shared_ptr<Material> SelectionRingMaterial(const Vec4 &color = Vec4(1.0f, 0.85f, 0.2f, 0.85f));
+
+} // namespace engine::looks

@@ -1,0 +1,30 @@
+#include "flow/MatchSoundCues.h"
+
+#include "career/sound/Sound_Manager.h"
+#include "match/MatchEvents.h"
+
+namespace game {
+
+void MatchSoundCues::Awake() {
+	subscription = MatchEvents::Raised().Subscribe([](const MatchEvent &event) { Play(event); });
+}
+
+void MatchSoundCues::OnDestroy() {
+	MatchEvents::Raised().Unsubscribe(subscription);
+	subscription = 0;
+}
+
+void MatchSoundCues::Play(const MatchEvent &event) {
+	Sound_Manager *sound = Sound_Manager::instance;
+	if (!sound) {
+		return;
+	}
+	switch (event.kind) {
+	case MatchEventKind::Goal:		sound->PlayGoalSound(); break;
+	case MatchEventKind::HalfTime:	sound->MatchHalfWistle(); break;
+	case MatchEventKind::FullTime:	sound->MatchFullWistle(); break;
+	default:						break;
+	}
+}
+
+} // namespace game

@@ -1,0 +1,119 @@
+#include "flow/Next_half.h"
+
+#include "career/GameValues.h"
+#include "career/sound/Sound_Manager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Graphic.h"
+#include "flow/ScreenFill.h"
+#include "match/Score.h"
+
+namespace game {
+
+using career::GameValues;
+using engine::SettingsStore;
+namespace keys = career::keys;
+using flow::Entry;
+using flow::ShowPicture;
+using flow::ShowText;
+using flow::Switch;
+using flow::OpponentTeam;
+using flow::UserTeam;
+
+static_assert(Next_half::kLastChallenge + 1 == career::kChallengeCount);
+
+std::string Next_half::RewardLine(int amount) { return "XP Reward: " + std::to_string(amount) + "xp"; }
+
+const std::string &Next_half::NameOf(int team) const { return Entry(country, team); }
+
+// The panel fills its team display the first time it is shown.
+void Next_half::OnEnable() {
+	if (!shown) {
+		shown = true;
+		ShowTeams();
+	}
+}
+
+void Next_half::ShowTeams() {
+	ShowPicture(Player_flage, Entry(flage, UserTeam()));
+	ShowPicture(oplayer_flage, Entry(flage, OpponentTeam()));
+	ShowText(player_text, NameOf(UserTeam()));
+	ShowText(oplayer_text, NameOf(OpponentTeam()));
+	ShowText(Score_player, std::to_string(SettingsStore::GetInt(keys::score_player)));
+	ShowText(Score_oponent, std::to_string(SettingsStore::GetInt(keys::score_opponent)));
+}
+
+void Next_half::manage_window() {
+	winner();
+	if (SettingsStore::GetInt(keys::is_Quickmatch) == 1) {
+		Switch(replay_btn, true);
+		Switch(next_btn, false);
+	}
+}
+
+void Next_half::winner() {
+	const int p = SettingsStore::GetInt(keys::score_player);
+	const int o = SettingsStore::GetInt(keys::score_opponent);
+	if (p > o) {
+		if (GameValues::TournamentStatus == 1 && GameValues::IsTournamentMatch == 1) {
+			GameValues::TournamentStage += 1;
+		}
+		GameValues::TotalMatchWon += 1;
+		Reward(kWinReward);
+		ShowText(text_status, NameOf(UserTeam()) + "  WON THE MATCH");
+		Celebrate(true);
+	} else if (p < o) {
+		ShowText(text_status, NameOf(OpponentTeam()) + "  WON THE MATCH");
+		Celebrate(false);
+		GameValues::TotalMatchLose += 1;
+		Reward(kLossReward);
+	} else {
+		ShowText(text_status, "Match WithDraw !");
+		Reward(kDrawReward);
+	}
+	ShowText(Text_Goal_player, std::to_string(Score::Goal_player));
+	ShowText(Text_Goal_oplayer, std::to_string(Score::Goal_oplayer));
+	// A team never has fewer shots than goals.
+	Score::Total_Shoot_Player = std::max(Score::Total_Shoot_Player, Score::Goal_player);
+	Score::Total_Shoot_OPlayer = std::max(Score::Total_Shoot_OPlayer, Score::Goal_oplayer);
+	GameValues::Save();
+}
+
+void Next_half::ChallangeComplete(bool isPlayerWon) {
+	if (isPlayerWon) {
+		if (GameValues::ChallangeID >= 0 && GameValues::ChallangeID < kLastChallenge) {
+			GameValues::ChallangeLockStatus[GameValues::ChallangeID + 1] = 1;
+			GameValues::Save();
+		}
+		ShowText(text_status, "CHALLANGE COMPLETE");
+		Celebrate(true);
+		Reward(kWinReward);
+	} else {
+		ShowText(text_status, "CHALLANGE FAILED!");
+		Celebrate(false);
+		Reward(kLossReward);
+	}
+	GameValues::Save();
+	// The verdict stands: the match stops behind the panel as at full time, so no goal after it
+	// reaches the career or the stored score.
+	engine::Time::SetScale(0.0f);
+}
+
+void Next_half::Reward(int amount) {
+	ShowText(RewardText, RewardLine(amount));
+	GameValues::PlayerMoney += amount;
+}
+
+void Next_half::Celebrate(bool won) {
+	Switch(won ? WinEffect : FailEffect, true);
+	if (Sound_Manager *sound = Sound_Manager::instance) {
+		if (won) {
+			sound->PlayMatchWin();
+		} else {
+			sound->PlayMatchLose();
+		}
+	}
+}
+
+} // namespace game

@@ -1,0 +1,136 @@
+#include "flow/PauseScript.h"
+
+#include "career/StoreKeys.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Graphic.h"
+#include "flow/MatchAdPlacements.h"
+#include "flow/ScreenFill.h"
+#include "match/InGameState_Script.h"
+#include "match/Score.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+using engine::SettingsStore;
+namespace keys = career::keys;
+using flow::Entry;
+using flow::ShowPicture;
+using flow::ShowText;
+using flow::Switch;
+using flow::OpponentTeam;
+using flow::UserTeam;
+
+namespace {
+
+// The display's own reading: only the exact "False" is the first half; a missing value swaps.
+bool FirstHalfOnDisplay() { return SettingsStore::GetString(keys::isHalfTime) == keys::kFalse; }
+
+template <typename F>
+void AskAds(F request) {
+	if (flow::MatchAdPlacements::instance) {
+		request(*flow::MatchAdPlacements::instance);
+	}
+}
+
+} // namespace
+
+std::string PauseScript::FormatClock(float minutes) { return fmt::format("{:05.2f}", minutes); }
+
+std::string PauseScript::NameOf(int team) const { return Entry(name_flages, team); }
+std::string PauseScript::FlagOf(int team) const { return Entry(flage, team); }
+
+void PauseScript::Awake() { ShowTeams(); }
+
+void PauseScript::Update() {
+	ShowText(Text_time, FormatClock(Score::fTime));
+	if (engine::Input::GetButtonDown("pause") || engine::Input::BackPressed()) {
+		AskedToPause();
+	}
+}
+
+void PauseScript::LateUpdate() { ShowScore(); }
+
+// A game already frozen by a result panel or a tutorial screen is not paused on top of it (resuming
+// would run the match on behind the panel), nor is a goal replay, which keeps its own speed.
+void PauseScript::AskedToPause() {
+	const InGameState_Script *match = FindMatchState();
+	if (engine::Time::Scale() > 0.0f && !(match && match->state == InGameState::REPLAY)) {
+		Pause();
+	}
+}
+
+void PauseScript::ShowTeams() {
+	const bool first = FirstHalfOnDisplay();
+	const int left = first ? UserTeam() : OpponentTeam();
+	const int right = first ? OpponentTeam() : UserTeam();
+	ShowText(text_player, NameOf(left));
+	ShowPicture(sp_Pflage, FlagOf(left));
+	ShowText(text_oplayer, NameOf(right));
+	ShowPicture(sp_oflage, FlagOf(right));
+}
+
+void PauseScript::ShowScore() {
+	const bool first = FirstHalfOnDisplay();
+	ShowText(score_player, std::to_string(first ? Score::Goal_player : Score::Goal_oplayer));
+	ShowText(score_oplayer, std::to_string(first ? Score::Goal_oplayer : Score::Goal_player));
+}
+
+// ---- buttons ----
+
+void PauseScript::Pause() {
+	ShowText(p.player_txt, NameOf(UserTeam()));
+	ShowText(p.oppent_txt, NameOf(OpponentTeam()));
+	ShowText(p.PlayerScore, std::to_string(Score::Goal_player));
+	ShowText(p.OPlayerScore, std::to_string(Score::Goal_oplayer));
+	ShowPicture(p.player_flage, FlagOf(UserTeam()));
+	ShowPicture(p.oppoent_flage, FlagOf(OpponentTeam()));
+	Switch(pausePanel, true);
+	AskAds([](flow::MatchAdPlacements &ads) { ads.PauseMenuAds(); });
+	engine::Time::SetScale(0.0f);
+}
+
+void PauseScript::Resume() {
+	Switch(pausePanel, false);
+	engine::Time::SetScale(1.0f);
+}
+
+void PauseScript::Restart() {
+	Leave("GamePlay", 1);
+	career::SetSecondHalf(false);
+	Score::is_menu_play = true;
+	Switch(LoadingScreen, true);
+	AskAds([](flow::MatchAdPlacements &ads) { ads.GameOver_RestartAds(); });
+}
+
+void PauseScript::Menu() {
+	Leave("mainmenu", 1);
+	Score::is_menu_play = true;
+	Switch(LoadingScreen, true);
+	AskAds([](flow::MatchAdPlacements &ads) { ads.MainMenu_Ads(); });
+}
+
+void PauseScript::Next_half() {
+	ShowTeams();
+	Leave("GamePlay", 0);
+	career::SetSecondHalf(true);
+	Switch(LoadingScreen, true);
+	AskAds([](flow::MatchAdPlacements &ads) { ads.GameOver_NextAds(); });
+}
+
+void PauseScript::Next() {
+	Leave("mainmenu", 1);
+	Score::is_menu_play = false;
+}
+
+void PauseScript::Leave(const char *scene, int matchStart) {
+	engine::Time::SetScale(1.0f);
+	SettingsStore::SetInt(keys::is_match_start, matchStart);
+	engine::SceneManager::Load(scene);
+}
+
+} // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+// PauseScript: the match's head-up display and the owner of every button that stops or leaves a
+// match: pause, resume, restart, menu, second half and continue after the match.
+//
+// Every frame it shows the match clock and the score; at creation the two teams' names and flags.
+// In the second half the teams have changed ends, so the display swaps sides: the opponent on the
+// left. Leaving loads a scene by name and tells the next scene through the store what start it is
+// ("is_match_start", "isHalfTime"); the store writes made after the load request still reach it,
+// since the scene changes at the end of the frame. Time scale 0 is the pause; every leaving
+// operation sets it back to 1 first.
+//
+// Restart, decided for every kind of match (a quick match, a challenge, a tournament match):
+// the same match starts again from minute 0 against the same opponent, as a new match.
+
+#include "engine/core/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Image;
+class Label;
+}
+
+namespace game {
+
+// The pause window's elements.
+struct Pause_window {
+	engine::Image *			player_flage = nullptr;
+	engine::Image *			oppoent_flage = nullptr;
+	engine::Label *			player_txt = nullptr;
+	engine::Label *			oppent_txt = nullptr;
+	engine::Label *			PlayerScore = nullptr;
+	engine::Label *			OPlayerScore = nullptr;
+};
+
+class PauseScript : public engine::Component {
+public:
+	std::vector<std::string> flage;					// scene: flag picture of every team
+	std::vector<std::string> name_flages;			// scene: name of every team
+	engine::Image *			sp_Pflage = nullptr;	// left flag
+	engine::Image *			sp_oflage = nullptr;	// right flag
+	engine::Label *			text_player = nullptr;	// left name
+	engine::Label *			text_oplayer = nullptr;	// right name
+	engine::Label *			score_player = nullptr;	// left score
+	engine::Label *			score_oplayer = nullptr;	// right score
+	engine::Label *			Text_time = nullptr;	// match clock
+	engine::GameObject *	LoadingScreen = nullptr;
+	engine::GameObject *	pausePanel = nullptr;	// scene: the pause window, shown while paused
+	Pause_window			p;
+
+	// Bound to the buttons of the match screen, the pause window and the result panels.
+	void					Pause();
+	void					Resume();
+	void					Restart();
+	void					Menu();
+	void					Next_half();
+	void					Next();
+
+	// "{00:00.00}": at least two integer digits and exactly two decimals (7.5 -> "07.50").
+	static std::string		FormatClock(float minutes);
+
+protected:
+	void					Awake() override;
+	void					Update() override;
+	void					LateUpdate() override;
+
+private:
+	void					AskedToPause();				// the pause button or the back key
+	void					ShowTeams();
+	void					ShowScore();
+	void					Leave(const char *scene, int matchStart);
+	std::string				NameOf(int team) const;
+	std::string				FlagOf(int team) const;
+};
+
+} // namespace game

@@ -1,0 +1,36 @@
+#include "flow/ScreenFill.h"
+
+#include "career/StoreKeys.h"
+#include "engine/core/GameObject.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Graphic.h"
+
+namespace flow {
+
+void ShowText(engine::Label *label, const std::string &text) {
+	if (label) {
+		label->text = text;
+	}
+}
+
+void ShowPicture(engine::Image *image, const std::string &sprite) {
+	if (image) {
+		image->sprite = sprite;
+	}
+}
+
+void Switch(engine::GameObject *object, bool on) {
+	if (object) {
+		object->SetActive(on);
+	}
+}
+
+const std::string &Entry(const std::vector<std::string> &table, int team) {
+	static const std::string none;
+	return team >= 0 && team < static_cast<int>(table.size()) ? table[team] : none;
+}
+
+int UserTeam() { return engine::SettingsStore::GetInt(career::keys::flag_player_no); }
+int OpponentTeam() { return engine::SettingsStore::GetInt(career::keys::flag_oplayer_no); }
+
+} // namespace flow

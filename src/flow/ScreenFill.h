@@ -1,0 +1,28 @@
+#pragma once
+// ScreenFill: what the match screens fill their elements with: texts, pictures, the team tables'
+// entries and the two teams of the running match as the store names them.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Image;
+class Label;
+}
+
+namespace flow {
+
+// Each skips an element the scene did not set.
+void					ShowText(engine::Label *label, const std::string &text);
+void					ShowPicture(engine::Image *image, const std::string &sprite);
+void					Switch(engine::GameObject *object, bool on);
+
+// The entry of a per-team table; an out-of-range team (a damaged store) gives the empty string.
+const std::string &		Entry(const std::vector<std::string> &table, int team);
+
+// "flag_player_no" and "flag_oplayer_no".
+int						UserTeam();
+int						OpponentTeam();
+
+} // namespace flow

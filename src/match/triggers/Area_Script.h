@@ -1,0 +1,13 @@
+#pragma once
+// Area_Script: a keeper's area: a keeper leaving it is sent back to his spot, whatever the state.
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class Area_Script : public engine::Component {
+public:
+	void					OnTriggerExit(const engine::Contact &contact) override;
+};
+
+} // namespace game

@@ -1,0 +1,478 @@
+#include "scenes/GamePlayScene.h"
+
+#include "career/StoreKeys.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/FigureRig.h"
+#include "engine/anim/HeadLook.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/VirtualControls.h"
+#include "match/InGameState_Script.h"
+#include "match/Sphere.h"
+#include "match/keeper/GoalKeeperDiveZones.h"
+#include "match/keeper/GoalKeeper_Script.h"
+#include "match/player/Player_Script.h"
+#include "match/triggers/Area_Script.h"
+#include "match/triggers/Banda_Script.h"
+#include "match/triggers/Corner_Script.h"
+#include "match/triggers/Goal_Script.h"
+#include "match/triggers/Referee.h"
+#include "match/triggers/Shoot_Area.h"
+#include "flow/MatchFlowRig.h"
+#include "match/cameras/MatchCameraRig.h"
+#include "replay/ReplayPlayer.h"
+#include "replay/ReplayRig.h"
+
+#include <string>
+#include <vector>
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec3;
+using namespace pitch;
+using game::TypePlayer;
+
+namespace {
+
+// One outfield position of the user's team; the computer's team stands mirrored across z = 0.
+struct Position {
+	const char *		role;
+	TypePlayer			type;
+	float				x;
+	float				z;
+	float				zone;
+};
+
+// A 1-2-1 diamond: a last man, two wingers and a pivot.
+constexpr Position kFormation[] = {
+	{ "Defender",	TypePlayer::DEFENDER,	  0.0f, -28.0f, 13.0f },
+	{ "WingLeft",	TypePlayer::MIDDLER,	-17.0f, -15.0f, 12.0f },
+	{ "WingRight",	TypePlayer::MIDDLER,	 17.0f, -15.0f, 12.0f },
+	{ "Pivot",		TypePlayer::ATTACKER,	  0.0f,  -5.0f, 16.0f },
+};
+
+// Automatic movement runs at base speed x Speed units per second (base 1 when chasing and holding
+// position, 3 when running back): 3 gives a chase at a footballer's trot.
+constexpr float			kUserTeamSpeed = 2.4f;
+constexpr float			kComputerTeamSpeed = 3.2f;
+constexpr float			kStrong = 1.0f;
+
+// What the side a goal stands at needs: +1 for the computer's goal (z = +48), -1 for the user's.
+struct End {
+	float				sign;
+	bool				computers;
+	const char *		suffix;
+};
+constexpr End			kUserEnd = { -1.0f, false, "User" };
+constexpr End			kComputerEnd = { 1.0f, true, "Oponent" };
+
+// Everything built that later steps wire together.
+struct Built {
+	GameObject *		ball = nullptr;
+	game::Sphere *		sphere = nullptr;
+	GameObject *		camera = nullptr;
+	game::InGameState_Script *inGame = nullptr;
+	engine::Transform *	center = nullptr;
+	engine::Transform *	userGoal = nullptr;
+	game::GoalKeeper_Script *userKeeper = nullptr;
+	game::GoalKeeper_Script *computerKeeper = nullptr;
+	std::vector<game::Player_Script *> players;
+	std::vector<game::Goal_Script *> goalMouths;
+	std::vector<game::GoalKeeperDiveZone *> userZones;
+	std::vector<game::GoalKeeperDiveZone *> computerZones;
+	GameObject *		canvas = nullptr;
+	GameObject *		gameUI = nullptr;
+	std::vector<GameObject *> controls;
+	std::vector<GameObject *> figures;
+};
+
+GameObject &Make(Scene &scene, std::string name, const Vec3 &position, GameObject *parent = nullptr) {
+	GameObject &o = scene.CreateObject(std::move(name), parent);
+	o.GetTransform().SetPosition(position);
+	return o;
+}
+
+GameObject &Marker(Scene &scene, std::string name, const Vec3 &position, std::string tag = {}) {
+	GameObject &o = Make(scene, std::move(name), position);
+	if (!tag.empty()) {
+		o.SetTag(std::move(tag));
+	}
+	return o;
+}
+
+// A static solid block (ground, walls, goal frames, nets).
+GameObject &Solid(Scene &scene, std::string name, const Vec3 &center, const Vec3 &size, float bounce = 0.0f,
+				  GameObject *parent = nullptr) {
+	GameObject &o = Make(scene, std::move(name), center, parent);
+	auto &box = o.AddComponent<engine::BoxCollider>(size);
+	box.SetMaterial(engine::PhysicsMaterial{ 0.6f, bounce });
+	return o;
+}
+
+// A trigger volume carrying the component T.
+template <typename T>
+T &Volume(Scene &scene, std::string name, const Vec3 &center, const Vec3 &size, std::string tag = {}) {
+	GameObject &o = Make(scene, std::move(name), center);
+	if (!tag.empty()) {
+		o.SetTag(std::move(tag));
+	}
+	o.AddComponent<engine::BoxCollider>(size, Vec3(0.0f), true);
+	return o.AddComponent<T>();
+}
+
+// ---- pitch ----
+
+void BuildPitch(Scene &scene, Built &b) {
+	Solid(scene, "Pitch", Vec3(0.0f, -0.5f, 0.0f), Vec3(80.0f, 1.0f, 130.0f));
+	// The hall's walls keep a wild ball near the pitch; the lines' volumes stop play long before.
+	Solid(scene, "Wall_Left", Vec3(-34.0f, 5.0f, 0.0f), Vec3(1.0f, 10.0f, 124.0f), 0.4f);
+	Solid(scene, "Wall_Right", Vec3(34.0f, 5.0f, 0.0f), Vec3(1.0f, 10.0f, 124.0f), 0.4f);
+	Solid(scene, "Wall_User", Vec3(0.0f, 5.0f, -58.0f), Vec3(68.0f, 10.0f, 1.0f), 0.4f);
+	Solid(scene, "Wall_Oponent", Vec3(0.0f, 5.0f, 58.0f), Vec3(68.0f, 10.0f, 1.0f), 0.4f);
+
+	b.center = &Marker(scene, "CenterSpot", Vec3(0.0f, kBallRadius, 0.0f)).GetTransform();
+	b.userGoal = &Marker(scene, "Goal_User", Vec3(0.0f, 0.0f, -kHalfLength)).GetTransform();
+	Marker(scene, "GoalPoint", Vec3(0.0f, 1.0f, kHalfLength), "GoalPoint");
+}
+
+// The goal of one end: frame and net, the goal mouth, the goal lines beside it, the spots, the
+// keeper's area, the attacking area in front of it and the corner area.
+struct GoalEnd {
+	GameObject *		areaCorner = nullptr;
+	engine::Transform *	goalKickSpot = nullptr;
+	engine::Transform *	cornerDown = nullptr;
+	engine::Transform *	cornerUp = nullptr;
+};
+
+GoalEnd BuildGoal(Scene &scene, const End &end, Built &b) {
+	GoalEnd g;
+	const float s = end.sign;
+	const float line = s * kHalfLength;
+	const std::string sfx = end.suffix;
+	const float depth = 1.2f;
+	GameObject &frame = Make(scene, "GoalFrame_" + sfx, Vec3(0.0f, 0.0f, line));
+	Solid(scene, "Post_Left_" + sfx, Vec3(-kGoalHalfWidth - 0.05f, kGoalHeight / 2, line), Vec3(0.1f, kGoalHeight, 0.1f), 0.5f, &frame);
+	Solid(scene, "Post_Right_" + sfx, Vec3(kGoalHalfWidth + 0.05f, kGoalHeight / 2, line), Vec3(0.1f, kGoalHeight, 0.1f), 0.5f, &frame);
+	Solid(scene, "Crossbar_" + sfx, Vec3(0.0f, kGoalHeight + 0.05f, line), Vec3(2 * kGoalHalfWidth + 0.2f, 0.1f, 0.1f), 0.5f, &frame);
+	GameObject &net = Make(scene, "Net_" + sfx, Vec3(0.0f, 0.0f, line));
+	Solid(scene, "Net_Back_" + sfx, Vec3(0.0f, kGoalHeight / 2, line + s * (depth + 0.05f)), Vec3(2 * kGoalHalfWidth + 0.2f, kGoalHeight, 0.1f), 0.05f, &net);
+	Solid(scene, "Net_Left_" + sfx, Vec3(-kGoalHalfWidth - 0.1f, kGoalHeight / 2, line + s * depth / 2), Vec3(0.1f, kGoalHeight, depth), 0.05f, &net);
+	Solid(scene, "Net_Right_" + sfx, Vec3(kGoalHalfWidth + 0.1f, kGoalHeight / 2, line + s * depth / 2), Vec3(0.1f, kGoalHeight, depth), 0.05f, &net);
+	Solid(scene, "Net_Top_" + sfx, Vec3(0.0f, kGoalHeight + 0.1f, line + s * depth / 2), Vec3(2 * kGoalHalfWidth + 0.2f, 0.1f, depth), 0.05f, &net);
+
+	// The ball counts once it is wholly over the line inside the frame.
+	auto &mouth = Volume<game::Goal_Script>(scene, "GoalMouth_" + sfx, Vec3(0.0f, kGoalHeight / 2 - 0.05f, line + s * 0.7f),
+											Vec3(2 * kGoalHalfWidth - 0.05f, kGoalHeight - 0.15f, 0.6f));
+	mouth.ingame = b.inGame;
+	mouth.Goal = &Make(scene, "GoalDisplay_" + sfx, Vec3(0.0f));
+	mouth.Goal->SetActive(false);
+	b.goalMouths.push_back(&mouth);
+
+	g.cornerDown = &Marker(scene, "CornerSpot_Left_" + sfx, Vec3(-kHalfWidth + 0.2f, kBallRadius, line - s * 0.2f)).GetTransform();
+	g.cornerUp = &Marker(scene, "CornerSpot_Right_" + sfx, Vec3(kHalfWidth - 0.2f, kBallRadius, line - s * 0.2f)).GetTransform();
+	GameObject &kick = Marker(scene, "GoalKickSpot_" + sfx, Vec3(0.0f, kBallRadius, line - s * 4.0f));
+	kick.GetTransform().SetForward(Vec3(0.0f, 0.0f, -s));		// facing up the pitch
+	g.goalKickSpot = &kick.GetTransform();
+
+	g.areaCorner = &Make(scene, "CornerArea_" + sfx, Vec3(0.0f, 1.0f, line - s * 8.0f));
+	g.areaCorner->AddComponent<engine::BoxCollider>(Vec3(14.0f, 2.0f, 7.0f), Vec3(0.0f), true).SetEnabled(false);
+
+	// The goal line beside the goal, and above it (a shot over the bar), up to the hall's wall.
+	const std::string lineTag = end.computers ? "Corner_Oponent" : "";
+	const float lineZ = line + s * 1.9f;
+	const float sideWidth = 40.0f;
+	const Vec3 sideSize(sideWidth, 14.0f, 3.0f);
+	const float sideX = kGoalHalfWidth + 0.25f + sideWidth / 2;
+	struct LinePart {
+		const char *	name;
+		Vec3			center;
+		Vec3			size;
+	};
+	const LinePart parts[] = {
+		{ "Left", Vec3(-sideX, 6.0f, lineZ), sideSize },
+		{ "Right", Vec3(sideX, 6.0f, lineZ), sideSize },
+		{ "Above", Vec3(0.0f, kGoalHeight + 6.2f, lineZ), Vec3(2 * kGoalHalfWidth + 0.5f, 12.0f, 3.0f) },
+		{ "Behind", Vec3(0.0f, 6.0f, line + s * (depth + 1.0f + 1.5f)), Vec3(2 * kGoalHalfWidth + 0.5f, 14.0f, 3.0f) },
+	};
+	for (const LinePart &p : parts) {
+		auto &corner = Volume<game::Corner_Script>(scene, std::string("GoalLine_") + p.name + "_" + sfx,
+												   p.center, p.size, lineTag);
+		corner.downPosition = g.cornerDown;
+		corner.upPosition = g.cornerUp;
+		corner.area = g.areaCorner;
+		corner.punto_saque_puerta = g.goalKickSpot;
+	}
+
+	Volume<game::Area_Script>(scene, "KeeperArea_" + sfx, Vec3(0.0f, 2.0f, line - s * 3.75f), Vec3(16.0f, 4.0f, 8.5f));
+	auto &shootArea = Volume<game::Shoot_Area>(scene, "ShootArea_" + sfx, Vec3(0.0f, 2.0f, line - s * 8.0f), Vec3(30.0f, 4.0f, 16.0f));
+	// Only the area before the computer's goal counts the user's shots.
+	shootArea.is_player_triger = end.computers;
+	return g;
+}
+
+void BuildTouchLines(Scene &scene) {
+	for (float side : { -1.0f, 1.0f }) {
+		Volume<game::Banda_Script>(scene, side < 0 ? "TouchLine_Left" : "TouchLine_Right",
+								   Vec3(side * (kHalfWidth + 2.0f), 6.0f, 0.0f), Vec3(3.0f, 14.0f, 2 * kHalfLength + 4.0f));
+	}
+}
+
+// The dive zones just in front of a goal, on the keeper's own left and right.
+void BuildDiveZones(Scene &scene, const End &end, game::GoalKeeper_Script &keeper, Built &b) {
+	const float s = end.sign;
+	const float z = s * (kHalfLength - 2.5f);
+	const std::string sfx = end.suffix;
+	// The keeper faces -s along z, so his own left is +x at the computer's end and -x at the user's.
+	const float leftX = s > 0.0f ? 1.0f : -1.0f;
+	auto &zones = end.computers ? b.computerZones : b.userZones;
+	auto add = [&](game::GoalKeeperDiveZone &zone) {
+		zone.goalKeeper = &keeper;
+		zones.push_back(&zone);
+	};
+	const Vec3 side(2.6f, 1.1f, 3.0f);
+	add(Volume<game::GoalKeeperJump>(scene, "DiveZone_UpLeft_" + sfx, Vec3(leftX * 2.3f, 1.75f, z), side, "GoalKeeper_Jump_Left"));
+	add(Volume<game::GoalKeeperJump>(scene, "DiveZone_UpRight_" + sfx, Vec3(-leftX * 2.3f, 1.75f, z), side, "GoalKeeper_Jump_Right"));
+	add(Volume<game::GoalKeeperJump>(scene, "DiveZone_Up_" + sfx, Vec3(0.0f, 1.55f, z), Vec3(2.0f, 0.7f, 3.0f), "Jump_up"));
+	add(Volume<game::GoalKeeperJump>(scene, "DiveZone_High_" + sfx, Vec3(0.0f, 2.15f, z), Vec3(2.0f, 0.5f, 3.0f), "jump_high"));
+	add(Volume<game::GoalKeeperJump_Down>(scene, "DiveZone_DownLeft_" + sfx, Vec3(leftX * 2.3f, 0.6f, z), side, "GoalKeeper_Jump_Left"));
+	add(Volume<game::GoalKeeperJump_Down>(scene, "DiveZone_DownRight_" + sfx, Vec3(-leftX * 2.3f, 0.6f, z), side, "GoalKeeper_Jump_Right"));
+	add(Volume<game::GoalKeeperJump_Down>(scene, "DiveZone_Down_" + sfx, Vec3(0.0f, 0.6f, z), Vec3(2.0f, 1.1f, 3.0f), "Jump_down"));
+}
+
+// ---- figures ----
+
+GameObject &Figure(Scene &scene, std::string name, const Vec3 &position, const Vec3 &facing,
+				   engine::FigureKind kind, float radius, float height) {
+	GameObject &o = Make(scene, std::move(name), position);
+	o.GetTransform().SetForward(facing);
+	o.AddComponent<engine::CapsuleCollider>(radius, height, Vec3(0.0f, height / 2, 0.0f));
+	auto &body = o.AddComponent<engine::Rigidbody>();
+	body.SetKinematic(true);
+	body.SetUseGravity(false);
+	engine::FigureRig::Create(o, kind);
+	return o;
+}
+
+void BuildTeam(Scene &scene, const End &end, Built &b) {
+	const float s = end.sign;
+	for (const Position &p : kFormation) {
+		const Vec3 spot(s < 0 ? p.x : -p.x, kPlayerHeight, s < 0 ? p.z : -p.z);
+		GameObject &o = Figure(scene, std::string(end.computers ? "Oponent_" : "Player_") + p.role, spot,
+							   Vec3(0.0f, 0.0f, -s), engine::FigureKind::OutfieldPlayer, 0.35f, 1.8f);
+		o.SetTag(end.computers ? "OponentTeam" : "PlayerTeam1");
+		auto &look = o.AddComponent<engine::HeadLook>();
+		look.target = b.ball ? &b.ball->GetTransform() : nullptr;
+		auto &player = o.AddComponent<game::Player_Script>();
+		player.type = p.type;
+		player.Speed = end.computers ? kComputerTeamSpeed : kUserTeamSpeed;
+		player.Strong = kStrong;
+		player.maxDistanceFromPosition = p.zone;
+		player.sphere = b.sphere;
+		player.inGame = b.inGame;
+		player.goalPosition = b.userGoal;
+		player.thisAnimator = o.GetComponent<engine::Animator>();
+		player.hand_bone = o.GetComponent<engine::FigureRig>()->FindBone("hand_bone");
+		player.headLook = &look;
+		b.players.push_back(&player);
+	}
+}
+
+game::GoalKeeper_Script &BuildKeeper(Scene &scene, const End &end, Built &b) {
+	const float s = end.sign;
+	GameObject &o = Figure(scene, std::string("GoalKeeper_") + end.suffix, Vec3(0.0f, kKeeperHeight, s * (kHalfLength - 1.5f)),
+						   Vec3(0.0f, 0.0f, -s), engine::FigureKind::MatchKeeper, 0.4f, 1.9f);
+	o.SetTag(end.computers ? "GoalKeeper_Oponent" : "GoalKeeper");
+	auto &keeper = o.AddComponent<game::GoalKeeper_Script>();
+	keeper.Name = end.computers ? "Oponent keeper" : "Player keeper";
+	keeper.centro_campo = b.center;
+	keeper.sphere = b.sphere;
+	keeper.hand_bone = o.GetComponent<engine::FigureRig>()->FindBone("hand_bone");
+	keeper.thisAnimator = o.GetComponent<engine::Animator>();
+	keeper.inGame = b.inGame;
+	return keeper;
+}
+
+// ---- ball ----
+
+void BuildBall(Scene &scene, Built &b) {
+	GameObject &ball = Make(scene, "soccer_ball", b.center->Position());
+	ball.SetTag("Ball");
+	auto &collider = ball.AddComponent<engine::SphereCollider>(kBallRadius);
+	collider.SetMaterial(engine::PhysicsMaterial{ 0.6f, 0.5f });
+	auto &body = ball.AddComponent<engine::Rigidbody>();
+	body.SetMass(kBallMass);
+	body.SetDrag(0.5f);
+	body.SetAngularDrag(0.5f);
+	body.SetContinuousCollision(true);
+	b.ball = &ball;
+	b.sphere = &ball.AddComponent<game::Sphere>();
+	b.sphere->shoot_texture = { "meter_0", "meter_1", "meter_2", "meter_3", "meter_4", "meter_5" };
+	GameObject &shadow = Make(scene, "BallShadow", Vec3(0.0f, 0.116f, 0.0f));
+	b.sphere->shadowBall = &shadow.GetTransform();
+	Marker(scene, "PlayerSelectedMarker", Vec3(0.0f, 0.1f, 0.0f), "PlayerSelected");
+}
+
+void BuildBallModels(Scene &scene, Built &b) {
+	for (int i = 0; i < career::kBallCount; ++i) {
+		GameObject &model = Make(scene, "BallModel" + std::to_string(i), b.ball->GetTransform().Position(), b.ball);
+		b.inGame->Balls.push_back(&model);
+	}
+}
+
+// ---- the main camera with the match state machine ----
+
+void BuildCamera(Scene &scene, Built &b) {
+	GameObject &camera = Make(scene, "MainCamera", Vec3(25.0f, 10.0f, 0.0f));
+	camera.SetTag("MainCamera");
+	camera.GetTransform().LookAt(Vec3(0.0f));
+	camera.AddComponent<engine::Camera>().fieldOfView = 50.0f;
+	b.camera = &camera;
+	b.inGame = &camera.AddComponent<game::InGameState_Script>();
+}
+
+void BuildReferee(Scene &scene, Built &b) {
+	GameObject &o = Figure(scene, "Referee", Vec3(-12.0f, 0.2f, 0.0f), Vec3(1.0f, 0.0f, 0.0f), engine::FigureKind::Referee, 0.3f, 1.8f);
+	o.GetComponent<engine::CapsuleCollider>()->SetTrigger(true);	// the ball passes through him
+	auto &referee = o.AddComponent<game::Referee>();
+	referee.ball = b.ball;
+	Volume<game::RefereeTrigger>(scene, "RefereeZone", Vec3(0.0f, 3.0f, 0.0f), Vec3(2 * kHalfWidth, 6.0f, 2 * kHalfLength - 10.0f))
+		._ref = &referee;
+}
+
+void BuildSounds(Scene &scene) {
+	GameObject &kick = Make(scene, "KickSound", Vec3(0.0f));
+	kick.SetTag("KickSound");
+	kick.AddComponent<engine::AudioSource>().clip = engine::AudioClip::Load("Sound/shoot");
+}
+
+// ---- screens and controls ----
+
+void BuildScreens(Scene &scene, Built &b) {
+	engine::Canvas &canvas = engine::UiFactory::CreateCanvas(scene, "MatchCanvas");
+	GameObject &root = canvas.Object();
+	b.canvas = &root;
+	b.gameUI = &engine::UiFactory::CreateElement(root, "GameUI", engine::Vec2(0.0f, 320.0f), engine::Vec2(400.0f, 60.0f));
+	GameObject &controls = engine::UiFactory::CreateElement(root, "ControlButtons", engine::Vec2(0.0f), engine::Vec2(1280.0f, 720.0f));
+	b.controls.push_back(&engine::UiFactory::CreateJoystick(controls, "Joystick", engine::Vec2(-480.0f, -200.0f), 220.0f).Object());
+	b.controls.push_back(&engine::UiFactory::CreateVirtualButton(controls, "PassButton", "pass", engine::Vec2(420.0f, -230.0f), 130.0f).Object());
+	b.controls.push_back(&engine::UiFactory::CreateVirtualButton(controls, "ShootButton", "shoot", engine::Vec2(560.0f, -120.0f), 130.0f).Object());
+	b.controls.push_back(&engine::UiFactory::CreateVirtualButton(controls, "PauseButton", "pause", engine::Vec2(590.0f, 310.0f), 70.0f).Object());
+
+	// The half-time and full-time panels; the flow screens give them their content and behaviour.
+	b.inGame->nexthalf = &engine::UiFactory::CreatePanel(root, "NextHalfPanel");
+	b.inGame->gameover = &engine::UiFactory::CreatePanel(root, "GameOverPanel");
+	b.inGame->GameOverHalfMatchEffect = &Make(scene, "HalfTimeEffect", Vec3(0.0f));
+	for (GameObject *o : { b.inGame->nexthalf, b.inGame->gameover, b.inGame->GameOverHalfMatchEffect }) {
+		o->SetActive(false);
+	}
+}
+
+game::SaveCameraRefs SaveCamera(const game::KeeperSaveRig &rig) {
+	game::SaveCameraRefs refs;
+	refs.object = rig.object;
+	refs.movePath = rig.movePath;
+	refs.lookPath = rig.lookPath;
+	refs.lookTarget = rig.lookTarget;
+	return refs;
+}
+
+void BuildCameras(Scene &scene, Built &b, const game::ReplayRig &rig) {
+	game::MatchCameraRefs refs;
+	refs.mainCamera = b.camera;
+	refs.ball = b.sphere;
+	refs.saveCameras = { SaveCamera(rig.userGoalSaveCamera), SaveCamera(rig.computerGoalSaveCamera) };
+	refs.figures = b.figures;
+	game::BuildMatchCameras(scene, refs);
+}
+
+void BuildFlow(Scene &scene, Built &b) {
+	flow::MatchFlowRefs refs;
+	refs.canvas = b.canvas;
+	refs.gameUI = b.gameUI;
+	refs.nexthalf = b.inGame->nexthalf;
+	refs.gameover = b.inGame->gameover;
+	flow::BuildMatchFlow(scene, refs);
+}
+
+game::ReplayRig BuildReplay(Scene &scene, Built &b) {
+	game::ReplayRigRefs refs;
+	refs.inGame = b.inGame;
+	refs.ball = b.sphere;
+	refs.userKeeper = b.userKeeper;
+	refs.computerKeeper = b.computerKeeper;
+	refs.players = b.players;
+	refs.mainCamera = b.camera->GetComponent<engine::Camera>();
+	refs.gameUI = b.gameUI;
+	refs.controlButtons = b.controls;
+	refs.userGoal = Vec3(0.0f, 0.0f, -kHalfLength);
+	refs.computerGoal = Vec3(0.0f, 0.0f, kHalfLength);
+	refs.pitchHalfWidth = kHalfWidth;
+	const game::ReplayRig rig = game::BuildReplayRig(scene, refs);
+	for (game::Goal_Script *mouth : b.goalMouths) {
+		mouth->replayPlayer = rig.player;
+	}
+	for (game::GoalKeeperDiveZone *zone : b.userZones) {
+		zone->camera_goalkeeper = rig.userGoalSaveCamera.object;
+	}
+	for (game::GoalKeeperDiveZone *zone : b.computerZones) {
+		zone->camera_goalkeeper = rig.computerGoalSaveCamera.object;
+	}
+	return rig;
+}
+
+} // namespace
+
+void BuildGamePlay(Scene &scene) {
+	Built b;
+	BuildCamera(scene, b);
+	BuildPitch(scene, b);
+	BuildBall(scene, b);
+	b.inGame->sphere = b.sphere;
+	b.inGame->center = b.center;
+	BuildBallModels(scene, b);
+
+	BuildGoal(scene, kUserEnd, b);
+	BuildGoal(scene, kComputerEnd, b);
+	BuildTouchLines(scene);
+
+	BuildTeam(scene, kUserEnd, b);
+	BuildTeam(scene, kComputerEnd, b);
+	b.userKeeper = &BuildKeeper(scene, kUserEnd, b);
+	b.computerKeeper = &BuildKeeper(scene, kComputerEnd, b);
+	for (game::Player_Script *p : b.players) {
+		p->O_GoalKeeper = b.computerKeeper;
+		p->P_GoalKeeper = b.userKeeper;
+	}
+	// The goal mouths, goal lines and dive zones know the keeper of their end.
+	b.goalMouths[0]->goalKeeper = &b.userKeeper->Object();
+	b.goalMouths[1]->goalKeeper = &b.computerKeeper->Object();
+	for (game::Corner_Script *line : scene.FindAll<game::Corner_Script>()) {
+		const bool computers = line->Object().CompareTag("Corner_Oponent");
+		line->goalKeeper = computers ? &b.computerKeeper->Object() : &b.userKeeper->Object();
+	}
+	BuildDiveZones(scene, kUserEnd, *b.userKeeper, b);
+	BuildDiveZones(scene, kComputerEnd, *b.computerKeeper, b);
+
+	BuildReferee(scene, b);
+	BuildSounds(scene);
+	BuildScreens(scene, b);
+	for (game::Player_Script *p : b.players) {
+		b.figures.push_back(&p->Object());
+	}
+	b.figures.push_back(&b.userKeeper->Object());
+	b.figures.push_back(&b.computerKeeper->Object());
+	const game::ReplayRig rig = BuildReplay(scene, b);
+	BuildCameras(scene, b, rig);
+	BuildFlow(scene, b);
+}
+
+} // namespace scenes

@@ -1,0 +1,36 @@
+#pragma once
+// GamePlayScene: builds the match scene "GamePlay": pitch, goals, teams, ball, volumes, referee,
+// cameras, the replay rig and the placeholders of the half-time and full-time screens.
+//
+// Layout (1 unit = 1 m, y up). The pitch is 52 wide (touch lines at x = +-26) and 96 long (goal
+// lines at z = +-48). The user's team ("PlayerTeam1", keeper "GoalKeeper") defends the goal at
+// z = -48 and attacks the computer's goal at z = +48 (its goal line is tagged "Corner_Oponent")
+// in both halves; the second half is a reload of the same layout and the main camera watches from
+// the other touch line (x = -25 instead of +25), so the user attacks to the right of the screen in
+// the first half and to the left in the second, as if the teams had changed ends.
+
+#include <string_view>
+
+namespace engine {
+class Scene;
+}
+
+namespace scenes {
+
+inline constexpr std::string_view kGamePlay = "GamePlay";
+inline constexpr int	kGamePlayIndex = 2;
+
+namespace pitch {
+inline constexpr float	kHalfWidth = 26.0f;			// touch lines at x = +-26
+inline constexpr float	kHalfLength = 48.0f;		// goal lines at z = +-48
+inline constexpr float	kGoalHalfWidth = 3.65f;		// goal mouth 7.3 wide
+inline constexpr float	kGoalHeight = 2.4f;
+inline constexpr float	kBallRadius = 0.11f;
+inline constexpr float	kBallMass = 8.0f;			// the restarts' scripted forces give 10-30 m/s
+inline constexpr float	kPlayerHeight = 0.086f;		// outfield players' pinned height
+inline constexpr float	kKeeperHeight = 0.3f;		// keepers' pinned height
+} // namespace pitch
+
+void					BuildGamePlay(engine::Scene &scene);
+
+} // namespace scenes

@@ -1,0 +1,21 @@
+#pragma once
+// StartupScene: the scene the game opens with: a camera flight over the hall, the title fading
+// in with the loading screen, then the main menu.
+//
+// Until the main menu scene is part of the build the flight hands over to a quick match instead:
+// it loads the career and writes the quick-match start flags the way the menu would.
+
+#include <string_view>
+
+namespace engine {
+class Scene;
+}
+
+namespace scenes {
+
+inline constexpr std::string_view kStartupScene = "startup";
+inline constexpr int	kStartupSceneIndex = 0;
+
+void					BuildStartupScene(engine::Scene &scene);
+
+} // namespace scenes

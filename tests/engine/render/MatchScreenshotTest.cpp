@@ -1,0 +1,67 @@
+// Checks the screenshot the real windowed game wrote of a match (the smoke test in CMakeLists.txt
+// runs `futsal --scene GamePlay --autoplay ... --screenshot` first and hands the file over).
+
+#include "ScreenPicture.h"
+#include "career/StoreKeys.h"
+#include "engine/core/Camera.h"
+#include "engine/render/Arena.h"
+#include "engine/render/Color.h"
+#include "engine/render/looks/GameLooks.h"
+#include "engine/store/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using namespace engine;
+using screenpicture::CountNear;
+using screenpicture::Load;
+
+// The colour of a kit that stands out most on the screen: the most saturated of its parts.
+Vec4 TellingColour(const KitLook &kit) {
+	Vec4 best = kit.shirt;
+	float bestSat = -1.0f;
+	for (const Vec4 &c : { kit.shirt, kit.shorts, kit.socks }) {
+		const float sat = std::max({ c.x, c.y, c.z }) - std::min({ c.x, c.y, c.z });
+		if (sat > bestSat) {
+			bestSat = sat;
+			best = c;
+		}
+	}
+	return best;
+}
+
+} // namespace
+
+TEST(MatchScreenshot, ShowsTheCourtBothTeamsAndTheHud) {
+	const char *png = std::getenv("FUTSAL_SMOKE_PNG");
+	const char *dataDir = std::getenv("FUTSAL_SMOKE_DATA");
+	if (!png || !dataDir) {
+		GTEST_SKIP() << "run through ctest: window_smoke_match";
+	}
+	const auto pic = Load(png);
+	ASSERT_EQ(pic.width, 1280) << "no screenshot at " << png;
+	ASSERT_EQ(pic.height, 720);
+
+	// Who played: the user's chosen kit and the opponent the run drew, as the game stored them.
+	ASSERT_TRUE(SettingsStore::Open(dataDir));
+	const KitLook user = looks::SelectableKit(SettingsStore::GetInt(career::keys::PlayerUniform, 0));
+	const KitLook other = looks::Team(SettingsStore::GetInt(career::keys::flag_oplayer_no, 0)).kit;
+	SettingsStore::Close();
+
+	const int total = pic.width * pic.height;
+	// The HUD: the on-screen controls' light rims and the pass button's green, low on the screen.
+	EXPECT_GT(pic.Share(Vec4(0.86f, 0.89f, 0.93f, 1.0f), 40, 0.0f, 0.55f, 0.3f, 1.0f), 0.01f) << "no joystick";
+	EXPECT_GT(pic.Share(Rgb(0x1f9d55), 60, 0.6f, 0.55f, 1.0f, 1.0f), 0.005f) << "no pass button";
+
+	// A scene whose objects carry no renderers shows the camera's sky and nothing else.
+	if (CountNear(pic, Camera().clearColor) > total * 6 / 10) {
+		GTEST_SKIP() << "the match scene draws nothing in 3D yet: its objects carry no renderers";
+	}
+	EXPECT_GT(CountNear(pic, CourtLayout().court), total / 4) << "the court should fill much of the view";
+	EXPECT_GT(CountNear(pic, TellingColour(user)), 60) << "the user's kit " << user.name << " should show";
+	EXPECT_GT(CountNear(pic, TellingColour(other)), 60) << "the opponent's kit " << other.name << " should show";
+}

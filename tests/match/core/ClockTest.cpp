@@ -1,0 +1,99 @@
+// The match clock: half time and full time once each and in order, the second load of the scene,
+// and a challenge decided by the score.
+
+#include "match/core/MatchSceneFixture.h"
+
+#include "career/GameValues.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/store/SettingsStore.h"
+#include "match/InGameState_Script.h"
+#include "match/Score.h"
+#include "scenes/GamePlayScene.h"
+
+namespace matchtest {
+namespace {
+
+using game::InGameState_Script;
+
+class ClockTest : public MatchSceneFixture {};
+
+TEST_F(ClockTest, FiveMinuteMatchReachesHalfTimeAfter135Seconds) {
+	Begin();
+	EXPECT_FLOAT_EQ(match->single_time, 3.0f);
+	InGameState_Script::timer = 134.5f;
+	Step(24);
+	EXPECT_FALSE(InGameState_Script::is_halfmatch_complete);
+	Step(12);
+	EXPECT_TRUE(InGameState_Script::is_halfmatch_complete);
+	EXPECT_EQ(game::Score::time, 45);
+	EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.0f);
+	EXPECT_TRUE(match->nexthalf->ActiveSelf());
+	EXPECT_TRUE(match->GameOverHalfMatchEffect->ActiveSelf());
+	EXPECT_FALSE(match->gameover->ActiveSelf());
+	EXPECT_EQ(EventCount(game::MatchEventKind::HalfTime), 1);
+	// Frozen: the clock does not move while the half-time screen is up.
+	Step(60);
+	EXPECT_EQ(game::Score::time, 45);
+}
+
+TEST_F(ClockTest, FullTimeOnlyFollowsHalfTime) {
+	Begin();
+	InGameState_Script::timer = 275.0f;	// minute 91 on a clock that never stopped at half time
+	Step();
+	EXPECT_TRUE(InGameState_Script::is_halfmatch_complete);
+	EXPECT_FALSE(InGameState_Script::is_fullmatch_complete);
+	engine::Time::SetScale(1.0f);
+	Step();
+	EXPECT_TRUE(InGameState_Script::is_fullmatch_complete);
+	EXPECT_TRUE(match->gameover->ActiveSelf());
+	EXPECT_EQ(EventCount(game::MatchEventKind::HalfTime), 1);
+	EXPECT_EQ(EventCount(game::MatchEventKind::FullTime), 1);
+	engine::Time::SetScale(1.0f);
+	Step(10);
+	EXPECT_EQ(EventCount(game::MatchEventKind::FullTime), 1);
+}
+
+TEST_F(ClockTest, NewMatchResetsAndSecondHalfContinues) {
+	engine::SettingsStore::SetInt("score_player", 3);
+	Begin();
+	EXPECT_EQ(career::GameValues::TotalMatchesStarted, 1);
+	EXPECT_EQ(engine::SettingsStore::GetInt("is_match_start", -1), 0);
+	EXPECT_EQ(engine::SettingsStore::GetInt("score_player", -1), 0);
+	EXPECT_EQ(match->score_local, 0);
+
+	// The half-time screen reloads the scene for the second half.
+	InGameState_Script::timer = 136.0f;
+	InGameState_Script::is_halfmatch_complete = true;
+	engine::SettingsStore::SetInt("score_player", 2);
+	engine::SettingsStore::SetInt("score_opponent", 1);
+	engine::SettingsStore::SetString("isHalfTime", "True");
+	eng->StartScene("GamePlayTest2", scenes::BuildGamePlay);
+	Step();
+	match = game::FindMatchState();
+	EXPECT_EQ(career::GameValues::TotalMatchesStarted, 1);
+	EXPECT_EQ(match->score_local, 2);
+	EXPECT_EQ(match->score_visiting, 1);
+	EXPECT_GE(game::Score::time, 45);
+	EXPECT_EQ(EventCount(game::MatchEventKind::HalfTime), 0);
+}
+
+TEST_F(ClockTest, ChallengeIsWonOnTheFrameTheGoalIsCopiedAfterItsReplay) {
+	career::GameValues::isChallangeMode = true;
+	career::GameValues::GoalsRequired = 1;
+	Begin();
+	PlaceBall(Vec3(2.6f, 0.8f, 47.6f), Vec3(0.0f, 0.0f, 10.0f));
+	ASSERT_TRUE(StepUntilState(game::InGameState::REPLAY, 1.0f));
+	Step(30);
+	EXPECT_FALSE(InGameState_Script::is_fullmatch_complete) << "the copy into Score waits for the replay";
+	ASSERT_TRUE(StepUntilState(game::InGameState::PLAYING, 20.0f));
+	Step(2);
+	EXPECT_TRUE(InGameState_Script::is_fullmatch_complete);
+	EXPECT_TRUE(match->isChallangeComplete);
+	EXPECT_TRUE(match->gameover->ActiveSelf());
+	EXPECT_EQ(EventCount(game::MatchEventKind::ChallengeWon), 1);
+	career::GameValues::isChallangeMode = false;
+}
+
+} // namespace
+} // namespace matchtest
