@@ -63,6 +63,12 @@ void BuildMatch(Scene &scene) {
 	UiFactory::CreateVirtualButton(hud, "Shoot", "shoot", Vec2(510, -150), 130.0f, "ui/button_shoot");
 }
 
+// FUTSAL_BENCH_FRAMES sets how many frames are measured (300 by default).
+int FrameCount() {
+	const char *n = std::getenv("FUTSAL_BENCH_FRAMES");
+	return n && std::atoi(n) > 0 ? std::atoi(n) : 300;
+}
+
 void BM_MatchFrame(benchmark::State &state) {
 	Window window;
 	WindowSettings settings;
@@ -104,6 +110,6 @@ void BM_MatchFrame(benchmark::State &state) {
 	}
 	window.Close();
 }
-BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMillisecond)->Iterations(FrameCount());
 
 } // namespace

@@ -44,10 +44,12 @@ int RunHeadless(const Options &options) {
 	if (options.autoplay) {
 		autoplay.emplace(options.seed);
 	}
-	// Headless with no frame count: a match plays until it stops (half or full time), any other
-	// scene one second, enough to see it come up.
-	const int frames = options.frames > 0 ? options.frames : (match ? 0 : options.fps);
-	for (int i = 0; frames == 0 || i < frames; ++i) {
+	// Headless with no frame count: a match plays to full time (or until it stands frozen, see
+	// MatchReport), within twice its length of play as a bound for a match nobody plays on; any
+	// other scene plays one second, enough to see it come up.
+	const int matchBound = (career::GameValues::GameTime * 60 * 2 + 300) * options.fps;
+	const int frames = options.frames > 0 ? options.frames : (match ? matchBound : options.fps);
+	for (int i = 0; i < frames; ++i) {
 		if (autoplay && engine::Input::Running()) {
 			autoplay->Think(engine::Input::Scripted(), frameSeconds);
 		}
@@ -56,6 +58,9 @@ int RunHeadless(const Options &options) {
 		if (engine.QuitRequested() || (match && report.Stopped())) {
 			break;
 		}
+	}
+	if (match && options.frames <= 0 && !report.Stopped()) {
+		engine::Log::Warningf("The match did not reach its end within {} frames", frames);
 	}
 	report.PrintSummary();
 	engine::SettingsStore::Close();

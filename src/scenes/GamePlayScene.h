@@ -8,6 +8,19 @@
 // in both halves; the second half is a reload of the same layout and the main camera watches from
 // the other touch line (x = -25 instead of +25), so the user attacks to the right of the screen in
 // the first half and to the left in the second, as if the teams had changed ends.
+//
+// Each team plays a 1-2-1 diamond (a DEFENDER, two MIDDLER wingers, an ATTACKER pivot). Automatic
+// movement runs at base speed x Speed: the computer's team has Speed 3.2, the user's 2.4 (before
+// the team's upgrades), while the user's controlled player runs at about 3.3, so the user can
+// catch a computer carrier and his team-mates do not swarm the ball. The ball weighs 8 so that
+// the restarts' scripted forces (over one 0.02 s step) give a throw of 10 m/s, a corner of
+// 17.5 m/s and goal kicks of 12.5 to 30 m/s.
+//
+// Volumes: each goal's mouth (Goal_Script) lies just behind the line inside the frame; the goal
+// line beside, above and behind each goal (Corner_Script, tagged "Corner_Oponent" at z = +48)
+// reaches the hall's walls, so no ball leaves the pitch unnoticed; the touch lines (Banda_Script)
+// run the whole length. The replay rig, the cameras and the flow screens are added by their own
+// builders (game::BuildReplayRig, game::BuildMatchCameras, flow::BuildMatchFlow).
 
 #include <string_view>
 

@@ -3,19 +3,17 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/startup/StartupScene.h"
 
 namespace scenes {
 
-namespace {
-constexpr const char *kStartup = "startup";
-}
-
 void RegisterAll() {
-	// The start-up scene; it gains its intro flight and hand-over to the menu with the game's scenes.
-	engine::SceneManager::Register(kStartup, 0, [](engine::Scene &) {});
+	// The start-up scene: the intro flight over the hall, then the menu (a quick match until the
+	// menu is part of the build).
+	engine::SceneManager::Register(std::string(kStartupScene), kStartupSceneIndex, BuildStartupScene);
 	engine::SceneManager::Register(std::string(kGamePlay), kGamePlayIndex, BuildGamePlay);
 }
 
-std::string StartupSceneName() { return kStartup; }
+std::string StartupSceneName() { return std::string(kStartupScene); }
 
 } // namespace scenes

@@ -30,9 +30,13 @@ bool HeadlessEngine::StepUntil(const std::function<bool()> &condition, int maxFr
 }
 
 void HeadlessEngine::StepSeconds(float gameSeconds) {
+	// Gives up when game time stands still (a frozen panel), rather than spinning.
 	const float end = engine::Time::Now() + gameSeconds;
-	for (int guard = 0; engine::Time::Now() < end - 1e-5f && guard < 1000000; ++guard) {
+	int stillFrames = 0;
+	while (engine::Time::Now() < end - 1e-5f && stillFrames < 600) {
+		const float before = engine::Time::Now();
 		Step();
+		stillFrames = engine::Time::Now() > before ? 0 : stillFrames + 1;
 	}
 }
 

@@ -140,8 +140,8 @@ uint32_t Next(uint32_t &state) {
 
 // A bank of seats rising away from the court along `outward`: one block per tier, and on each a
 // standing strip of the crowd picture facing the court (far cheaper than a figure per seat).
-void Stand(MeshBuilder &m, MeshBuilder &crowd, const Vec3 &start, const Vec3 &along, float length, const Vec3 &outward,
-		   uint32_t &rng) {
+void Stand(MeshBuilder &m, MeshBuilder &crowd, MeshBuilder &ribbon, MeshBuilder &lamps, const Vec3 &start, const Vec3 &along, float length,
+		   const Vec3 &outward, uint32_t &rng) {
 	const int tiers = 6;
 	const float depth = 1.8f, rise = 0.85f, people = 1.15f;
 	const Vec3 right = glm::cross(Vec3(0, 1, 0), outward);	// left to right as the court sees the stand
@@ -161,14 +161,22 @@ void Stand(MeshBuilder &m, MeshBuilder &crowd, const Vec3 &start, const Vec3 &al
 		crowd.Triangle(bl, bl + up, br + up, Vec2(u0, 0), Vec2(u0, 1), Vec2(u1, 1));
 		crowd.Triangle(bl, br + up, br, Vec2(u0, 0), Vec2(u1, 1), Vec2(u1, 0));
 	}
-	// The hall's wall behind the top row.
+	// The hall's wall behind the top row, with a band of sponsors' panels along it.
 	m.SetColor(Rgb(0x262c38));
 	const Vec3 wallBase = start + outward * (tiers * depth + 0.5f);
+	{
+		const float bottom = 1.2f + tiers * rise + 1.0f, top = bottom + 1.1f;
+		const Vec3 mid = wallBase - outward * 0.55f + along * (length * 0.5f);
+		const Vec3 bl = mid - right * (length * 0.5f) + Vec3(0, bottom, 0), br = mid + right * (length * 0.5f) + Vec3(0, bottom, 0);
+		const Vec3 up(0, top - bottom, 0);
+		const float repeats = std::round(length / 10.0f);
+		ribbon.Triangle(bl, bl + up, br + up, Vec2(0, 0), Vec2(0, 1), Vec2(repeats, 1));
+		ribbon.Triangle(bl, br + up, br, Vec2(0, 0), Vec2(repeats, 1), Vec2(repeats, 0));
+	}
 	m.Box(wallBase + along * (length * 0.5f) + Vec3(0, 14.0f, 0), glm::abs(along) * (length + 40.0f) + glm::abs(outward) * 1.0f + Vec3(0, 28.0f, 0));
 	// A row of hall lights along the wall's top.
-	m.SetColor(Rgb(0xfff6d8));
 	for (float d = 4.0f; d < length; d += 12.0f) {
-		m.Box(wallBase - outward * 0.6f + along * d + Vec3(0, 16.0f, 0), glm::abs(along) * 4.0f + glm::abs(outward) * 0.2f + Vec3(0, 0.6f, 0));
+		lamps.Box(wallBase - outward * 0.6f + along * d + Vec3(0, 16.0f, 0), glm::abs(along) * 4.0f + glm::abs(outward) * 0.2f + Vec3(0, 0.6f, 0));
 	}
 }
 
@@ -325,10 +333,22 @@ ArenaObjects Arena::Build(Scene &scene, const CourtLayout &l) {
 	uint32_t rng = l.seed * 747796405u + 1u;
 	const float sx = l.halfWidth + 10.0f, sz = l.halfLength + 12.0f;
 	MeshBuilder crowd;
-	Stand(structure, crowd, Vec3(-sx, 0, -sz), Vec3(0, 0, 1), 2.0f * sz, Vec3(-1, 0, 0), rng);
-	Stand(structure, crowd, Vec3(sx, 0, -sz), Vec3(0, 0, 1), 2.0f * sz, Vec3(1, 0, 0), rng);
-	Stand(structure, crowd, Vec3(-sx, 0, -sz), Vec3(1, 0, 0), 2.0f * sx, Vec3(0, 0, -1), rng);
-	Stand(structure, crowd, Vec3(-sx, 0, sz), Vec3(1, 0, 0), 2.0f * sx, Vec3(0, 0, 1), rng);
+	MeshBuilder ribbon;
+	MeshBuilder lamps;
+	Stand(structure, crowd, ribbon, lamps, Vec3(-sx, 0, -sz), Vec3(0, 0, 1), 2.0f * sz, Vec3(-1, 0, 0), rng);
+	Stand(structure, crowd, ribbon, lamps, Vec3(sx, 0, -sz), Vec3(0, 0, 1), 2.0f * sz, Vec3(1, 0, 0), rng);
+	Stand(structure, crowd, ribbon, lamps, Vec3(-sx, 0, -sz), Vec3(1, 0, 0), 2.0f * sx, Vec3(0, 0, -1), rng);
+	Stand(structure, crowd, ribbon, lamps, Vec3(-sx, 0, sz), Vec3(1, 0, 0), 2.0f * sx, Vec3(0, 0, 1), rng);
+	// The panels and the lamps shine by themselves.
+	auto lampMaterial = Material::Create(Rgb(0xfff3d6));
+	lampMaterial->lit = false;
+	lampMaterial->queueOffset = 10;
+	scene.CreateObject("Lamps", out.root).AddComponent<MeshRenderer>(lamps.Build(), lampMaterial);
+	auto ribbonMaterial = Material::Create(Vec4(0.9f, 0.9f, 0.9f, 1.0f), Arena::BoardTexture(5));
+	ribbonMaterial->textureScale = Vec2(1.0f, 0.25f);
+	ribbonMaterial->lit = false;
+	ribbonMaterial->queueOffset = 10;
+	scene.CreateObject("Ribbon", out.root).AddComponent<MeshRenderer>(ribbon.Build(), ribbonMaterial);
 	static std::map<uint32_t, std::shared_ptr<Texture>> crowds;
 	std::shared_ptr<Texture> &crowdPicture = crowds[l.seed];
 	if (!crowdPicture) {

@@ -57,6 +57,7 @@ Colours Build(Scene &scene) {
 	ball.AddComponent<BlobShadow>().radius = 0.16f;
 
 	GameObject &cam = scene.CreateObject("MainCamera");
+	// FUTSAL_LOOK_CLOSE=1 (a close view) or 2 (a portrait) to look at details by hand.
 	const char *closeEnv = std::getenv("FUTSAL_LOOK_CLOSE");
 	const bool close = closeEnv && *closeEnv;
 	cam.SetTag("MainCamera");

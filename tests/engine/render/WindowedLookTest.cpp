@@ -39,6 +39,7 @@ TEST(WindowedLook, DrawsCourtTeamsAndHud) {
 		EXPECT_GT(render.LastFrame().drawCalls, 50);
 		EXPECT_GT(render.LastFrame().uiQuads, 3);
 		ASSERT_TRUE(render.WriteScreenshot(shot));
+		// FUTSAL_LOOK_PNG keeps a copy of the picture for a person to look at.
 		if (const char *keep = std::getenv("FUTSAL_LOOK_PNG")) {
 			render.WriteScreenshot(keep);
 		}

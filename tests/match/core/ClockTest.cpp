@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
 #include "match/InGameState_Script.h"
+#include "match/MatchHooks.h"
 #include "match/Score.h"
 #include "scenes/GamePlayScene.h"
 
@@ -61,6 +62,9 @@ TEST_F(ClockTest, NewMatchResetsAndSecondHalfContinues) {
 	EXPECT_EQ(engine::SettingsStore::GetInt("is_match_start", -1), 0);
 	EXPECT_EQ(engine::SettingsStore::GetInt("score_player", -1), 0);
 	EXPECT_EQ(match->score_local, 0);
+	auto *camera = match->Object().GetComponent<game::MatchFollowCamera>();
+	ASSERT_NE(camera, nullptr);
+	EXPECT_FLOAT_EQ(camera->FollowOffset().x, 25.0f);
 
 	// The half-time screen reloads the scene for the second half.
 	InGameState_Script::timer = 136.0f;
@@ -76,6 +80,9 @@ TEST_F(ClockTest, NewMatchResetsAndSecondHalfContinues) {
 	EXPECT_EQ(match->score_visiting, 1);
 	EXPECT_GE(game::Score::time, 45);
 	EXPECT_EQ(EventCount(game::MatchEventKind::HalfTime), 0);
+	camera = match->Object().GetComponent<game::MatchFollowCamera>();
+	EXPECT_FLOAT_EQ(camera->FollowOffset().x, -25.0f) << "the second half is watched from the other side";
+	EXPECT_FLOAT_EQ(camera->FollowOffset().y, 10.0f);
 }
 
 TEST_F(ClockTest, ChallengeIsWonOnTheFrameTheGoalIsCopiedAfterItsReplay) {

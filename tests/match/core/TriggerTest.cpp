@@ -13,6 +13,8 @@
 #include "match/triggers/Corner_Script.h"
 #include "match/triggers/Referee.h"
 #include "match/triggers/Shoot_Area.h"
+#include "match/triggers/TouchAreas.h"
+#include "engine/input/ScriptedInput.h"
 
 namespace matchtest {
 namespace {
@@ -107,6 +109,35 @@ TEST_F(TriggerTest, RefereeRunsAtTheBallAndStandsWithinSix) {
 		Step();
 		EXPECT_EQ(referee.movingState, c.movingAfter);
 	}
+}
+
+TEST_F(TriggerTest, LegacyTouchAreasSetTheBallsFlagsFromTheLastTouch) {
+	Begin();
+	engine::GameObject &areas = eng->Scene().CreateObject("TouchAreas");
+	auto &pass = areas.AddComponent<game::Pass_Script>();
+	auto &shoot = areas.AddComponent<game::Shoot_Script>();
+	pass.sphere = shoot.sphere = &ball->Object();
+	pass.image = { engine::Vec2(100.0f), engine::Vec2(200.0f) };
+	shoot.image = { engine::Vec2(300.0f), engine::Vec2(400.0f) };
+	Step();
+
+	Input().TouchBegin(1, engine::Vec2(150.0f));
+	Step();
+	EXPECT_FALSE(ball->pressiPhonePassButton) << "a press is not yet a pass";
+	Input().TouchEnd(1);
+	Step();
+	EXPECT_TRUE(ball->pressiPhonePassButton);
+	Step(3);
+	EXPECT_TRUE(ball->pressiPhonePassButton) << "with no touch the flag keeps its value";
+
+	Input().TouchBegin(2, engine::Vec2(350.0f));
+	Step(3);
+	EXPECT_TRUE(ball->pressiPhoneShootButton) << "held still on the shoot area";
+	Input().TouchEnd(2);
+	Step();
+	EXPECT_TRUE(ball->pressiPhoneShootButtonEnded);
+	EXPECT_FALSE(ball->pressiPhoneShootButton);
+	EXPECT_FALSE(ball->pressiPhonePassButton) << "another touch clears the pass flag";
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "engine/render/looks/GameLooks.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Color.h"
+#include "engine/render/FigureRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/looks/LookPainters.h"
 
@@ -129,6 +132,12 @@ BodyLook BodyFor(int seed) {
 	b.hair = hairs[(s >> 16) % 6];
 	b.hairLength = static_cast<float>((s >> 4) % 4) / 3.0f;
 	return b;
+}
+
+FigureRenderer &DressFigure(GameObject &figure, const KitLook &kit, int number, int bodySeed) {
+	FigureRenderer &r = figure.AddComponent<FigureRenderer>(kit, BodyFor(bodySeed), number);
+	figure.AddComponent<BlobShadow>().radius = 0.55f;
+	return r;
 }
 
 const TeamLook &Team(int index) { return Teams()[index >= 0 && index < kTeamCount ? index : 0]; }

@@ -7,6 +7,11 @@
 
 #include "engine/render/KitLook.h"
 
+namespace engine {
+class FigureRenderer;
+class GameObject;
+}
+
 #include <array>
 
 namespace engine::looks {
@@ -29,6 +34,10 @@ const KitLook &			RefereeKit();
 const KitLook &			KeeperKit(int side);
 // A spread of skin and hair colours, picked by a figure's number so a team looks varied.
 BodyLook				BodyFor(int seed);
+
+// Dresses a figure (an object with a FigureRig, or none for a statue in the rest pose): adds its
+// FigureRenderer in the kit with the number, a body look picked by `bodySeed`, and a blob shadow.
+FigureRenderer &		DressFigure(GameObject &figure, const KitLook &kit, int number, int bodySeed);
 
 // Out-of-range indices fall back to entry 0, so a damaged career value still dresses a player.
 const TeamLook &		Team(int index);
