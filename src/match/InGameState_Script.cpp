@@ -68,6 +68,7 @@ void InGameState_Script::Awake() {
 		timer = 0.0f;
 		SettingsStore::SetInt(keys::score_player, 0);
 		SettingsStore::SetInt(keys::score_opponent, 0);
+		Score::BeginMatch();
 	}
 
 	if (camera) {

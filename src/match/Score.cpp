@@ -22,4 +22,11 @@ void Score::Reset() {
 	is_not_touch_joystick = false;
 }
 
+void Score::BeginMatch() {
+	Total_Shoot_Player = 0;
+	Total_Shoot_OPlayer = 0;
+	Total_Corner_Player = 0;
+	Total_Corner_OPlayer = 0;
+}
+
 } // namespace game

@@ -26,6 +26,8 @@ struct Score {
 
 	// Tests: every field back to its value at program start.
 	static void			Reset();
+	// A new match starts its shot and goal-kick counts from zero; the second half carries them on.
+	static void			BeginMatch();
 };
 
 } // namespace game

@@ -57,7 +57,11 @@ TEST_F(ClockTest, FullTimeOnlyFollowsHalfTime) {
 
 TEST_F(ClockTest, NewMatchResetsAndSecondHalfContinues) {
 	engine::SettingsStore::SetInt("score_player", 3);
+	game::Score::Total_Shoot_Player = 4;	// left over from an earlier match of the run
+	game::Score::Total_Corner_OPlayer = 2;
 	Begin();
+	EXPECT_EQ(game::Score::Total_Shoot_Player, 0);
+	EXPECT_EQ(game::Score::Total_Corner_OPlayer, 0);
 	EXPECT_EQ(career::GameValues::TotalMatchesStarted, 1);
 	EXPECT_EQ(engine::SettingsStore::GetInt("is_match_start", -1), 0);
 	EXPECT_EQ(engine::SettingsStore::GetInt("score_player", -1), 0);
@@ -72,12 +76,14 @@ TEST_F(ClockTest, NewMatchResetsAndSecondHalfContinues) {
 	engine::SettingsStore::SetInt("score_player", 2);
 	engine::SettingsStore::SetInt("score_opponent", 1);
 	engine::SettingsStore::SetString("isHalfTime", "True");
+	game::Score::Total_Shoot_Player = 3;
 	eng->StartScene("GamePlayTest2", scenes::BuildGamePlay);
 	Step();
 	match = game::FindMatchState();
 	EXPECT_EQ(career::GameValues::TotalMatchesStarted, 1);
 	EXPECT_EQ(match->score_local, 2);
 	EXPECT_EQ(match->score_visiting, 1);
+	EXPECT_EQ(game::Score::Total_Shoot_Player, 3) << "the second half carries the first half's shots";
 	EXPECT_GE(game::Score::time, 45);
 	EXPECT_EQ(EventCount(game::MatchEventKind::HalfTime), 0);
 	camera = match->Object().GetComponent<game::MatchFollowCamera>();
