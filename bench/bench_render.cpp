@@ -14,7 +14,8 @@
 #include "engine/render/FigureRenderer.h"
 #include "engine/render/GoalRenderer.h"
 #include "engine/render/RenderService.h"
-#include "engine/render/looks/GameLooks.h"
+#include "engine/render/looks/LookPainters.h"
+#include "flow/TeamTable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiFactory.h"
@@ -42,13 +43,13 @@ void BuildMatch(Scene &scene) {
 		GameObject &o = scene.CreateObject("Figure");
 		o.GetTransform().SetPosition(Vec3(-12.0f + 2.5f * i, 0.0f, (i % 2 ? 1.0f : -1.0f) * (4.0f + i)));
 		FigureRig::Create(o, i == 10 ? FigureKind::Referee : FigureKind::OutfieldPlayer);
-		const KitLook &kit = i == 10 ? looks::RefereeKit() : (i % 2 ? looks::Team(9).kit : looks::SelectableKit(0));
+		const KitLook &kit = i == 10 ? flow::RefereeKit() : (i % 2 ? flow::Team(9).kit : flow::SelectableKit(0));
 		o.AddComponent<FigureRenderer>(kit, looks::BodyFor(i), i + 2);
 		o.AddComponent<BlobShadow>();
 	}
 	GameObject &ball = scene.CreateObject("Ball");
 	ball.GetTransform().SetPosition(Vec3(0, 0.11f, 0));
-	ball.AddComponent<BallRenderer>(looks::Ball(0));
+	ball.AddComponent<BallRenderer>(flow::Ball(0));
 	ball.AddComponent<BlobShadow>().radius = 0.16f;
 	GameObject &cam = scene.CreateObject("MainCamera");
 	cam.GetTransform().SetPosition(Vec3(25.0f, 10.0f, 0.0f));

@@ -12,7 +12,6 @@
 #include "engine/platform/RealClock.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderService.h"
-#include "engine/render/looks/GameLooks.h"
 #include "engine/render/text/TextRasterizer.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/SceneRegistry.h"
@@ -24,14 +23,19 @@ namespace app {
 namespace {
 
 // The frame loop of a window: real time per frame, drawn and shown until quit or the frame count.
+// A scripted run (the autoplay for a set number of frames) steps the fixed frame time of --fps
+// instead, so it shows the same match as the headless run of that seed, frame for frame.
 void RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderService &render, const Options &options) {
 	engine::RealClock clock;
 	std::optional<Autoplay> autoplay;
 	if (options.autoplay) {
 		autoplay.emplace(options.seed);
 	}
+	const bool scripted = options.autoplay && options.frames > 0;
+	const float fixedSeconds = 1.0f / static_cast<float>(options.fps);
 	for (int frame = 0; !engine.QuitRequested() && (options.frames <= 0 || frame < options.frames); ++frame) {
-		const float dt = clock.Tick();
+		const float real = clock.Tick();
+		const float dt = scripted ? fixedSeconds : real;
 		if (autoplay && engine::Input::Running()) {
 			autoplay->Think(engine::Input::Scripted(), dt);
 		}
@@ -60,7 +64,6 @@ int RunWindowed(const Options &options) {
 		engine.AddService<engine::PlatformService>(window);
 		InstallGameServices(engine, /*headless=*/false);
 		auto &render = engine.AddService<engine::RenderService>();
-		engine::looks::InstallGameSprites();
 		if (!render.Ready()) {
 			engine::Log::Error("The renderer could not start on this OpenGL driver");
 			code = 1;

@@ -120,19 +120,37 @@ KeeperSaveRig AddSaveCamera(Scene &scene, const std::string &name, const Vec3 &g
 	return rig;
 }
 
+// A rounded plate with a bold caption: the overlay's controls read over any replay picture.
+engine::Button &OverlayButton(GameObject &root, std::string name, const Vec2 &position, const Vec2 &size,
+							  std::string text, const engine::Vec4 &plate, const engine::Vec4 &ink) {
+	engine::Button &button = engine::UiFactory::CreateButton(root, std::move(name), position, size, std::move(text), "ui/rounded");
+	button.Object().GetComponent<engine::Image>()->color = plate;
+	engine::Label &label = *button.Object().GetComponentInChildren<engine::Label>();
+	label.color = ink;
+	label.bold = true;
+	label.wrap = false;
+	return button;
+}
+
 GameObject &AddOverlay(Scene &scene, ReplayPlayer &player) {
 	engine::Canvas &canvas = engine::UiFactory::CreateCanvas(scene, "ReplayOverlay", 10);
 	GameObject &root = canvas.Object();
-	engine::Label &title = engine::UiFactory::CreateLabel(root, "ReplayTitle", Vec2(-500.0f, 300.0f), Vec2(240.0f, 60.0f), "REPLAY", 40.0f);
+	const engine::Vec4 plate(0.05f, 0.07f, 0.12f, 0.8f);
+	const engine::Vec4 white(1.0f);
+	engine::UiFactory::CreateImage(root, "ReplayTitlePlate", Vec2(0.0f, 305.0f), Vec2(260.0f, 64.0f), "ui/pill", plate).raycastTarget = false;
+	engine::Label &title = engine::UiFactory::CreateLabel(root, "ReplayTitle", Vec2(0.0f, 305.0f), Vec2(240.0f, 60.0f), "REPLAY", 40.0f);
 	title.bold = true;
-	engine::Button &skip = engine::UiFactory::CreateButton(root, "SkipReplay", Vec2(530.0f, -300.0f), Vec2(180.0f, 64.0f), "SKIP");
+	title.color = engine::Vec4(1.0f, 0.84f, 0.2f, 1.0f);
+	// SKIP stands out: it is what most players want.
+	engine::Button &skip = OverlayButton(root, "SkipReplay", Vec2(530.0f, -300.0f), Vec2(190.0f, 70.0f), "SKIP",
+										 engine::Vec4(1.0f, 0.8f, 0.15f, 0.95f), engine::Vec4(0.08f, 0.08f, 0.1f, 1.0f));
 	skip.onClick.Subscribe([&player] { player.SkipReplay(); });
 	// Holding a frame, going on (the Exit mode plays on like PLAY) and starting the pass again.
-	engine::Button &pause = engine::UiFactory::CreateButton(root, "PauseReplay", Vec2(-200.0f, -300.0f), Vec2(140.0f, 64.0f), "PAUSE");
+	engine::Button &pause = OverlayButton(root, "PauseReplay", Vec2(-230.0f, -300.0f), Vec2(160.0f, 64.0f), "PAUSE", plate, white);
 	pause.onClick.Subscribe([&player] { player.Pause(); });
-	engine::Button &play = engine::UiFactory::CreateButton(root, "PlayReplay", Vec2(-40.0f, -300.0f), Vec2(140.0f, 64.0f), "PLAY");
+	engine::Button &play = OverlayButton(root, "PlayReplay", Vec2(-50.0f, -300.0f), Vec2(160.0f, 64.0f), "PLAY", plate, white);
 	play.onClick.Subscribe([&player] { player.Exit(); });
-	engine::Button &again = engine::UiFactory::CreateButton(root, "RestartReplay", Vec2(120.0f, -300.0f), Vec2(140.0f, 64.0f), "REPLAY");
+	engine::Button &again = OverlayButton(root, "RestartReplay", Vec2(130.0f, -300.0f), Vec2(160.0f, 64.0f), "REPLAY", plate, white);
 	again.onClick.Subscribe([&player] { player.Replay(); });
 	root.SetActive(false);
 	return root;

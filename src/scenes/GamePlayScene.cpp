@@ -1,5 +1,6 @@
 #include "scenes/GamePlayScene.h"
 
+#include "career/GameValues.h"
 #include "career/StoreKeys.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/FigureRig.h"
@@ -11,7 +12,9 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VirtualControls.h"
 #include "match/InGameState_Script.h"
@@ -26,9 +29,12 @@
 #include "match/triggers/Referee.h"
 #include "match/triggers/Shoot_Area.h"
 #include "flow/MatchFlowRig.h"
+#include "flow/TeamTable.h"
 #include "match/cameras/MatchCameraRig.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRig.h"
+#include "scenes/looks/MatchLooks.h"
+#include "scenes/looks/ShotMeter.h"
 
 #include <string>
 #include <vector>
@@ -50,14 +56,15 @@ struct Position {
 	float				x;
 	float				z;
 	float				zone;
+	int					number;		// on the shirt
 };
 
 // A 1-2-1 diamond: a last man, two wingers and a pivot.
 constexpr Position kFormation[] = {
-	{ "Defender",	TypePlayer::DEFENDER,	  0.0f, -28.0f, 13.0f },
-	{ "WingLeft",	TypePlayer::MIDDLER,	-17.0f, -15.0f, 12.0f },
-	{ "WingRight",	TypePlayer::MIDDLER,	 17.0f, -15.0f, 12.0f },
-	{ "Pivot",		TypePlayer::ATTACKER,	  0.0f,  -5.0f, 16.0f },
+	{ "Defender",	TypePlayer::DEFENDER,	  0.0f, -28.0f, 13.0f, 4 },
+	{ "WingLeft",	TypePlayer::MIDDLER,	-17.0f, -15.0f, 12.0f, 7 },
+	{ "WingRight",	TypePlayer::MIDDLER,	 17.0f, -15.0f, 12.0f, 11 },
+	{ "Pivot",		TypePlayer::ATTACKER,	  0.0f,  -5.0f, 16.0f, 10 },
 };
 
 // Automatic movement runs at base speed x Speed units per second (base 1 when chasing and holding
@@ -71,9 +78,13 @@ struct End {
 	float				sign;
 	bool				computers;
 	const char *		suffix;
+	int					keeperKit;		// which of the keepers' kits
 };
-constexpr End			kUserEnd = { -1.0f, false, "User" };
-constexpr End			kComputerEnd = { 1.0f, true, "Oponent" };
+constexpr End			kUserEnd = { -1.0f, false, "User", 0 };
+constexpr End			kComputerEnd = { 1.0f, true, "Oponent", 1 };
+
+constexpr float			kFigureShadowRadius = 0.55f;
+constexpr float			kMarkerLift = 0.1f;			// the ball keeps the marker this far above its player
 
 // Everything built that later steps wire together.
 struct Built {
@@ -93,6 +104,8 @@ struct Built {
 	GameObject *		gameUI = nullptr;
 	std::vector<GameObject *> controls;
 	std::vector<GameObject *> figures;
+	engine::KitLook		userKit;					// the user's chosen kit
+	engine::KitLook		computerKit;				// the drawn opponent's own kit, or its change kit
 };
 
 GameObject &Make(Scene &scene, std::string name, const Vec3 &position, GameObject *parent = nullptr) {
@@ -133,6 +146,7 @@ T &Volume(Scene &scene, std::string name, const Vec3 &center, const Vec3 &size, 
 
 void BuildPitch(Scene &scene, Built &b) {
 	Solid(scene, "Pitch", Vec3(0.0f, -0.5f, 0.0f), Vec3(80.0f, 1.0f, 130.0f));
+	looks::DressHall(scene, kHalfWidth, kHalfLength, kGoalHalfWidth);
 	// The hall's walls keep a wild ball near the pitch; the lines' volumes stop play long before.
 	Solid(scene, "Wall_Left", Vec3(-34.0f, 5.0f, 0.0f), Vec3(1.0f, 10.0f, 124.0f), 0.4f);
 	Solid(scene, "Wall_Right", Vec3(34.0f, 5.0f, 0.0f), Vec3(1.0f, 10.0f, 124.0f), 0.4f);
@@ -158,8 +172,9 @@ GoalEnd BuildGoal(Scene &scene, const End &end, Built &b) {
 	const float s = end.sign;
 	const float line = s * kHalfLength;
 	const std::string sfx = end.suffix;
-	const float depth = 1.2f;
+	const float depth = kGoalDepth;
 	GameObject &frame = Make(scene, "GoalFrame_" + sfx, Vec3(0.0f, 0.0f, line));
+	looks::DressGoal(frame, 2 * kGoalHalfWidth, kGoalHeight, depth, s);
 	Solid(scene, "Post_Left_" + sfx, Vec3(-kGoalHalfWidth - 0.05f, kGoalHeight / 2, line), Vec3(0.1f, kGoalHeight, 0.1f), 0.5f, &frame);
 	Solid(scene, "Post_Right_" + sfx, Vec3(kGoalHalfWidth + 0.05f, kGoalHeight / 2, line), Vec3(0.1f, kGoalHeight, 0.1f), 0.5f, &frame);
 	Solid(scene, "Crossbar_" + sfx, Vec3(0.0f, kGoalHeight + 0.05f, line), Vec3(2 * kGoalHalfWidth + 0.2f, 0.1f, 0.1f), 0.5f, &frame);
@@ -173,8 +188,6 @@ GoalEnd BuildGoal(Scene &scene, const End &end, Built &b) {
 	auto &mouth = Volume<game::Goal_Script>(scene, "GoalMouth_" + sfx, Vec3(0.0f, kGoalHeight / 2 - 0.05f, line + s * 0.7f),
 											Vec3(2 * kGoalHalfWidth - 0.05f, kGoalHeight - 0.15f, 0.6f));
 	mouth.ingame = b.inGame;
-	mouth.Goal = &Make(scene, "GoalDisplay_" + sfx, Vec3(0.0f));
-	mouth.Goal->SetActive(false);
 	b.goalMouths.push_back(&mouth);
 
 	g.cornerDown = &Marker(scene, "CornerSpot_Left_" + sfx, Vec3(-kHalfWidth + 0.2f, kBallRadius, line - s * 0.2f)).GetTransform();
@@ -258,7 +271,8 @@ GameObject &Figure(Scene &scene, std::string name, const Vec3 &position, const V
 	auto &body = o.AddComponent<engine::Rigidbody>();
 	body.SetKinematic(true);
 	body.SetUseGravity(false);
-	engine::FigureRig::Create(o, kind);
+	// The game pins figures above the floor (players at 0.086, keepers at 0.3); their feet stay on it.
+	engine::FigureRig::Create(o, kind).rootOffset = Vec3(0.0f, -position.y, 0.0f);
 	return o;
 }
 
@@ -269,6 +283,7 @@ void BuildTeam(Scene &scene, const End &end, Built &b) {
 		GameObject &o = Figure(scene, std::string(end.computers ? "Oponent_" : "Player_") + p.role, spot,
 							   Vec3(0.0f, 0.0f, -s), engine::FigureKind::OutfieldPlayer, 0.35f, 1.8f);
 		o.SetTag(end.computers ? "OponentTeam" : "PlayerTeam1");
+		looks::DressFigure(o, end.computers ? b.computerKit : b.userKit, p.number, p.number + (end.computers ? 100 : 0));
 		auto &look = o.AddComponent<engine::HeadLook>();
 		look.target = b.ball ? &b.ball->GetTransform() : nullptr;
 		auto &player = o.AddComponent<game::Player_Script>();
@@ -291,6 +306,7 @@ game::GoalKeeper_Script &BuildKeeper(Scene &scene, const End &end, Built &b) {
 	GameObject &o = Figure(scene, std::string("GoalKeeper_") + end.suffix, Vec3(0.0f, kKeeperHeight, s * (kHalfLength - 1.5f)),
 						   Vec3(0.0f, 0.0f, -s), engine::FigureKind::MatchKeeper, 0.4f, 1.9f);
 	o.SetTag(end.computers ? "GoalKeeper_Oponent" : "GoalKeeper");
+	looks::DressFigure(o, flow::KeeperKit(end.keeperKit), 1, end.computers ? 101 : 1);
 	auto &keeper = o.AddComponent<game::GoalKeeper_Script>();
 	keeper.Name = end.computers ? "Oponent keeper" : "Player keeper";
 	keeper.centro_campo = b.center;
@@ -317,13 +333,17 @@ void BuildBall(Scene &scene, Built &b) {
 	b.sphere = &ball.AddComponent<game::Sphere>();
 	b.sphere->shoot_texture = { "meter_0", "meter_1", "meter_2", "meter_3", "meter_4", "meter_5" };
 	GameObject &shadow = Make(scene, "BallShadow", Vec3(0.0f, 0.116f, 0.0f));
+	looks::DressShadow(shadow, kBallShadowRadius);
 	b.sphere->shadowBall = &shadow.GetTransform();
-	Marker(scene, "PlayerSelectedMarker", Vec3(0.0f, 0.1f, 0.0f), "PlayerSelected");
+	GameObject &marker = Marker(scene, "PlayerSelectedMarker", Vec3(0.0f, kMarkerLift, 0.0f), "PlayerSelected");
+	looks::DressSelectionMarker(marker, kMarkerLift + kPlayerHeight);
+	ShotMeter::Create(ball, *b.sphere);
 }
 
 void BuildBallModels(Scene &scene, Built &b) {
 	for (int i = 0; i < career::kBallCount; ++i) {
 		GameObject &model = Make(scene, "BallModel" + std::to_string(i), b.ball->GetTransform().Position(), b.ball);
+		looks::DressBall(model, flow::Ball(i), kBallRadius);
 		b.inGame->Balls.push_back(&model);
 	}
 }
@@ -342,6 +362,8 @@ void BuildCamera(Scene &scene, Built &b) {
 void BuildReferee(Scene &scene, Built &b) {
 	GameObject &o = Figure(scene, "Referee", Vec3(-12.0f, 0.2f, 0.0f), Vec3(1.0f, 0.0f, 0.0f), engine::FigureKind::Referee, 0.3f, 1.8f);
 	o.GetComponent<engine::CapsuleCollider>()->SetTrigger(true);	// the ball passes through him
+	looks::DressFigure(o, flow::RefereeKit(), 0, 7);
+	looks::DressShadow(o, kFigureShadowRadius);
 	auto &referee = o.AddComponent<game::Referee>();
 	referee.ball = b.ball;
 	Volume<game::RefereeTrigger>(scene, "RefereeZone", Vec3(0.0f, 3.0f, 0.0f), Vec3(2 * kHalfWidth, 6.0f, 2 * kHalfLength - 10.0f))
@@ -356,6 +378,18 @@ void BuildSounds(Scene &scene) {
 
 // ---- screens and controls ----
 
+// The banner a goal mouth shows from just after its goal until the replay is over.
+GameObject &GoalBanner(GameObject &root, std::string name) {
+	GameObject &banner = engine::UiFactory::CreateElement(root, std::move(name), engine::Vec2(0.0f, 170.0f), engine::Vec2(420.0f, 120.0f));
+	engine::UiFactory::CreateImage(banner, "Plate", engine::Vec2(0.0f), engine::Vec2(420.0f, 120.0f), "ui/pill",
+								   engine::Vec4(0.05f, 0.07f, 0.12f, 0.75f)).raycastTarget = false;
+	engine::Label &text = engine::UiFactory::CreateLabel(banner, "Text", engine::Vec2(0.0f), engine::Vec2(420.0f, 120.0f), "GOAL!", 84.0f);
+	text.bold = true;
+	text.color = engine::Vec4(1.0f, 0.84f, 0.2f, 1.0f);
+	banner.SetActive(false);
+	return banner;
+}
+
 void BuildScreens(Scene &scene, Built &b) {
 	engine::Canvas &canvas = engine::UiFactory::CreateCanvas(scene, "MatchCanvas");
 	GameObject &root = canvas.Object();
@@ -367,6 +401,9 @@ void BuildScreens(Scene &scene, Built &b) {
 	b.controls.push_back(&engine::UiFactory::CreateVirtualButton(controls, "ShootButton", "shoot", engine::Vec2(560.0f, -120.0f), 130.0f).Object());
 	b.controls.push_back(&engine::UiFactory::CreateVirtualButton(controls, "PauseButton", "pause", engine::Vec2(590.0f, 310.0f), 70.0f).Object());
 
+	for (game::Goal_Script *mouth : b.goalMouths) {
+		mouth->Goal = &GoalBanner(root, "GoalDisplay_" + mouth->Object().Name().substr(std::string("GoalMouth_").size()));
+	}
 	// The half-time and full-time panels; the flow screens give them their content and behaviour.
 	b.inGame->nexthalf = &engine::UiFactory::CreatePanel(root, "NextHalfPanel");
 	b.inGame->gameover = &engine::UiFactory::CreatePanel(root, "GameOverPanel");
@@ -391,6 +428,7 @@ void BuildCameras(Scene &scene, Built &b, const game::ReplayRig &rig) {
 	refs.ball = b.sphere;
 	refs.saveCameras = { SaveCamera(rig.userGoalSaveCamera), SaveCamera(rig.computerGoalSaveCamera) };
 	refs.figures = b.figures;
+	refs.dressShadow = [](GameObject &shadow) { looks::DressShadow(shadow, kFigureShadowRadius); };
 	game::BuildMatchCameras(scene, refs);
 }
 
@@ -429,10 +467,18 @@ game::ReplayRig BuildReplay(Scene &scene, Built &b) {
 	return rig;
 }
 
+// The user's team wears the chosen kit whatever team he plays; the opponents wear their own, or
+// their change kit when the two would look alike.
+void ChooseKits(Built &b) {
+	b.userKit = flow::SelectableKit(career::GameValues::PlayerUniform);
+	b.computerKit = flow::OpponentKit(engine::SettingsStore::GetInt(career::keys::flag_oplayer_no, 0), b.userKit);
+}
+
 } // namespace
 
 void BuildGamePlay(Scene &scene) {
 	Built b;
+	ChooseKits(b);
 	BuildCamera(scene, b);
 	BuildPitch(scene, b);
 	BuildBall(scene, b);
@@ -473,6 +519,11 @@ void BuildGamePlay(Scene &scene) {
 	const game::ReplayRig rig = BuildReplay(scene, b);
 	BuildCameras(scene, b, rig);
 	BuildFlow(scene, b);
+	// The flow's camera switch is an on-screen control too: the replay hides it with the others.
+	if (GameObject *cameraButton = scene.Find("CameraButton")) {
+		rig.player->ControlButtons.push_back(cameraButton);
+	}
+	looks::DarkenCameras(scene);
 }
 
 } // namespace scenes

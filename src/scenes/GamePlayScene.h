@@ -20,7 +20,8 @@
 // line beside, above and behind each goal (Corner_Script, tagged "Corner_Oponent" at z = +48)
 // reaches the hall's walls, so no ball leaves the pitch unnoticed; the touch lines (Banda_Script)
 // run the whole length. The replay rig, the cameras and the flow screens are added by their own
-// builders (game::BuildReplayRig, game::BuildMatchCameras, flow::BuildMatchFlow).
+// builders (game::BuildReplayRig, game::BuildMatchCameras, flow::BuildMatchFlow); what everything
+// looks like (hall, kits, balls, shadows, marker, shot meter) comes from scenes/looks.
 
 #include <string_view>
 
@@ -38,7 +39,9 @@ inline constexpr float	kHalfWidth = 26.0f;			// touch lines at x = +-26
 inline constexpr float	kHalfLength = 48.0f;		// goal lines at z = +-48
 inline constexpr float	kGoalHalfWidth = 3.65f;		// goal mouth 7.3 wide
 inline constexpr float	kGoalHeight = 2.4f;
+inline constexpr float	kGoalDepth = 1.2f;			// the net behind the line
 inline constexpr float	kBallRadius = 0.11f;
+inline constexpr float	kBallShadowRadius = 0.16f;
 inline constexpr float	kBallMass = 8.0f;			// the restarts' scripted forces give 10-30 m/s
 inline constexpr float	kPlayerHeight = 0.086f;		// outfield players' pinned height
 inline constexpr float	kKeeperHeight = 0.3f;		// keepers' pinned height

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/looks/GameSprites.h"
 #include "scenes/startup/StartupScene.h"
 
 namespace scenes {
@@ -12,6 +13,8 @@ void RegisterAll() {
 	// menu is part of the build).
 	engine::SceneManager::Register(std::string(kStartupScene), kStartupSceneIndex, BuildStartupScene);
 	engine::SceneManager::Register(std::string(kGamePlay), kGamePlayIndex, BuildGamePlay);
+	// The scenes' images name the game's flags and meter; they are painted when first drawn.
+	InstallGameSprites();
 }
 
 std::string StartupSceneName() { return std::string(kStartupScene); }

@@ -1,5 +1,6 @@
 #pragma once
-// SceneRegistry: registers every scene builder of the game by name and build index.
+// SceneRegistry: registers every scene builder of the game by name and build index, and the
+// game's own pictures the scenes' images name.
 
 #include <string>
 

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Canvas.h"
+#include "match/cameras/IntroCameraAnim.h"
 #include "scenes/startup/StartupScene.h"
 
 namespace flowtest {
@@ -37,7 +38,11 @@ TEST_F(StartupTest, FlightThenFadeThenAQuickMatchWhileThereIsNoMenu) {
 	engine::CanvasGroup *fade = Scene().FindFirst<engine::CanvasGroup>();
 	ASSERT_NE(camera, nullptr);
 	Engine().StepSeconds(5.1f);
-	EXPECT_LT(glm::length(camera->GetTransform().Position() - engine::Vec3(25.0f, 10.0f, 0.0f)), 0.05f);
+	const auto *flight = camera->GetComponent<game::IntroCameraAnim>();
+	ASSERT_NE(flight, nullptr);
+	ASSERT_FALSE(flight->CameraPath.empty());
+	EXPECT_LT(glm::length(camera->GetTransform().Position() - flight->CameraPath.back()->Position()), 0.05f)
+		<< "the flight ends on its last point";
 	EXPECT_LT(fade->alpha, 0.2f);
 	Engine().StepSeconds(0.8f);
 	EXPECT_GT(fade->alpha, 0.7f);

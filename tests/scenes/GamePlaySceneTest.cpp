@@ -3,10 +3,18 @@
 
 #include "app/EngineSetup.h"
 #include "career/GameValues.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/BallRenderer.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/FigureRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/store/SettingsStore.h"
+#include "flow/TeamTable.h"
 #include "match/InGameState_Script.h"
 #include "match/Sphere.h"
 #include "match/keeper/GoalKeeperDiveZones.h"
@@ -16,9 +24,14 @@
 #include "match/triggers/Goal_Script.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/looks/MatchLooks.h"
+#include "scenes/startup/StartupScene.h"
 #include "testkit/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -39,6 +52,31 @@ protected:
 
 	testkit::HeadlessEngine eng;
 };
+
+// The lowest point a figure's renderer draws this frame.
+float LowestPoint(engine::FigureRenderer &figure) {
+	engine::RenderQueue queue;
+	figure.Collect(queue);
+	float lowest = std::numeric_limits<float>::max();
+	for (const engine::DrawCall &call : queue.Calls()) {
+		for (const engine::Vertex &v : call.mesh->vertices) {
+			lowest = std::min(lowest, engine::Vec3(call.model * engine::Vec4(v.position, 1.0f)).y);
+		}
+	}
+	return lowest;
+}
+
+// Every camera the scene holds, on or off, clears to the hall's roof rather than a sky.
+void ExpectDarkCameras(const engine::Scene &scene) {
+	int cameras = 0;
+	for (const auto &o : scene.Objects()) {
+		if (const auto *camera = o->GetComponent<engine::Camera>()) {
+			EXPECT_EQ(camera->clearColor, scenes::looks::kHallRoof) << o->Name();
+			++cameras;
+		}
+	}
+	EXPECT_GT(cameras, 0);
+}
 
 TEST_F(GamePlaySceneTest, IsRegisteredWithItsBuildIndex) {
 	EXPECT_EQ(engine::SceneManager::IndexOf("GamePlay"), scenes::kGamePlayIndex);
@@ -100,6 +138,79 @@ TEST_F(GamePlaySceneTest, WiresTheMatchTogether) {
 	const engine::Rigidbody *ball = match->sphere->Body();
 	ASSERT_NE(ball, nullptr);
 	EXPECT_FLOAT_EQ(ball->Mass(), scenes::pitch::kBallMass);
+}
+
+TEST_F(GamePlaySceneTest, DressesEveryFigureInItsKitWithItsFeetOnTheFloor) {
+	const engine::KitLook user = flow::SelectableKit(career::GameValues::PlayerUniform);
+	const engine::KitLook other = flow::OpponentKit(engine::SettingsStore::GetInt(career::keys::flag_oplayer_no, 0), user);
+	struct Group {
+		const char *	tag;
+		engine::KitLook	kit;
+	};
+	const Group groups[] = {
+		{ "PlayerTeam1", user }, { "OponentTeam", other },
+		{ "GoalKeeper", flow::KeeperKit(0) }, { "GoalKeeper_Oponent", flow::KeeperKit(1) },
+	};
+	for (const Group &g : groups) {
+		for (GameObject *o : GameObject::FindGameObjectsWithTag(g.tag)) {
+			auto *figure = o->GetComponent<engine::FigureRenderer>();
+			ASSERT_NE(figure, nullptr) << o->Name();
+			EXPECT_EQ(figure->Kit(), g.kit) << o->Name();
+			// Within a boot's sole: a crouching keeper's toes dip a little.
+			EXPECT_NEAR(LowestPoint(*figure), 0.0f, 0.06f) << o->Name() << " stands on the floor";
+			ASSERT_NE(GameObject::Find("Shadow_" + o->Name()), nullptr) << o->Name();
+			EXPECT_NE(GameObject::Find("Shadow_" + o->Name())->GetComponent<engine::BlobShadow>(), nullptr) << o->Name();
+		}
+	}
+	auto *referee = GameObject::Find("Referee")->GetComponent<engine::FigureRenderer>();
+	ASSERT_NE(referee, nullptr);
+	EXPECT_NEAR(LowestPoint(*referee), 0.0f, 0.06f);
+	EXPECT_FALSE(flow::KitsClash(user, other));
+}
+
+TEST_F(GamePlaySceneTest, GivesEveryBallItsLookAndEveryCameraTheHallsRoof) {
+	const game::InGameState_Script *match = game::FindMatchState();
+	ASSERT_NE(match, nullptr);
+	for (size_t i = 0; i < match->Balls.size(); ++i) {
+		const auto *ball = match->Balls[i]->GetComponent<engine::BallRenderer>();
+		ASSERT_NE(ball, nullptr) << i;
+		EXPECT_EQ(ball->Look(), flow::Ball(static_cast<int>(i)));
+	}
+	EXPECT_NE(GameObject::Find("BallShadow")->GetComponent<engine::BlobShadow>(), nullptr);
+	EXPECT_NE(GameObject::Find("GoalFrame_User")->GetComponent<engine::Renderer>(), nullptr);
+	EXPECT_NE(GameObject::Find("Court"), nullptr) << "the hall is built";
+	ExpectDarkCameras(eng.Scene());
+}
+
+TEST_F(GamePlaySceneTest, TheShotMeterRidesOverTheUsersCarrierAndShowsTheBallsStep) {
+	game::Sphere *ball = game::FindMatchState()->sphere;
+	ASSERT_NE(GameObject::Find("ShotMeter"), nullptr);
+	const auto *bar = GameObject::Find("ShotMeter")->GetComponent<engine::MeshRenderer>();
+	ASSERT_NE(bar, nullptr);
+	ball->owner = nullptr;
+	eng.Step();
+	EXPECT_FALSE(bar->visible) << "nobody of the user's has the ball and shoot is not held";
+
+	ball->inputPlayer = game::FindMatchState()->players[0];
+	ball->owner = ball->inputPlayer;
+	ball->shownMeterImage = 3;
+	eng.Step();
+	ASSERT_TRUE(bar->visible);
+	ASSERT_NE(ball->inputPlayer, nullptr);
+	const engine::Vec3 feet = ball->inputPlayer->GetTransform().Position();
+	const engine::Vec3 meter = bar->GetTransform().Position();
+	EXPECT_NEAR(meter.x, feet.x, 1e-3f);
+	EXPECT_NEAR(meter.z, feet.z, 1e-3f);
+	EXPECT_GT(meter.y, 2.0f) << "over the head";
+	EXPECT_EQ(bar->material->mainTexture, engine::SpriteLibrary::Find(ball->shoot_texture[3]));
+}
+
+TEST(StartupScene, FliesOverTheHallUnderADarkRoof) {
+	testkit::HeadlessEngine eng;
+	eng.StartScene("StartupLook", scenes::BuildStartupScene);
+	ASSERT_NE(GameObject::Find("Court"), nullptr);
+	EXPECT_NE(GameObject::Find("Goal_User")->GetComponent<engine::Renderer>(), nullptr);
+	ExpectDarkCameras(eng.Scene());
 }
 
 } // namespace

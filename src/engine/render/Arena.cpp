@@ -35,6 +35,14 @@ void GroundQuad(MeshBuilder &m, float x0, float z0, float x1, float z1, float y)
 	Ground(m, Vec3(x0, y, z0), Vec3(x1, y, z1), Vec3(x0, y, z1));
 }
 
+// The floor between two rectangles centred on the court (half sizes inner w x l, outer W x L).
+void GroundFrame(MeshBuilder &m, float w, float l, float W, float L, float y) {
+	GroundQuad(m, -W, -L, W, -l, y);
+	GroundQuad(m, -W, l, W, L, y);
+	GroundQuad(m, -W, -l, -w, l, y);
+	GroundQuad(m, w, -l, W, l, y);
+}
+
 // Distance fields of the markings, in metres on the court (negative inside); p = (x, z).
 struct CourtField {
 	const CourtLayout &	l;
@@ -290,13 +298,14 @@ ArenaObjects Arena::Build(Scene &scene, const CourtLayout &l) {
 	out.court = &scene.CreateObject("Court", out.root);
 	out.court->AddComponent<MeshRenderer>(courtMesh, out.courtMaterial);
 
+	// The run-off in the surround colour out past the boards, then the hall's darker floor on
+	// under the stands, so a camera far beside the court does not look at a sheet of colour.
 	MeshBuilder floor;
 	floor.SetColor(l.surround);
-	const float ow = l.halfWidth + 14.0f, ol = l.halfLength + 16.0f;
-	GroundQuad(floor, -ow, -ol, ow, -l.halfLength, kSurroundY);
-	GroundQuad(floor, -ow, l.halfLength, ow, ol, kSurroundY);
-	GroundQuad(floor, -ow, -l.halfLength, -l.halfWidth, l.halfLength, kSurroundY);
-	GroundQuad(floor, l.halfWidth, -l.halfLength, ow, l.halfLength, kSurroundY);
+	const float rw = l.halfWidth + 3.4f, rl = l.halfLength + 4.4f;
+	GroundFrame(floor, l.halfWidth, l.halfLength, rw, rl, kSurroundY);
+	floor.SetColor(l.hallFloor);
+	GroundFrame(floor, rw, rl, l.halfWidth + l.sideStandGap + 4.0f, l.halfLength + l.endStandGap + 4.0f, kSurroundY);
 	scene.CreateObject("Surround", out.root).AddComponent<MeshRenderer>(floor.Build(), Material::Create());
 
 	// Boards: along both touch lines and behind both goals.
@@ -331,7 +340,7 @@ ArenaObjects Arena::Build(Scene &scene, const CourtLayout &l) {
 	}
 
 	uint32_t rng = l.seed * 747796405u + 1u;
-	const float sx = l.halfWidth + 10.0f, sz = l.halfLength + 12.0f;
+	const float sx = l.halfWidth + l.sideStandGap, sz = l.halfLength + l.endStandGap;
 	MeshBuilder crowd;
 	MeshBuilder ribbon;
 	MeshBuilder lamps;

@@ -23,12 +23,17 @@ struct CourtLayout {
 	float				halfLength = 48.0f;		// goal lines at z = +-halfLength
 	float				goalHalfWidth = 3.65f;
 	float				lineWidth = 0.2f;
-	// Court colours: the playing surface, the penalty areas, the floor beyond the lines.
+	// Court colours: the playing surface, the penalty areas, the run-off beyond the lines.
 	Vec4				court = Vec4(0.18f, 0.40f, 0.66f, 1.0f);
 	Vec4				area = Vec4(0.14f, 0.32f, 0.56f, 1.0f);
 	Vec4				surround = Vec4(0.76f, 0.33f, 0.22f, 1.0f);
+	Vec4				hallFloor = Vec4(0.20f, 0.22f, 0.26f, 1.0f);	// beyond the boards
 	Vec4				lines = Vec4(0.96f, 0.96f, 0.94f, 1.0f);
 	uint32_t			seed = 1;				// the crowd's colours
+	// From the touch lines and the goal lines to the first row of the stands. A match camera that
+	// watches from beside the court needs the side stands (and the wall behind them) beyond it.
+	float				sideStandGap = 10.0f;
+	float				endStandGap = 12.0f;
 
 	// Metres of this court per metre of a regulation 40 m court.
 	float				Scale() const { return halfLength / 20.0f; }

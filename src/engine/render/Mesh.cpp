@@ -10,8 +10,8 @@ std::atomic<uint64_t> gNextMeshId{ 1 };
 
 Mesh::Mesh() : id(gNextMeshId++) {}
 
-Bounds Mesh::ComputeBounds() const {
-	Bounds b;
+MeshBounds Mesh::ComputeBounds() const {
+	MeshBounds b;
 	if (vertices.empty()) {
 		return b;
 	}

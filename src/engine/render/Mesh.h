@@ -20,7 +20,8 @@ struct Vertex {
 	Vec4				color = Vec4(1.0f);
 };
 
-struct Bounds {
+// A mesh's box in its own frame (the physics' Bounds is a world box with other uses).
+struct MeshBounds {
 	Vec3				min = Vec3(0.0f);
 	Vec3				max = Vec3(0.0f);
 	Vec3				Center() const { return (min + max) * 0.5f; }
@@ -38,8 +39,8 @@ public:
 	std::vector<uint32_t> indices;		// three per triangle
 
 	int					TriangleCount() const { return static_cast<int>(indices.size() / 3); }
-	Bounds				ComputeBounds() const;
-	const Bounds &		GetBounds() const { return bounds; }
+	MeshBounds			ComputeBounds() const;
+	const MeshBounds &	GetBounds() const { return bounds; }
 
 	// Call after editing: recomputes the bounds and tells the renderer to upload again.
 	void				Changed();
@@ -47,7 +48,7 @@ public:
 	uint64_t			Version() const { return version; }
 
 private:
-	Bounds				bounds;
+	MeshBounds			bounds;
 	uint64_t			id;
 	uint64_t			version = 1;
 };

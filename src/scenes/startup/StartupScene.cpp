@@ -9,7 +9,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/QuickMatch.h"
+#include "flow/TeamTable.h"
 #include "match/cameras/IntroCameraAnim.h"
+#include "scenes/GamePlayScene.h"
+#include "scenes/looks/MatchLooks.h"
 
 #include <iterator>
 #include <string>
@@ -22,11 +25,12 @@ using engine::Vec3;
 
 namespace {
 
-// Two cubic Bezier segments (anchor, control, control, anchor, control, control, anchor): high
-// behind the user's goal, sweeping round the corner flag, down to the main camera's side view.
+// Two cubic Bezier segments (anchor, control, control, anchor, control, control, anchor). The camera
+// faces along its path, so the flight always heads over the court: from high in the corner behind
+// the user's goal, down over the user's half, low across the centre circle towards the far goal.
 constexpr Vec3			kFlight[] = {
-	Vec3(0.0f, 30.0f, -80.0f), Vec3(-30.0f, 24.0f, -70.0f), Vec3(-48.0f, 18.0f, -40.0f), Vec3(-40.0f, 14.0f, -5.0f),
-	Vec3(-32.0f, 11.0f, 25.0f), Vec3(10.0f, 10.0f, 30.0f), Vec3(25.0f, 10.0f, 0.0f),
+	Vec3(-30.0f, 22.0f, -56.0f), Vec3(-22.0f, 17.0f, -42.0f), Vec3(-12.0f, 11.0f, -28.0f), Vec3(-4.0f, 7.0f, -14.0f),
+	Vec3(0.8f, 4.6f, -5.6f), Vec3(2.0f, 5.0f, 14.0f), Vec3(6.0f, 6.0f, 26.0f),
 };
 
 GameObject &BuildLoadingScreen(engine::Scene &scene, engine::CanvasGroup *&fade) {
@@ -41,6 +45,22 @@ GameObject &BuildLoadingScreen(engine::Scene &scene, engine::CanvasGroup *&fade)
 	return screen;
 }
 
+// The empty hall the flight passes over: the match's court with its goals and the ball waiting on
+// the centre spot.
+void BuildHall(engine::Scene &scene) {
+	using namespace pitch;
+	looks::DressHall(scene, kHalfWidth, kHalfLength, kGoalHalfWidth);
+	for (const float end : { -1.0f, 1.0f }) {
+		GameObject &goal = scene.CreateObject(end < 0.0f ? "Goal_User" : "Goal_Oponent");
+		goal.GetTransform().SetPosition(Vec3(0.0f, 0.0f, end * kHalfLength));
+		looks::DressGoal(goal, 2.0f * kGoalHalfWidth, kGoalHeight, kGoalDepth, end);
+	}
+	GameObject &ball = scene.CreateObject("Ball");
+	ball.GetTransform().SetPosition(Vec3(0.0f, kBallRadius, 0.0f));
+	looks::DressBall(ball, flow::Ball(career::GameValues::SelectedBall), kBallRadius);
+	looks::DressShadow(ball, kBallShadowRadius);
+}
+
 // Without the main menu, start what the menu's quick match would.
 void HandOverToQuickMatch() {
 	career::GameValues::LoadValues();
@@ -50,6 +70,7 @@ void HandOverToQuickMatch() {
 } // namespace
 
 void BuildStartupScene(engine::Scene &scene) {
+	BuildHall(scene);
 	GameObject &camera = scene.CreateObject("IntroCamera");
 	camera.SetTag("MainCamera");
 	camera.GetTransform().SetPosition(kFlight[0]);
@@ -67,6 +88,7 @@ void BuildStartupScene(engine::Scene &scene) {
 		flight.nextScene = "GamePlay";
 		flight.beforeLoad = HandOverToQuickMatch;
 	}
+	looks::DarkenCameras(scene);
 }
 
 } // namespace scenes

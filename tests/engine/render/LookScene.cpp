@@ -11,7 +11,8 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/FigureRenderer.h"
 #include "engine/render/GoalRenderer.h"
-#include "engine/render/looks/GameLooks.h"
+#include "engine/render/Color.h"
+#include "engine/render/looks/LookPainters.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiFactory.h"
@@ -31,6 +32,18 @@ void Figure(Scene &scene, const char *name, const Vec3 &at, float yaw, const Kit
 	o.AddComponent<BlobShadow>().radius = 0.55f;
 }
 
+// Kits of the test's own: a red team, a yellow and blue one, a referee in black.
+KitLook TestKit(uint32_t shirt, uint32_t second, ShirtPattern pattern, uint32_t shorts, uint32_t number) {
+	KitLook k;
+	k.shirt = Rgb(shirt);
+	k.shirtSecond = Rgb(second);
+	k.pattern = pattern;
+	k.shorts = Rgb(shorts);
+	k.socks = Rgb(shirt);
+	k.number = Rgb(number);
+	return k;
+}
+
 } // namespace
 
 Colours Build(Scene &scene) {
@@ -41,19 +54,19 @@ Colours Build(Scene &scene) {
 		goal.GetTransform().SetPosition(Vec3(0, 0, sign * layout.halfLength));
 		goal.AddComponent<GoalRenderer>(7.3f, 2.4f, 1.2f, sign);
 	}
-	const KitLook &home = looks::SelectableKit(0);
-	const KitLook &away = looks::Team(9).kit;
+	const KitLook home = TestKit(0xd22f27, 0xf4f4f0, ShirtPattern::Plain, 0xf4f4f0, 0xf4f4f0);
+	const KitLook away = TestKit(0xffd500, 0x005bbb, ShirtPattern::Plain, 0x005bbb, 0x005bbb);
 	const float xs[] = { -8.0f, 4.0f, -3.0f, 9.0f };
 	const float zs[] = { -12.0f, -6.0f, -2.0f, -9.0f };
 	for (int i = 0; i < 4; ++i) {
 		Figure(scene, "Home", Vec3(xs[i], 0, zs[i]), 0.0f, home, 4 + i, FigureKind::OutfieldPlayer);
 		Figure(scene, "Away", Vec3(-xs[i] * 0.8f, 0, -zs[i] * 0.9f), 180.0f, away, 7 + i, FigureKind::OutfieldPlayer);
 	}
-	Figure(scene, "Referee", Vec3(2.0f, 0, 3.0f), 90.0f, looks::RefereeKit(), 0, FigureKind::Referee);
+	Figure(scene, "Referee", Vec3(2.0f, 0, 3.0f), 90.0f, TestKit(0x1a1b1f, 0x3a3c44, ShirtPattern::Plain, 0x1a1b1f, 0xf4f4f0), 0, FigureKind::Referee);
 
 	GameObject &ball = scene.CreateObject("Ball");
 	ball.GetTransform().SetPosition(Vec3(1.0f, 0.11f, -3.0f));
-	ball.AddComponent<BallRenderer>(looks::Ball(0), 0.11f);
+	ball.AddComponent<BallRenderer>(BallLook{}, 0.11f);
 	ball.AddComponent<BlobShadow>().radius = 0.16f;
 
 	GameObject &cam = scene.CreateObject("MainCamera");

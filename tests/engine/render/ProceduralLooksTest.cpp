@@ -10,7 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TexturePainter.h"
-#include "engine/render/looks/GameLooks.h"
+#include "engine/render/Color.h"
 #include "engine/render/looks/LookPainters.h"
 #include "testkit/HeadlessEngine.h"
 
@@ -23,6 +23,17 @@
 namespace {
 
 using namespace engine;
+
+// A two-colour kit in the pattern given.
+KitLook TestKit(ShirtPattern pattern) {
+	KitLook k;
+	k.shirt = Rgb(0xb3192b);
+	k.shirtSecond = Rgb(0xf4f4f0);
+	k.pattern = pattern;
+	k.shorts = Rgb(0x17181c);
+	k.number = Rgb(0xf4f4f0);
+	return k;
+}
 
 // Every triangle's stored normal agrees with its winding (the renderer culls by winding) and
 // points away from `inside`.
@@ -57,7 +68,7 @@ TEST(MeshBuilder, ClosedPrimitivesFaceOutwardsWithTheirBounds) {
 		c.build(b);
 		auto mesh = b.Build();
 		EXPECT_EQ(mesh->TriangleCount(), c.triangles);
-		const Bounds bounds = mesh->GetBounds();
+		const MeshBounds bounds = mesh->GetBounds();
 		EXPECT_NEAR(glm::length(bounds.min - c.min), 0.0f, 0.02f);
 		EXPECT_NEAR(glm::length(bounds.max - c.max), 0.0f, 0.02f);
 		ExpectOutward(*mesh, bounds.Center());
@@ -97,36 +108,20 @@ TEST(Texture, PaintingCoversShapesWithSoftEdgesAndBlendsOver) {
 	t.Set(-1, 40, Vec4(1));	// outside: ignored
 }
 
-TEST(Looks, TablesAreCompleteAndDistinct) {
-	std::set<std::string> names;
-	for (const auto &team : looks::Teams()) {
-		names.insert(team.name);
-	}
-	EXPECT_EQ(names.size(), 32u);
-	std::set<std::string> balls;
-	for (const auto &b : looks::Balls()) {
-		balls.insert(b.name);
-	}
-	EXPECT_EQ(balls.size(), 10u);
-	// A damaged career index still dresses a player.
-	EXPECT_EQ(looks::Team(-3).name, looks::Team(0).name);
-	EXPECT_EQ(looks::SelectableKit(99).name, looks::SelectableKit(0).name);
-	EXPECT_EQ(looks::Ball(10).name, looks::Ball(0).name);
-}
-
 TEST(Looks, BallsShowTheirPanelColoursAndShirtsTheirNumber) {
-	for (int i = 0; i < looks::kBallCount; ++i) {
-		const BallLook &look = looks::Ball(i);
+	for (const BallPattern pattern : { BallPattern::Classic, BallPattern::Stripes, BallPattern::Halves, BallPattern::Swirl,
+									   BallPattern::Stars, BallPattern::Quarters }) {
+		const BallLook look{ "Test", Rgb(0xf4f4f0), Rgb(0x1d4fa8), Rgb(0xd33a2c), pattern };
 		auto mesh = looks::BallMesh(look, 0.11f);
 		int panels = 0;
 		for (const Vertex &v : mesh->vertices) {
 			EXPECT_NEAR(glm::length(v.position), 0.11f, 0.002f);
 			panels += v.color == look.panels;
 		}
-		EXPECT_GT(panels, 0) << look.name;
-		EXPECT_LT(panels, static_cast<int>(mesh->vertices.size())) << look.name;
+		EXPECT_GT(panels, 0) << static_cast<int>(pattern);
+		EXPECT_LT(panels, static_cast<int>(mesh->vertices.size())) << static_cast<int>(pattern);
 	}
-	const KitLook &kit = looks::SelectableKit(1);
+	const KitLook kit = TestKit(ShirtPattern::Hoops);
 	auto seven = looks::ShirtTexture(kit, 7);
 	auto eight = looks::ShirtTexture(kit, 8);
 	EXPECT_EQ(seven, looks::ShirtTexture(kit, 7)) << "a kit and number is painted once";
@@ -167,15 +162,15 @@ TEST(Arena, CourtPictureHasItsMarkingsWhereTheCourtHasThem) {
 
 TEST(SpriteLibrary, NamesResolveToPicturesAndBadNamesToNothing) {
 	SpriteLibrary::Clear();
-	looks::InstallGameSprites();
-	ASSERT_NE(SpriteLibrary::Find("flag/31"), nullptr);
-	EXPECT_EQ(SpriteLibrary::Find("flag/31")->Width(), 96);
-	EXPECT_EQ(SpriteLibrary::Find("flag/31"), SpriteLibrary::Find("flag/31")) << "painted once";
-	EXPECT_NE(SpriteLibrary::Find("meter_5"), nullptr);
+	int painted = 0;
+	SpriteLibrary::SetProvider([&painted](std::string_view name) -> std::shared_ptr<Texture> {
+		return name == "painted" ? (++painted, Texture::Create(8, 8)) : nullptr;
+	});
+	ASSERT_NE(SpriteLibrary::Find("painted"), nullptr);
+	EXPECT_EQ(SpriteLibrary::Find("painted"), SpriteLibrary::Find("painted"));
+	EXPECT_EQ(painted, 1) << "a provider's answer is kept";
 	EXPECT_NE(SpriteLibrary::Find("ui/joystick_base"), nullptr);
-	for (const char *bad : { "flag/32", "flag/-1", "flag/3x", "flag/", "meter_6", "no such picture" }) {
-		EXPECT_EQ(SpriteLibrary::Find(bad), nullptr) << bad;
-	}
+	EXPECT_EQ(SpriteLibrary::Find("no such picture"), nullptr);
 	// Shapes are drawn by the UI shader, not pictures.
 	EXPECT_EQ(SpriteLibrary::Find("ui/rounded"), nullptr);
 	EXPECT_EQ(SpriteLibrary::ShapeOf("ui/circle"), SpriteShape::Circle);
@@ -183,7 +178,7 @@ TEST(SpriteLibrary, NamesResolveToPicturesAndBadNamesToNothing) {
 	SpriteLibrary::Register("mine", mine);
 	EXPECT_EQ(SpriteLibrary::Find("mine"), mine);
 	SpriteLibrary::Clear();
-	EXPECT_EQ(SpriteLibrary::Find("flag/1"), nullptr) << "the provider goes with Clear";
+	EXPECT_EQ(SpriteLibrary::Find("painted"), nullptr) << "the provider goes with Clear";
 }
 
 TEST(Material, ShaderNamesSwitchBlendAndOpaqueKeepsItsAlphaForLater) {
@@ -223,7 +218,7 @@ TEST(Renderers, FigureFollowsItsBonesAndGoalAndArenaBuild) {
 	engine.StartScene("RenderPieces", [&](Scene &s) {
 		GameObject &o = s.CreateObject("Player");
 		o.GetTransform().SetPosition(Vec3(3, 0, 4));
-		figure = &o.AddComponent<FigureRenderer>(looks::SelectableKit(2), looks::BodyFor(3), 10);
+		figure = &o.AddComponent<FigureRenderer>(TestKit(ShirtPattern::Stripes), looks::BodyFor(3), 10);
 		s.CreateObject("Goal").AddComponent<GoalRenderer>();
 		arena = Arena::Build(s);
 	});
@@ -232,7 +227,7 @@ TEST(Renderers, FigureFollowsItsBonesAndGoalAndArenaBuild) {
 	ASSERT_EQ(queue.Calls().size(), static_cast<size_t>(kFigureSlotCount));	// one draw per look slot
 	float top = -1.0f;
 	for (const DrawCall &c : queue.Calls()) {
-		const Bounds b = c.mesh->GetBounds();
+		const MeshBounds b = c.mesh->GetBounds();
 		top = std::max(top, Vec3(c.model * Vec4(b.max, 1.0f)).y);
 		EXPECT_NEAR(b.Center().x, 3.0f, 0.5f);
 		EXPECT_NEAR(b.Center().z, 4.0f, 0.5f);
@@ -242,7 +237,7 @@ TEST(Renderers, FigureFollowsItsBonesAndGoalAndArenaBuild) {
 	// Tinting a slot reaches every part of it (the see-through keeper).
 	figure->SlotMaterial(FigureSlot::Shirt).color.w = 0.4f;
 	figure->SlotMaterial(FigureSlot::Shirt).SetShader("Transparent/Diffuse");
-	figure->SetKit(looks::SelectableKit(3));
+	figure->SetKit(TestKit(ShirtPattern::Sash));
 	EXPECT_FLOAT_EQ(figure->SlotMaterial(FigureSlot::Shirt).color.w, 0.4f) << "a new kit keeps the see-through tint";
 
 	EXPECT_GE(arena.boards.size(), 20u);

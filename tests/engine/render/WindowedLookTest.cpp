@@ -3,7 +3,6 @@
 #include "LookScene.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderService.h"
-#include "engine/render/looks/GameLooks.h"
 #include "testkit/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +32,6 @@ TEST(WindowedLook, DrawsCourtTeamsAndHud) {
 		testkit::HeadlessEngine engine;
 		auto &render = engine.Get().AddService<RenderService>();
 		ASSERT_TRUE(render.Ready()) << fmt::format("{}", fmt::join(engine.Log().Lines(), "\n"));
-		looks::InstallGameSprites();
 		engine.StartScene("RenderLook", [&](Scene &s) { colours = lookscene::Build(s); });
 		engine.Step(3);
 		EXPECT_GT(render.LastFrame().drawCalls, 50);

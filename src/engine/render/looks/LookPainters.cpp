@@ -113,6 +113,18 @@ Vec4 BallFaceColor(const BallLook &look, const Vec3 &d) {
 	return look.base;
 }
 
+// The big number on the back and the small one on the chest.
+void PaintNumber(Texture &t, const KitLook &kit, const std::string &text) {
+	// The number sits on a patch of the plain shirt colour so it reads over stripes.
+	const Vec4 outline = Luma(kit.number) > 0.5f ? Shade(kit.number, 0.2f) : Mix(kit.number, Vec4(1.0f), 0.7f);
+	const Vec2 back(kShirtW * 0.25f, kShirtH * 0.48f);
+	for (const Vec2 &o : { Vec2(-2, 0), Vec2(2, 0), Vec2(0, -2), Vec2(0, 2) }) {
+		paint::BlockText(t, text, back + o, 56.0f, WithAlpha(outline, 0.6f));
+	}
+	paint::BlockText(t, text, back, 56.0f, kit.number);
+	paint::BlockText(t, text, Vec2(kShirtW * 0.80f, kShirtH * 0.62f), 18.0f, kit.number);
+}
+
 } // namespace
 
 std::shared_ptr<Texture> ShirtTexture(const KitLook &kit, int number) {
@@ -127,15 +139,9 @@ std::shared_ptr<Texture> ShirtTexture(const KitLook &kit, int number) {
 	}
 	auto t = Texture::Create(kShirtW, kShirtH);
 	PaintPattern(*t, kit);
-	const std::string text = NumberText(number);
-	// The number sits on a patch of the plain shirt colour so it reads over stripes.
-	const Vec4 outline = Luma(kit.number) > 0.5f ? Shade(kit.number, 0.2f) : Mix(kit.number, Vec4(1.0f), 0.7f);
-	const Vec2 back(kShirtW * 0.25f, kShirtH * 0.48f);
-	for (const Vec2 &o : { Vec2(-2, 0), Vec2(2, 0), Vec2(0, -2), Vec2(0, 2) }) {
-		paint::BlockText(*t, text, back + o, 56.0f, WithAlpha(outline, 0.6f));
+	if (number > 0) {
+		PaintNumber(*t, kit, NumberText(number));
 	}
-	paint::BlockText(*t, text, back, 56.0f, kit.number);
-	paint::BlockText(*t, text, Vec2(kShirtW * 0.80f, kShirtH * 0.62f), 18.0f, kit.number);
 	cache[key] = t;
 	return t;
 }
@@ -248,6 +254,17 @@ std::shared_ptr<Material> SelectionRingMaterial(const Vec4 &color) {
 	m->doubleSided = true;
 	m->queueOffset = -50;
 	return m;
+}
+
+BodyLook BodyFor(int seed) {
+	static const Vec4 skins[] = { Rgb(0xf1c6a6), Rgb(0xe0ac85), Rgb(0xc68a62), Rgb(0x9a6644), Rgb(0x6e4630), Rgb(0xd8a07a) };
+	static const Vec4 hairs[] = { Rgb(0x1b1410), Rgb(0x3b2616), Rgb(0x6b4423), Rgb(0xc8a05a), Rgb(0x2a2a2a), Rgb(0x8a3b1c) };
+	const unsigned s = static_cast<unsigned>(seed) * 2654435761u;
+	BodyLook b;
+	b.skin = skins[(s >> 8) % 6];
+	b.hair = hairs[(s >> 16) % 6];
+	b.hairLength = static_cast<float>((s >> 4) % 4) / 3.0f;
+	return b;
 }
 
 } // namespace engine::looks

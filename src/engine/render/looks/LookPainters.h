@@ -1,5 +1,6 @@
 #pragma once
-// LookPainters: the procedural pictures and meshes of figures, balls and flags.
+// LookPainters: the procedural pictures and meshes of figures, balls and flags, and a spread of
+// body looks so a crowd of figures looks varied.
 
 #include "engine/render/KitLook.h"
 #include "engine/render/Material.h"
@@ -10,8 +11,11 @@
 
 namespace engine::looks {
 
+// Skin and hair colours (and hair length) picked by a seed, such as a figure's number.
+BodyLook				BodyFor(int seed);
+
 // The shirt's wrap-around picture: the pattern, a big number on the back (u = 0.25) and a small
-// one on the chest (u = 0.75). Kept for reuse per kit and number.
+// one on the chest (u = 0.75); number 0 (the referee) wears none. Kept for reuse per kit and number.
 std::shared_ptr<Texture> ShirtTexture(const KitLook &kit, int number);
 // A flag 96 x 64 pixels.
 std::shared_ptr<Texture> FlagTexture(const FlagLook &flag);

@@ -1,13 +1,12 @@
 // Checks the screenshot the real windowed game wrote of a match (the smoke test in CMakeLists.txt
 // runs `futsal --scene GamePlay --autoplay ... --screenshot` first and hands the file over).
 
-#include "ScreenPicture.h"
+#include "engine/render/ScreenPicture.h"
 #include "career/StoreKeys.h"
-#include "engine/core/Camera.h"
 #include "engine/render/Arena.h"
 #include "engine/render/Color.h"
-#include "engine/render/looks/GameLooks.h"
 #include "engine/store/SettingsStore.h"
+#include "flow/TeamTable.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +47,8 @@ TEST(MatchScreenshot, ShowsTheCourtBothTeamsAndTheHud) {
 
 	// Who played: the user's chosen kit and the opponent the run drew, as the game stored them.
 	ASSERT_TRUE(SettingsStore::Open(dataDir));
-	const KitLook user = looks::SelectableKit(SettingsStore::GetInt(career::keys::PlayerUniform, 0));
-	const KitLook other = looks::Team(SettingsStore::GetInt(career::keys::flag_oplayer_no, 0)).kit;
+	const KitLook user = flow::SelectableKit(SettingsStore::GetInt(career::keys::PlayerUniform, 0));
+	const KitLook other = flow::OpponentKit(SettingsStore::GetInt(career::keys::flag_oplayer_no, 0), user);
 	SettingsStore::Close();
 
 	const int total = pic.width * pic.height;
@@ -57,10 +56,6 @@ TEST(MatchScreenshot, ShowsTheCourtBothTeamsAndTheHud) {
 	EXPECT_GT(pic.Share(Vec4(0.86f, 0.89f, 0.93f, 1.0f), 40, 0.0f, 0.55f, 0.3f, 1.0f), 0.01f) << "no joystick";
 	EXPECT_GT(pic.Share(Rgb(0x1f9d55), 60, 0.6f, 0.55f, 1.0f, 1.0f), 0.005f) << "no pass button";
 
-	// A scene whose objects carry no renderers shows the camera's sky and nothing else.
-	if (CountNear(pic, Camera().clearColor) > total * 6 / 10) {
-		GTEST_SKIP() << "the match scene draws nothing in 3D yet: its objects carry no renderers";
-	}
 	EXPECT_GT(CountNear(pic, CourtLayout().court), total / 4) << "the court should fill much of the view";
 	EXPECT_GT(CountNear(pic, TellingColour(user)), 60) << "the user's kit " << user.name << " should show";
 	EXPECT_GT(CountNear(pic, TellingColour(other)), 60) << "the opponent's kit " << other.name << " should show";
