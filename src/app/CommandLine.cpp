@@ -29,6 +29,20 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	simCmd->add_option("--data-dir", o.dataDir, "where settings.db lives");
 	simCmd->add_flag("--json", simJson, "one JSON object per match");
 
+	SoakOptions soak;
+	CLI::App *soakCmd = cli.add_subcommand("soak", "play many matches headless and check the game's invariants after every frame");
+	soakCmd->add_option("--matches", soak.matches, "number of matches")->check(CLI::Range(1, 1000000));
+	soakCmd->add_option("--minutes", soak.minutes, "match length in minutes")->check(CLI::IsMember({ 5, 10, 15, 30, 45 }));
+	soakCmd->add_option("--difficulty", soak.difficulty, "0 easy, 1 normal, 2 hard; -1 varies with the seed")->check(CLI::Range(-1, 2));
+	soakCmd->add_option("--seed", o.seed, "seed of the first match")->check(CLI::NonNegativeNumber);
+	soakCmd->add_option("--jobs", soak.jobs, "worker processes")->check(CLI::Range(1, 256));
+	soakCmd->add_option("--input", soak.input, "who plays: autoplay, random, alternating, or mixed (by seed)")
+		->check(CLI::IsMember({ "autoplay", "random", "alternating", "mixed" }));
+	soakCmd->add_option("--data-dir", o.dataDir, "where the workers' settings stores live (default: a temporary directory)");
+	soakCmd->add_flag("--json", soak.json, "one JSON object per match");
+	soakCmd->add_flag("--until-failure", soak.untilFailure, "play in this process and stop at the first failed match (a worker)");
+	soakCmd->add_option("--career-from", soak.careerFrom, "first seed played on the career in the data directory (a worker)");
+
 	try {
 		cli.parse(argc, argv);
 	} catch (const CLI::CallForHelp &e) {
@@ -47,6 +61,10 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 		o.sim = sim;
 		o.headless = true;
 		o.autoplay = true;
+	}
+	if (soakCmd->parsed()) {
+		o.soak = soak;
+		o.headless = true;
 	}
 	return result;
 }

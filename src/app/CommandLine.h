@@ -14,6 +14,18 @@ struct SimOptions {
 	bool				json = false;
 };
 
+// `futsal soak`: many whole matches with invariant checks after every frame (src/app/soak).
+struct SoakOptions {
+	int					matches = 20;
+	int					minutes = 5;
+	int					difficulty = -1;	// -1: each match takes seed % 3
+	int					jobs = 1;			// worker processes; each plays a share of the seeds
+	std::string			input = "mixed";	// autoplay, random, alternating, or mixed (by seed)
+	bool				json = false;		// one JSON object per match
+	bool				untilFailure = false;	// play in this process and stop at the first failed match
+	long long			careerFrom = -1;	// first seed played on the career in the data directory
+};
+
 struct Options {
 	bool				headless = false;
 	bool				autoplay = false;
@@ -24,6 +36,7 @@ struct Options {
 	std::string			screenshot;
 	std::string			dataDir;			// empty: $FUTSAL_DATA_DIR, $XDG_DATA_HOME/futsal or ~/.local/share/futsal
 	std::optional<SimOptions> sim;
+	std::optional<SoakOptions> soak;
 };
 
 struct ParseResult {

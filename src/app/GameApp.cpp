@@ -3,6 +3,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/WindowedRunner.h"
 #include "app/sim/SimRunner.h"
+#include "app/soak/SoakRunner.h"
 #include "engine/core/Random.h"
 #include "engine/store/SettingsStore.h"
 #include "scenes/SceneRegistry.h"
@@ -10,6 +11,10 @@
 namespace app {
 
 int RunGame(const Options &options) {
+	// The soak opens a store per worker process, never the player's own.
+	if (options.soak) {
+		return soak::RunSoak(options);
+	}
 	engine::Random::InitState(options.seed);
 	scenes::RegisterAll();
 	// The run's settings store; without a usable file the game still runs, keeping them in memory.

@@ -43,9 +43,6 @@ void Sphere::ReadControls() {
 	fHorizontal = Input::GetAxis("Horizontal");
 	bPassButton = Input::GetButtonDown("pass") || pressiPhonePassButton;
 	bShootButton = Input::GetButtonDown("shoot");
-	if (Input::GetKey(engine::KeyCode::Q)) {
-		engine::Time::SetScale(0.0f);
-	}
 	if (bShootButton) {
 		InvokeRepeating("shootpower", 0.01f, 0.1f, [this] { shootpower(); });
 	}
@@ -55,9 +52,9 @@ void Sphere::ReadControls() {
 		shownMeterImage = 0;
 		bShootButtonFinished = true;
 	}
-	if (Input::GetButtonUp("pause")) {
-		engine::Time::SetScale(0.0f);
-	}
+	// The pause button and the back key are the pause window's (PauseScript): freezing the game
+	// here as well, without the window, would leave a pause pressed during a goal replay (which
+	// the window refuses) frozen for good, with no button left to resume.
 }
 
 // The ball sits just in front of its owner's feet and rolls as he runs.

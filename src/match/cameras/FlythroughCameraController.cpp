@@ -54,14 +54,20 @@ void FlythroughCameraController::slowtime() {
 	if (MainCamera) {
 		MainCamera->SetEnabled(false);
 	}
-	engine::Time::SetScale(kSlowScale);
+	// A game frozen meanwhile (the pause window, a result panel) stays frozen: its own button
+	// sets the time running again.
+	if (engine::Time::Scale() > 0.0f) {
+		engine::Time::SetScale(kSlowScale);
+	}
 }
 
 void FlythroughCameraController::normaltime() {
 	if (MainCamera) {
 		MainCamera->SetEnabled(true);
 	}
-	engine::Time::SetScale(1.0f);
+	if (engine::Time::Scale() > 0.0f) {
+		engine::Time::SetScale(1.0f);
+	}
 	if (goalkeepercamera) {
 		if (engine::Camera *own = goalkeepercamera->GetComponent<engine::Camera>()) {
 			own->SetEnabled(false);

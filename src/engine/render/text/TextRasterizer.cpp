@@ -22,6 +22,25 @@ struct FontKey {
 };
 
 struct Fonts {
+						Fonts() = default;
+						Fonts(const Fonts &) = delete;
+	Fonts &				operator=(const Fonts &) = delete;
+	// The fonts open at exit are closed with the cache, so none is lost.
+						~Fonts() { Close(); }
+
+	void				Close() {
+							for (auto &[key, font] : open) {
+								if (font) {
+									TTF_CloseFont(font);
+								}
+							}
+							open.clear();
+							if (ok && TTF_WasInit()) {
+								TTF_Quit();
+							}
+							tried = ok = false;
+						}
+
 	bool				tried = false;
 	bool				ok = false;
 	std::string			regularPath;
@@ -160,19 +179,7 @@ bool TextRasterizer::Stamp(Texture &target, std::string_view text, const TextSty
 	return true;
 }
 
-void TextRasterizer::Shutdown() {
-	Fonts &f = State();
-	for (auto &[key, font] : f.open) {
-		if (font) {
-			TTF_CloseFont(font);
-		}
-	}
-	f.open.clear();
-	if (f.ok && TTF_WasInit()) {
-		TTF_Quit();
-	}
-	f = Fonts();
-}
+void TextRasterizer::Shutdown() { State().Close(); }
 
 std::shared_ptr<Texture> TextCache::Get(std::string_view text, const TextStyle &style) {
 	std::string key = fmt::format("{}|{}|{}|{}|", style.pixels, style.bold ? 1 : 0, style.wrapWidth, style.align);

@@ -1,0 +1,215 @@
+// Cost of the match itself, headless, with the built-in player on the controls: one frame, a whole
+// match, loading the match scene, and the allocations of the replay recording once its rings are full.
+
+#include "app/EngineSetup.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/sim/PanelPresser.h"
+#include "app/soak/SoakMatch.h"
+#include "career/GameValues.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/store/SettingsStore.h"
+#include "match/InGameState_Script.h"
+#include "match/keeper/ReplayRecord.h"
+#include "scenes/GamePlayScene.h"
+#include "scenes/SceneRegistry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+#include <optional>
+#include <vector>
+
+// Every allocation of the process is counted, so a benchmark can tell what a step allocates.
+namespace {
+std::atomic<long long>	gAllocations{ 0 };
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void *operator new(std::size_t size) {
+	gAllocations.fetch_add(1, std::memory_order_relaxed);
+	if (void *p = std::malloc(size ? size : 1)) {
+		return p;
+	}
+	throw std::bad_alloc();
+}
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+constexpr float			kFrame = 1.0f / 60.0f;
+
+// A headless engine playing quick matches with the autoplay, as `futsal sim` plays them.
+class MatchRig {
+public:
+						MatchRig() {
+							engine::Log::SetConsoleEnabled(false);
+							engine::SettingsStore::OpenInMemory();
+							scenes::RegisterAll();
+							soak::RegisterSoakScenes();
+							app::InstallGameServices(eng, true);
+						}
+						~MatchRig() { engine::SettingsStore::Reset(); }
+
+	// A new quick match; without the tutorial, whose screens would freeze the first seconds.
+	void				Start(uint32_t seed) {
+							engine::Random::InitState(seed);
+							soak::MatchPlan plan;
+							plan.seed = seed;
+							soak::SetUpQuickMatch(plan);
+							career::GameValues::MatchTutorial = 0;
+							career::GameValues::Save();
+							autoplay.emplace(seed);
+							presser = app::PanelPresser();
+							eng.StartScene(scenes::kGamePlay);
+						}
+	void				Think() {
+							presser.Think(kFrame);
+							if (engine::Input::Running()) {
+								autoplay->Think(engine::Input::Scripted(), kFrame);
+							}
+						}
+	void				Frame() { eng.Frame(kFrame); }
+	void				Play(int frames) {
+							for (int i = 0; i < frames; ++i) {
+								Think();
+								Frame();
+							}
+						}
+	bool				Frozen() const { return engine::Time::Scale() == 0.0f; }
+	bool				Over() const { return game::InGameState_Script::is_fullmatch_complete; }
+
+	engine::Engine		eng;
+
+private:
+	std::optional<app::Autoplay> autoplay;
+	app::PanelPresser	presser;
+};
+
+double Percentile(std::vector<double> samples, double q) {
+	if (samples.empty()) {
+		return 0.0;
+	}
+	const size_t k = std::min(samples.size() - 1, static_cast<size_t>(q * static_cast<double>(samples.size())));
+	std::nth_element(samples.begin(), samples.begin() + static_cast<long>(k), samples.end());
+	return samples[k];
+}
+
+// One match frame in open play, restarts and replays alike: input, components, physics, animation.
+// The median and the 99th percentile of single frames are counters (microseconds); a half that
+// reaches its panel is replaced by a new match outside the timing.
+void BM_MatchFrame(benchmark::State &state) {
+	MatchRig rig;
+	uint32_t seed = 1;
+	rig.Start(seed);
+	rig.Play(120);
+	std::vector<double> micros;
+	long long allocations = 0;
+	for (auto _ : state) {
+		rig.Think();
+		const long long before = gAllocations.load(std::memory_order_relaxed);
+		const auto t0 = std::chrono::steady_clock::now();
+		rig.Frame();
+		const auto t1 = std::chrono::steady_clock::now();
+		allocations += gAllocations.load(std::memory_order_relaxed) - before;
+		const double seconds = std::chrono::duration<double>(t1 - t0).count();
+		state.SetIterationTime(seconds);
+		micros.push_back(seconds * 1e6);
+		if (rig.Frozen()) {
+			rig.Start(++seed);
+			rig.Play(120);
+		}
+	}
+	state.counters["p50_us"] = Percentile(micros, 0.5);
+	state.counters["p99_us"] = Percentile(micros, 0.99);
+	state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(std::max<size_t>(1, micros.size()));
+}
+BENCHMARK(BM_MatchFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Whole five-minute matches, both halves and the panels between them, as `futsal sim` plays them.
+// game_s_per_cpu_s is game time simulated per second of CPU: how many times faster than real time.
+void BM_WholeMatch(benchmark::State &state) {
+	MatchRig rig;
+	uint32_t seed = 1;
+	double gameSeconds = 0.0;
+	double frames = 0.0;
+	for (auto _ : state) {
+		rig.Start(seed++);
+		const float startedAt = engine::Time::Now();
+		const int limit = soak::FrameLimit(5, 60);
+		rig.Play(1);		// the first frame starts the match and clears the last one's full time
+		int played = 1;
+		for (; played < limit && !rig.Over(); ++played) {
+			rig.Think();
+			rig.Frame();
+		}
+		gameSeconds += engine::Time::Now() - startedAt;
+		frames += played;
+	}
+	state.counters["game_s_per_cpu_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+	state.counters["frames_per_cpu_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+	state.counters["game_s_per_match"] = gameSeconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WholeMatch)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Loading "GamePlay": the old scene goes, the builder runs, and the first frame wakes and starts
+// every component, as a scene change does.
+void BM_LoadGamePlay(benchmark::State &state) {
+	MatchRig rig;
+	uint32_t seed = 1;
+	for (auto _ : state) {
+		state.PauseTiming();
+		soak::MatchPlan plan;
+		plan.seed = seed++;
+		soak::SetUpQuickMatch(plan);
+		state.ResumeTiming();
+		rig.eng.StartScene(scenes::kGamePlay);
+		rig.Frame();
+	}
+	state.counters["objects"] = static_cast<double>(rig.eng.GetScene().ObjectCount());
+}
+BENCHMARK(BM_LoadGamePlay)->Unit(benchmark::kMillisecond);
+
+// The replay recording of every recorded object for one frame, once the rings are full: it must
+// allocate nothing (allocs_per_step), or a long match would churn the heap every frame.
+void BM_ReplayRecordingWhenFull(benchmark::State &state) {
+	MatchRig rig;
+	rig.Start(1);
+	rig.Play(600);
+	const std::vector<game::ReplayRecord *> records = rig.eng.GetScene().FindAll<game::ReplayRecord>();
+	for (game::ReplayRecord *r : records) {
+		for (int i = r->Lenght(); i < r->max_lenght; ++i) {
+			r->RecordStep();
+		}
+	}
+	long long allocations = 0;
+	for (auto _ : state) {
+		const long long before = gAllocations.load(std::memory_order_relaxed);
+		for (game::ReplayRecord *r : records) {
+			r->RecordStep();
+		}
+		allocations += gAllocations.load(std::memory_order_relaxed) - before;
+	}
+	state.counters["records"] = static_cast<double>(records.size());
+	state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+	if (records.empty()) {
+		state.SkipWithError("the match scene has no replay records");
+	} else if (allocations > 0) {
+		state.SkipWithError("replay recording allocates once its rings are full");
+	}
+}
+BENCHMARK(BM_ReplayRecordingWhenFull);
+
+} // namespace

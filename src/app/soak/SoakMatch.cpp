@@ -1,0 +1,194 @@
+#include "app/soak/SoakMatch.h"
+
+#include "app/autoplay/Autoplay.h"
+#include "app/sim/MatchTally.h"
+#include "app/sim/PanelPresser.h"
+#include "app/soak/CareerBooks.h"
+#include "app/soak/FrameInspector.h"
+#include "app/soak/RandomPlayer.h"
+#include "career/GameValues.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/store/SettingsStore.h"
+#include "flow/MatchFlowRig.h"
+#include "flow/QuickMatch.h"
+#include "match/InGameState_Script.h"
+#include "match/Score.h"
+#include "scenes/GamePlayScene.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+namespace soak {
+
+using career::GameValues;
+using engine::SettingsStore;
+namespace keys = career::keys;
+
+namespace {
+
+// The hands on the controls for one match; alternating hands change over every few seconds.
+class Controls {
+public:
+						Controls(Hands hands, uint32_t seed) : hands(hands), autoplay(seed), random(seed), rng(seed) {}
+
+	void				Think(float realSeconds) {
+							if (!engine::Input::Running()) {
+								return;
+							}
+							engine::ScriptedInput &input = engine::Input::Scripted();
+							if (hands == Hands::Alternating && (turnLeft -= realSeconds) <= 0.0f) {
+								turnLeft = std::uniform_real_distribution<float>(3.0f, 20.0f)(rng);
+								randomTurn = !randomTurn;
+								random.LetGo(input);
+							}
+							if (hands == Hands::Random || (hands == Hands::Alternating && randomTurn)) {
+								random.Think(input, realSeconds);
+							} else {
+								autoplay.Think(input, realSeconds);
+							}
+						}
+	int					Pauses() const { return random.Pauses(); }
+
+private:
+	Hands				hands;
+	app::Autoplay		autoplay;
+	RandomPlayer		random;
+	std::mt19937		rng;
+	float				turnLeft = 0.0f;
+	bool				randomTurn = true;
+};
+
+// Error lines of the log while a match plays: a sound match writes none.
+class ErrorLines {
+public:
+						ErrorLines() {
+							sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
+								if (level == engine::LogLevel::Error && !Expected(line)) {
+									lines.emplace_back(line);
+								}
+							});
+						}
+						~ErrorLines() { engine::Log::RemoveSink(sink); }
+
+	std::vector<std::string> lines;
+
+private:
+	// Without a main menu in this build the full-time panel's continue leads nowhere, and says so.
+	static bool			Expected(std::string_view line) {
+							return !engine::SceneManager::Has("mainmenu") && line.find("'mainmenu' is not registered") != std::string_view::npos;
+						}
+
+	int					sink = 0;
+};
+
+// What the main menu does before a quick match: load the career, set the match up, save.
+std::string Where(int frame) {
+	const game::InGameState_Script *match = game::FindMatchState();
+	const engine::Scene *scene = engine::Scene::Current();
+	return fmt::format("frame {} (minute {:.1f}, {}, time scale {}, panels: {})", frame, game::Score::fTime,
+					   match ? game::ToString(match->state) : "no match", engine::Time::Scale(),
+					   scene ? FrameInspector::PanelsShown(*scene) : "none");
+}
+
+MatchEnd EndOf(const MatchPlan &plan, const app::MatchTally &tally) {
+	MatchEnd end;
+	end.minutes = plan.minutes;
+	end.storedPlayer = SettingsStore::GetInt(keys::score_player);
+	end.storedOpponent = SettingsStore::GetInt(keys::score_opponent);
+	for (const app::GoalRecord &g : tally.goals) {
+		(g.userTeam ? end.goalEventsPlayer : end.goalEventsOpponent) += 1;
+	}
+	end.runningPlayer = game::Score::Goal_player;
+	end.runningOpponent = game::Score::Goal_oplayer;
+	end.halftimeAt = tally.halftimeAt;
+	end.fulltimeAt = tally.fulltimeAt;
+	return end;
+}
+
+} // namespace
+
+const char *ToString(Hands hands) {
+	switch (hands) {
+	case Hands::Autoplay:		return "autoplay";
+	case Hands::Random:			return "random";
+	case Hands::Alternating:	return "alternating";
+	}
+	return "?";
+}
+
+void RegisterSoakScenes() {
+	engine::SceneManager::Register(std::string(scenes::kGamePlay), scenes::kGamePlayIndex, [](engine::Scene &scene) {
+		scenes::BuildGamePlay(scene);
+		flow::EnsureMatchFlow(scene);
+	});
+}
+
+// A match cut off frozen leaves the time scale at 0; the menu always runs at 1.
+void SetUpQuickMatch(const MatchPlan &plan) {
+	engine::Time::SetScale(1.0f);
+	GameValues::LoadValues();
+	GameValues::GameTime = plan.minutes;
+	GameValues::GameDifficulity = plan.difficulty;
+	GameValues::Save();
+	flow::SetQuickMatchFlags(flow::DrawOpponent(GameValues::SelectedTeam));
+}
+
+int FrameLimit(int minutes, int fps) { return (minutes * 60 * 3 + 600) * fps; }
+
+MatchVerdict PlaySoakMatch(engine::Engine &engine, const MatchPlan &plan) {
+	MatchVerdict v;
+	v.plan = plan;
+	engine::Random::InitState(plan.seed);
+	SetUpQuickMatch(plan);
+	CareerBooks books;
+	books.Open();
+	ErrorLines errors;
+	app::MatchTally tally;
+	app::PanelPresser presser;
+	Controls controls(plan.hands, plan.seed);
+	FrameInspector inspector;
+
+	const float frameSeconds = 1.0f / static_cast<float>(plan.fps);
+	engine.StartScene(scenes::kGamePlay);
+	const float startedAt = engine::Time::Now();
+	const int limit = FrameLimit(plan.minutes, plan.fps);
+	for (; v.frames < limit && !engine.QuitRequested(); ++v.frames) {
+		if (presser.Think(frameSeconds) == app::PanelPresser::Pressed::Continue) {
+			v.reachedFullTime = true;
+			if (engine::SceneManager::ChangePending()) {
+				engine.Frame(frameSeconds);		// the main menu comes up and reloads the career
+			}
+			break;
+		}
+		controls.Think(frameSeconds);
+		engine.Frame(frameSeconds);
+		if (auto fault = inspector.Inspect(engine.GetScene(), engine::Time::Delta(), frameSeconds)) {
+			v.failures.push_back(Where(v.frames) + ": " + *fault);
+			break;
+		}
+	}
+	tally.Stop();
+	v.gameSeconds = engine::Time::Now() - startedAt;
+	v.pauses = controls.Pauses();
+	if (!v.reachedFullTime) {
+		v.failures.push_back(fmt::format("no full time: {}", Where(v.frames)));
+	} else {
+		for (std::string &fault : books.Close(EndOf(plan, tally))) {
+			v.failures.push_back(std::move(fault));
+		}
+	}
+	for (const std::string &line : errors.lines) {
+		v.failures.push_back("error in the log: " + line);
+	}
+	v.scorePlayer = SettingsStore::GetInt(keys::score_player);
+	v.scoreOpponent = SettingsStore::GetInt(keys::score_opponent);
+	return v;
+}
+
+} // namespace soak

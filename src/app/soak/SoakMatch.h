@@ -1,0 +1,58 @@
+#pragma once
+// SoakMatch: plays one whole quick match headless, set up as the main menu sets one up, with the
+// chosen hands on the controls, the flow screens pressed on from as a person would, and the
+// FrameInspector after every frame; then balances the match's books. Everything found wrong is
+// in the verdict.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace soak {
+
+enum class Hands {
+	Autoplay,		// the built-in player
+	Random,			// RandomPlayer
+	Alternating		// the two taking turns every few seconds
+};
+
+const char *			ToString(Hands hands);
+
+struct MatchPlan {
+	uint32_t			seed = 1;
+	int					minutes = 5;
+	int					difficulty = 0;
+	Hands				hands = Hands::Autoplay;
+	int					fps = 60;
+};
+
+struct MatchVerdict {
+	MatchPlan			plan;
+	int					frames = 0;
+	float				gameSeconds = 0.0f;
+	bool				reachedFullTime = false;
+	int					scorePlayer = 0;
+	int					scoreOpponent = 0;
+	int					pauses = 0;				// pauses the random hands took
+	std::vector<std::string> failures;
+
+	bool				Passed() const { return failures.empty(); }
+};
+
+// The match scene with its flow screens (registered once per run, before the first match).
+void					RegisterSoakScenes();
+
+// What the main menu does before a quick match: loads the career, sets the match length and the
+// difficulty, saves, and stores the start flags with a drawn opponent. The scene is not loaded.
+void					SetUpQuickMatch(const MatchPlan &plan);
+
+MatchVerdict			PlaySoakMatch(engine::Engine &engine, const MatchPlan &plan);
+
+// A match never reaching full time is cut off after this many frames.
+int						FrameLimit(int minutes, int fps);
+
+} // namespace soak

@@ -1,0 +1,269 @@
+#include "app/soak/SoakRunner.h"
+
+#include "app/EngineSetup.h"
+#include "app/soak/SoakMatch.h"
+#include "app/soak/WorkerPool.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/store/SettingsStore.h"
+#include "scenes/SceneRegistry.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+namespace soak {
+
+using app::SoakOptions;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char *	kDifficulties[] = { "easy", "normal", "hard" };
+
+Hands HandsFor(const std::string &input, uint32_t seed) {
+	if (input == "autoplay") {
+		return Hands::Autoplay;
+	}
+	if (input == "random") {
+		return Hands::Random;
+	}
+	if (input == "alternating") {
+		return Hands::Alternating;
+	}
+	return static_cast<Hands>(seed % 3);
+}
+
+MatchPlan PlanFor(const SoakOptions &o, uint32_t seed, int fps) {
+	MatchPlan plan;
+	plan.seed = seed;
+	plan.minutes = o.minutes;
+	plan.difficulty = o.difficulty >= 0 ? o.difficulty : static_cast<int>((seed / 3) % 3);
+	plan.hands = HandsFor(o.input, seed);
+	plan.fps = fps;
+	return plan;
+}
+
+// The match on its own, with a fresh career.
+std::string ReplayCommand(const MatchPlan &p) {
+	return fmt::format("futsal soak --matches 1 --seed {} --minutes {} --difficulty {} --input {}", p.seed, p.minutes,
+					   p.difficulty, ToString(p.hands));
+}
+
+// The run of one worker up to and including the match, with the career it had.
+std::string ExactCommand(const SoakOptions &o, uint32_t firstSeed, uint32_t seed) {
+	return fmt::format("futsal soak --matches {} --seed {} --minutes {} --difficulty {} --input {}", seed - firstSeed + 1,
+					   firstSeed, o.minutes, o.difficulty, o.input);
+}
+
+json ToJson(const MatchVerdict &v, const std::string &exact) {
+	json out = { { "seed", v.plan.seed }, { "hands", ToString(v.plan.hands) }, { "minutes", v.plan.minutes },
+				 { "difficulty", v.plan.difficulty }, { "score_player", v.scorePlayer }, { "score_opponent", v.scoreOpponent },
+				 { "frames", v.frames }, { "game_seconds", v.gameSeconds }, { "reached_fulltime", v.reachedFullTime },
+				 { "pauses", v.pauses }, { "failures", v.failures } };
+	if (!v.Passed()) {
+		out["reproduce"] = ReplayCommand(v.plan);
+		out["reproduce_exact"] = exact;
+	}
+	return out;
+}
+
+void PrintLine(const std::string &line) {
+	std::fputs(line.c_str(), stdout);
+	std::fputc('\n', stdout);
+	std::fflush(stdout);
+}
+
+// One match in words; a failed one with everything found and the commands that play it again.
+void PrintHuman(const json &v) {
+	const bool passed = v["failures"].empty();
+	PrintLine(fmt::format("{} seed {:>6} {:<11} {:<6} {}-{}  {} frames  {:.0f} s of play", passed ? "ok  " : "FAIL",
+						  v["seed"].get<uint32_t>(), v["hands"].get<std::string>(), kDifficulties[v["difficulty"].get<int>() % 3],
+						  v["score_player"].get<int>(), v["score_opponent"].get<int>(), v["frames"].get<int>(),
+						  v["game_seconds"].get<float>()));
+	if (passed) {
+		return;
+	}
+	for (const auto &f : v["failures"]) {
+		PrintLine("       - " + f.get<std::string>());
+	}
+	PrintLine("       again: " + v.value("reproduce", std::string()));
+	PrintLine("       exactly (same career): " + v.value("reproduce_exact", std::string()));
+}
+
+// The directory the stores live in: the one given, or a fresh temporary one removed afterwards.
+class ScratchDir {
+public:
+	explicit			ScratchDir(const std::string &given) {
+							if (!given.empty()) {
+								path = given;
+								return;
+							}
+							path = fs::temp_directory_path() / fmt::format("futsal-soak-{}", getpid());
+							owned = true;
+						}
+						~ScratchDir() {
+							std::error_code ignored;
+							if (owned) {
+								fs::remove_all(path, ignored);
+							}
+						}
+	fs::path			path;
+
+private:
+	bool				owned = false;
+};
+
+struct Totals {
+	int					matches = 0;
+	int					failed = 0;
+	std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+
+	void				Print(const SoakOptions &o, uint32_t firstSeed, int jobs) const {
+							const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+							PrintLine(fmt::format("soak: {} of {} matches played (seeds {}-{}, {} min, input {}), {} failed, {} process{}, {:.0f} s",
+												  matches, o.matches, firstSeed, firstSeed + o.matches - 1, o.minutes, o.input,
+												  failed, jobs, jobs == 1 ? "" : "es", seconds));
+						}
+};
+
+// Plays the matches in this process. A worker stops at its first failed match: a match cut off
+// frozen leaves the game's statics where no fresh start would find them, and the next match in
+// the same process would inherit that. The player's answer is the same: quit and start again.
+int RunHere(const app::Options &options, const SoakOptions &o) {
+	engine::Log::SetConsoleEnabled(false);
+	ScratchDir dir(options.dataDir);
+	engine::Random::InitState(options.seed);
+	scenes::RegisterAll();
+	RegisterSoakScenes();
+	engine::SettingsStore::Open(dir.path);
+	Totals totals;
+	{
+		engine::Engine engine;
+		app::InstallGameServices(engine, true);
+		const int fps = options.fps > 0 ? options.fps : 60;
+		const uint32_t careerFrom = o.careerFrom >= 0 ? static_cast<uint32_t>(o.careerFrom) : options.seed;
+		for (int i = 0; i < o.matches && (totals.failed == 0 || !o.untilFailure); ++i) {
+			const uint32_t seed = options.seed + static_cast<uint32_t>(i);
+			if (o.json) {
+				PrintLine(json{ { "begin", seed } }.dump());
+			}
+			const MatchVerdict v = PlaySoakMatch(engine, PlanFor(o, seed, fps));
+			const json line = ToJson(v, ExactCommand(o, careerFrom, seed));
+			o.json ? PrintLine(line.dump()) : PrintHuman(line);
+			totals.matches += 1;
+			totals.failed += v.Passed() ? 0 : 1;
+		}
+	}
+	engine::SettingsStore::Close();
+	if (!o.json) {
+		totals.Print(o, options.seed, 1);
+	}
+	return totals.failed == 0 ? 0 : 1;
+}
+
+// A run of seeds one worker process plays, and what it has reported.
+struct Share {
+	uint32_t			careerFrom = 0;		// first seed played on this share's career
+	uint32_t			firstSeed = 0;		// first seed of this process
+	int					matches = 0;
+	int					reported = 0;
+	long long			playing = -1;		// the seed begun last
+	bool				failed = false;		// the last match reported failed
+};
+
+std::vector<std::string> WorkerArgs(const SoakOptions &o, const Share &s, const fs::path &dir) {
+	return { "soak", "--matches", std::to_string(s.matches), "--seed", std::to_string(s.firstSeed),
+			 "--minutes", std::to_string(o.minutes), "--difficulty", std::to_string(o.difficulty),
+			 "--input", o.input, "--jobs", "1", "--json", "--until-failure", "--career-from", std::to_string(s.careerFrom),
+			 "--data-dir", (dir / fmt::format("worker-{}", s.careerFrom)).string() };
+}
+
+// Every match in a worker process; a worker that stopped at a failure or crashed is replaced by a
+// new process for the rest of its seeds, on the same career.
+int RunWorkers(const app::Options &options, const SoakOptions &o) {
+	ScratchDir dir(options.dataDir);
+	const int jobs = std::min(o.jobs, o.matches);
+	WorkerPool pool;
+	std::vector<Share> shares;		// by worker index
+	Totals totals;
+	int lostWorkers = 0;
+	const auto start = [&](const Share &s) {
+		if (pool.Start(WorkerArgs(o, s, dir.path)) < 0) {
+			PrintLine(fmt::format("soak: could not start a worker for seeds {}-{}", s.firstSeed, s.firstSeed + s.matches - 1));
+			lostWorkers += 1;
+			return;
+		}
+		shares.push_back(s);
+	};
+	for (int j = 0, given = 0; j < jobs; ++j) {
+		Share s;
+		s.matches = (o.matches - given) / (jobs - j);
+		s.careerFrom = s.firstSeed = options.seed + static_cast<uint32_t>(given);
+		given += s.matches;
+		start(s);
+	}
+	const auto onLine = [&](int worker, std::string_view text) {
+		const json line = json::parse(text, nullptr, false);
+		if (line.is_discarded() || !line.is_object()) {
+			std::fprintf(stderr, "worker %d: %.*s\n", worker, static_cast<int>(text.size()), text.data());
+			return;
+		}
+		Share &s = shares[worker];
+		if (line.contains("begin")) {
+			s.playing = line["begin"].get<long long>();
+			return;
+		}
+		s.reported += 1;
+		s.failed = !line["failures"].empty();
+		totals.matches += 1;
+		totals.failed += s.failed ? 1 : 0;
+		o.json ? PrintLine(line.dump()) : PrintHuman(line);
+	};
+	const auto onExit = [&](int worker, const WorkerPool::Exit &exit) {
+		const Share s = shares[worker];
+		const bool clean = !exit.signalled && (exit.code == 0 || (exit.code == 1 && s.failed));
+		const bool crashed = !clean && s.playing >= 0 && s.reported < s.matches;
+		if (!clean) {
+			totals.failed += 1;
+			PrintLine(fmt::format("FAIL worker for seeds {}-{} ended ({}) after {} of its {} matches", s.firstSeed,
+								  s.firstSeed + s.matches - 1, exit.ToString(), s.reported, s.matches));
+			if (crashed) {
+				const uint32_t seed = static_cast<uint32_t>(s.playing);
+				PrintLine(fmt::format("       while playing seed {}; again: {}", seed, ReplayCommand(PlanFor(o, seed, 60))));
+				PrintLine("       exactly (same career): " + ExactCommand(o, s.careerFrom, seed));
+			}
+		}
+		// The match that failed or crashed is done with; the rest of the share goes on.
+		const int done = s.reported + (crashed ? 1 : 0);
+		if ((clean || crashed) && done < s.matches) {
+			Share rest = s;
+			rest.firstSeed = s.firstSeed + static_cast<uint32_t>(done);
+			rest.matches = s.matches - done;
+			rest.reported = 0;
+			rest.playing = -1;
+			rest.failed = false;
+			start(rest);
+		}
+	};
+	pool.Run(onLine, onExit);
+	totals.failed += lostWorkers;
+	totals.Print(o, options.seed, jobs);
+	return totals.failed == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int RunSoak(const app::Options &options) {
+	const SoakOptions o = options.soak.value_or(SoakOptions{});
+	return o.untilFailure || o.matches == 1 ? RunHere(options, o) : RunWorkers(options, o);
+}
+
+} // namespace soak

@@ -1,0 +1,91 @@
+// What the soak found: no control a player can press may freeze the match without a panel to
+// press on from (such a match can never go on: no button is left that sets the time running).
+
+#include "app/EngineSetup.h"
+#include "app/soak/FrameInspector.h"
+#include "app/soak/SoakMatch.h"
+#include "career/GameValues.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/UiDriver.h"
+#include "match/InGameState_Script.h"
+#include "match/Score.h"
+#include "scenes/GamePlayScene.h"
+#include "scenes/SceneRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using game::InGameState;
+
+class FrozenMatchTest : public ::testing::Test {
+protected:
+	void				SetUp() override {
+							engine::Log::SetConsoleEnabled(false);
+							engine::SettingsStore::OpenInMemory();
+							eng = std::make_unique<engine::Engine>();
+							app::InstallGameServices(*eng, true);
+							scenes::RegisterAll();
+							soak::RegisterSoakScenes();
+							soak::SetUpQuickMatch(soak::MatchPlan{});
+							career::GameValues::MatchTutorial = 0;		// a returning player
+							eng->StartScene(scenes::kGamePlay);
+							Step(30);
+						}
+	void				TearDown() override {
+							eng.reset();
+							engine::Time::SetScale(1.0f);
+							engine::SettingsStore::Reset();
+							career::GameValues::ResetStatics();
+							game::InGameState_Script::ResetStatics();
+							game::Score::Reset();
+						}
+
+	void				Step(int frames) {
+							for (int i = 0; i < frames; ++i) {
+								eng->Frame(1.0f / 60.0f);
+							}
+						}
+	bool				StuckFrozen() const {
+							return engine::Time::Scale() == 0.0f && !soak::FrameInspector::PanelShown(eng->GetScene());
+						}
+
+	std::unique_ptr<engine::Engine> eng;
+};
+
+TEST_F(FrozenMatchTest, NoControlFreezesTheMatchWithoutAPanel) {
+	struct Case {
+		const char *	what;
+		InGameState		state;
+		std::function<void(engine::ScriptedInput &)> press;
+	};
+	const Case cases[] = {
+		{ "pause in open play", InGameState::PLAYING, [](engine::ScriptedInput &in) { in.Tap("pause"); } },
+		{ "pause during a goal replay", InGameState::REPLAY, [](engine::ScriptedInput &in) { in.Tap("pause"); } },
+		{ "the Q key in open play", InGameState::PLAYING, [](engine::ScriptedInput &in) { in.TapKey(engine::KeyCode::Q); } },
+	};
+	ASSERT_TRUE(engine::Input::Running());
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		game::InGameState_Script *match = game::FindMatchState();
+		ASSERT_NE(match, nullptr);
+		match->state = c.state;
+		c.press(engine::Input::Scripted());
+		Step(3);
+		EXPECT_FALSE(StuckFrozen());
+		// Back to a running match for the next case, as the pause window's resume does it.
+		engine::UiDriver::Click("PausePanel/ResumeButton");
+		engine::Time::SetScale(1.0f);
+		Step(1);
+	}
+}
+
+} // namespace
