@@ -230,7 +230,10 @@ void GoalKeeper_Script::Case_GetBallDown() {
 		state = GoalKeeper_State::UP_WITH_BALL;
 		engine::Log::Info("go set true now");
 		SetComputerPlayersGoBack(true);
-		Time::SetScale(1.0f);
+		// The save's slow motion ends here, unless the game was frozen (paused) meanwhile.
+		if (Time::Scale() > 0.0f) {
+			Time::SetScale(1.0f);
+		}
 	}
 }
 

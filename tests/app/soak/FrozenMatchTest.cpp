@@ -13,6 +13,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiDriver.h"
 #include "match/InGameState_Script.h"
+#include "match/cameras/FlythroughCameraController.h"
 #include "match/Score.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/SceneRegistry.h"
@@ -86,6 +87,21 @@ TEST_F(FrozenMatchTest, NoControlFreezesTheMatchWithoutAPanel) {
 		engine::Time::SetScale(1.0f);
 		Step(1);
 	}
+}
+
+// The keeper-save slow motion ending while the pause window is up leaves the game paused (it
+// used to set the time running behind the window, so half time could come up under it).
+TEST_F(FrozenMatchTest, TheSaveSlowMotionDoesNotEndAPause) {
+	game::FlythroughCameraController *flythrough = eng->GetScene().FindFirst<game::FlythroughCameraController>();
+	ASSERT_NE(flythrough, nullptr);
+	flythrough->slowtime();
+	engine::Input::Scripted().Tap("pause");
+	Step(3);
+	ASSERT_TRUE(engine::UiDriver::IsVisible("PausePanel/ResumeButton"));
+	flythrough->normaltime();
+	EXPECT_EQ(engine::Time::Scale(), 0.0f);
+	ASSERT_TRUE(engine::UiDriver::Click("PausePanel/ResumeButton"));
+	EXPECT_EQ(engine::Time::Scale(), 1.0f);
 }
 
 } // namespace
