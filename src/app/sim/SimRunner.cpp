@@ -136,6 +136,10 @@ MatchResult PlayMatch(engine::Engine &engine, const app::SimOptions &sim, uint32
 			autoplay.Think(engine::Input::Scripted(), frameSeconds);
 		}
 		engine.Frame(frameSeconds);
+		if (r.reachedFullTime) {
+			++r.frames;
+			break;		// the frame that left for the menu was the match's last
+		}
 	}
 	tally.Stop();
 	r.gameSeconds = engine::Time::Now() - startedAt;

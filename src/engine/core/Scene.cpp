@@ -130,12 +130,12 @@ void Scene::DestroyLater(GameObject &object, float delay) {
 		object.MarkDestroyed();
 		anyDestroyed = true;
 	} else {
-		timedDestroys.push_back({ &object, Time::Now() + delay });
+		timedDestroys.push_back({ &object, Time::PreciseNow() + delay });
 	}
 }
 
 void Scene::FlushDestroyed() {
-	const float now = Time::Now();
+	const double now = Time::PreciseNow();
 	for (TimedDestroy &t : timedDestroys) {
 		if (t.object && t.due <= now) {
 			t.object->MarkDestroyed();

@@ -107,7 +107,7 @@ private:
 
 	struct TimedDestroy {
 		GameObject *	object;
-		float			due;
+		double			due;
 	};
 
 	std::string			name;

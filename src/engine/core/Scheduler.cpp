@@ -29,7 +29,7 @@ Routine::~Routine() {
 }
 
 void Scheduler::Invoke(Component *owner, std::string_view name, float delay, float interval, std::function<void()> call) {
-	calls.push_back({ owner, std::string(name), Time::Now() + std::max(0.0f, delay), interval, std::move(call), nextOrder++ });
+	calls.push_back({ owner, std::string(name), Time::PreciseNow() + std::max(0.0f, delay), interval, std::move(call), nextOrder++ });
 }
 
 void Scheduler::Cancel(const Component *owner, std::string_view name) {
@@ -93,8 +93,8 @@ int Scheduler::RunningRoutines() const {
 void Scheduler::Arm(RoutineEntry &entry) {
 	const WaitRequest &w = entry.handle.promise().wait;
 	switch (w.kind) {
-	case WaitKind::Seconds: entry.wakeAt = Time::Now() + w.seconds; break;
-	case WaitKind::RealSeconds: entry.wakeAt = Time::UnscaledNow() + w.seconds; break;
+	case WaitKind::Seconds: entry.wakeAt = Time::PreciseNow() + w.seconds; break;
+	case WaitKind::RealSeconds: entry.wakeAt = Time::PreciseUnscaledNow() + w.seconds; break;
 	default: entry.wakeFrame = Time::FrameCount(); break;
 	}
 }
@@ -102,8 +102,8 @@ void Scheduler::Arm(RoutineEntry &entry) {
 bool Scheduler::Ready(const RoutineEntry &entry) const {
 	const WaitRequest &w = entry.handle.promise().wait;
 	switch (w.kind) {
-	case WaitKind::Seconds: return Time::Now() >= entry.wakeAt;
-	case WaitKind::RealSeconds: return Time::UnscaledNow() >= entry.wakeAt;
+	case WaitKind::Seconds: return Time::PreciseNow() >= entry.wakeAt;
+	case WaitKind::RealSeconds: return Time::PreciseUnscaledNow() >= entry.wakeAt;
 	case WaitKind::NextFrame: return Time::FrameCount() > entry.wakeFrame;
 	case WaitKind::Until: return !w.until || w.until();
 	case WaitKind::EndOfFrame: return false;	// handled by RunEndOfFrame
@@ -130,7 +130,7 @@ void Scheduler::RunDue() {
 	++runDepth;
 	// Delayed calls in the order they fall due; a call may add or cancel calls.
 	for (;;) {
-		const float now = Time::Now();
+		const double now = Time::PreciseNow();
 		DelayedCall *next = nullptr;
 		for (DelayedCall &c : calls) {
 			if (!c.dead && c.due <= now && (!next || c.due < next->due || (c.due == next->due && c.order < next->order))) {

@@ -39,7 +39,7 @@ private:
 	struct DelayedCall {
 		Component *		owner;
 		std::string		name;
-		float			due;
+		double			due;
 		float			interval;	// < 0: once
 		std::function<void()> call;
 		uint64_t		order;
@@ -49,7 +49,7 @@ private:
 		RoutineId		id;
 		Component *		owner;
 		Routine::Handle	handle;
-		float			wakeAt = 0.0f;
+		double			wakeAt = 0.0;
 		long			wakeFrame = 0;
 		bool			dead = false;
 	};

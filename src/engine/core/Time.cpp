@@ -13,9 +13,9 @@ struct Clock {
 	float delta = 0.0f;
 	float unscaledDelta = 0.0f;
 	float smoothDelta = 0.0f;
-	float now = 0.0f;
-	float unscaledNow = 0.0f;
-	float fixedNow = 0.0f;
+	double now = 0.0;
+	double unscaledNow = 0.0;
+	double fixedNow = 0.0;
 	float scale = 1.0f;
 	float fixedDelta = kDefaultFixedDelta;
 	float maximumDelta = kDefaultMaximumDelta;
@@ -34,9 +34,11 @@ float Time::Delta() { return C().inFixedStep ? C().fixedDelta : C().delta; }
 float Time::UnscaledDelta() { return C().unscaledDelta; }
 float Time::SmoothDelta() { return C().smoothDelta; }
 float Time::FixedDelta() { return C().fixedDelta; }
-float Time::Now() { return C().inFixedStep ? C().fixedNow : C().now; }
-float Time::UnscaledNow() { return C().unscaledNow; }
-float Time::FixedNow() { return C().fixedNow; }
+float Time::Now() { return static_cast<float>(PreciseNow()); }
+float Time::UnscaledNow() { return static_cast<float>(C().unscaledNow); }
+float Time::FixedNow() { return static_cast<float>(C().fixedNow); }
+double Time::PreciseNow() { return C().inFixedStep ? C().fixedNow : C().now; }
+double Time::PreciseUnscaledNow() { return C().unscaledNow; }
 float Time::Scale() { return C().scale; }
 float Time::MaximumDelta() { return C().maximumDelta; }
 long Time::FrameCount() { return C().frameCount; }

@@ -13,6 +13,10 @@ public:
 	static float		Now();				// scaled seconds since the engine started
 	static float		UnscaledNow();		// real seconds since the engine started
 	static float		FixedNow();
+	// The same clocks at full precision, for timers: a float clock loses milliseconds after hours of
+	// play and stops advancing after days (a soak, a game left running).
+	static double		PreciseNow();
+	static double		PreciseUnscaledNow();
 	static float		Scale();
 	static float		MaximumDelta();
 	static long			FrameCount();

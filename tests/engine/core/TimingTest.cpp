@@ -118,3 +118,25 @@ TEST_F(TimingTest, EndOfFrameAndNextFrameWaits) {
 }
 
 } // namespace
+
+namespace {
+
+// After days of play a float clock stops advancing at 1/50 s frames; timers must still fire.
+TEST(LongRunTest, DelayedCallsAndRoutinesStillFireAfterDaysOfPlay) {
+	testkit::HeadlessEngine engine{ 10.0f };
+	Host *host = nullptr;
+	engine.StartScene("long", [&](Scene &s) { host = &s.CreateObject("host").AddComponent<Host>(); });
+	Time::SetMaximumDelta(10.0f);
+	engine.Step(60000);	// a week of game time
+	ASSERT_GT(Time::PreciseNow(), 590000.0);
+	engine.frameSeconds = 0.02f;
+	Time::SetMaximumDelta(0.1f);
+	int calls = 0, steps = 0;
+	host->Invoke("Soon", 0.1f, [&] { ++calls; });
+	host->StartRoutine(CountGameSeconds(steps));
+	engine.Step(30);	// 0.6 s
+	EXPECT_EQ(calls, 1);
+	EXPECT_EQ(steps, 1);
+}
+
+} // namespace
