@@ -4,7 +4,7 @@
 #include "app/sim/MatchTally.h"
 #include "app/sim/PanelPresser.h"
 #include "app/soak/CareerBooks.h"
-#include "app/soak/FrameInspector.h"
+#include "app/soak/FrameChecker.h"
 #include "app/soak/RandomPlayer.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
@@ -93,7 +93,7 @@ std::string Where(int frame) {
 	const engine::Scene *scene = engine::Scene::Current();
 	return fmt::format("frame {} (minute {:.1f}, {}, time scale {}, panels: {})", frame, game::Score::fTime,
 					   match ? game::ToString(match->state) : "no match", engine::Time::Scale(),
-					   scene ? FrameInspector::PanelsShown(*scene) : "none");
+					   scene ? FrameChecker::PanelsShown(*scene) : "none");
 }
 
 MatchEnd EndOf(const MatchPlan &plan, const app::MatchTally &tally) {
@@ -152,7 +152,7 @@ MatchVerdict PlaySoakMatch(engine::Engine &engine, const MatchPlan &plan) {
 	app::MatchTally tally;
 	app::PanelPresser presser;
 	Controls controls(plan.hands, plan.seed);
-	FrameInspector inspector;
+	FrameChecker inspector;
 
 	const float frameSeconds = 1.0f / static_cast<float>(plan.fps);
 	engine.StartScene(scenes::kGamePlay);

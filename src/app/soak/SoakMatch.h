@@ -1,7 +1,7 @@
 #pragma once
 // SoakMatch: plays one whole quick match headless, set up as the main menu sets one up, with the
 // chosen hands on the controls, the flow screens pressed on from as a person would, and the
-// FrameInspector after every frame; then balances the match's books. Everything found wrong is
+// FrameChecker after every frame; then balances the match's books. Everything found wrong is
 // in the verdict.
 
 #include <cstdint>

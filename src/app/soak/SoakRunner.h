@@ -1,6 +1,6 @@
 #pragma once
 // SoakRunner: `futsal soak`: plays many whole matches headless and checks the game's invariants
-// after every frame and after every match (FrameInspector, CareerBooks).
+// after every frame and after every match (FrameChecker, CareerBooks).
 //
 //   futsal soak --matches N --minutes M --seed S [--difficulty D] [--input I] [--jobs J] [--json]
 //               [--data-dir DIR]

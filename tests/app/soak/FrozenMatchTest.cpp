@@ -2,7 +2,7 @@
 // press on from (such a match can never go on: no button is left that sets the time running).
 
 #include "app/EngineSetup.h"
-#include "app/soak/FrameInspector.h"
+#include "app/soak/FrameChecker.h"
 #include "app/soak/SoakMatch.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
@@ -56,7 +56,7 @@ protected:
 							}
 						}
 	bool				StuckFrozen() const {
-							return engine::Time::Scale() == 0.0f && !soak::FrameInspector::PanelShown(eng->GetScene());
+							return engine::Time::Scale() == 0.0f && !soak::FrameChecker::PanelShown(eng->GetScene());
 						}
 
 	std::unique_ptr<engine::Engine> eng;

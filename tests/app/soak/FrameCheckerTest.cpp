@@ -1,7 +1,7 @@
 // The soak's frame inspector finds what it is there to find: a position that is not a number, a
 // ball outside the hall, a restart that never ends, a game frozen with nothing to press.
 
-#include "app/soak/FrameInspector.h"
+#include "app/soak/FrameChecker.h"
 #include "engine/core/GameObject.h"
 #include "testkit/HeadlessEngine.h"
 
@@ -15,14 +15,14 @@ namespace {
 
 using engine::Vec3;
 using game::InGameState;
-using soak::FrameInspector;
+using soak::FrameChecker;
 using soak::StateWatch;
 
 constexpr float			kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float			kInf = std::numeric_limits<float>::infinity();
 constexpr float			kFrame = 1.0f / 60.0f;
 
-class FrameInspectorTest : public ::testing::Test {
+class FrameCheckerTest : public ::testing::Test {
 protected:
 	void				SetUp() override {
 							eng.StartScene("inspector-test", [this](engine::Scene &scene) {
@@ -38,13 +38,13 @@ protected:
 	std::optional<std::string> Inspect() { return inspector.Inspect(eng.Scene(), kFrame, kFrame); }
 
 	testkit::HeadlessEngine eng;
-	FrameInspector		inspector;
+	FrameChecker		inspector;
 	engine::GameObject *ball = nullptr;
 	engine::GameObject *figure = nullptr;
 	engine::GameObject *hand = nullptr;
 };
 
-TEST_F(FrameInspectorTest, FindsBrokenPositionsAndAStrayBall) {
+TEST_F(FrameCheckerTest, FindsBrokenPositionsAndAStrayBall) {
 	struct Case {
 		const char *	what;
 		std::function<void()> breakIt;

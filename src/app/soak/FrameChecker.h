@@ -1,5 +1,5 @@
 #pragma once
-// FrameInspector: after every frame of a soak match, finds what a sound match can never show:
+// FrameChecker: after every frame of a soak match, finds what a sound match can never show:
 // a position or velocity that is not a number, a ball that has left the hall, a restart that never
 // ends, or a game frozen with nothing on the screen to press.
 
@@ -54,7 +54,7 @@ private:
 	bool				reported = false;
 };
 
-class FrameInspector {
+class FrameChecker {
 public:
 	WorldBounds			bounds;
 

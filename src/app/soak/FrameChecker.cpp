@@ -1,4 +1,4 @@
-#include "app/soak/FrameInspector.h"
+#include "app/soak/FrameChecker.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -74,9 +74,9 @@ std::optional<std::string> FreezeWatch::Observe(bool frozen, bool panelShown, fl
 	return fmt::format("game frozen (time scale 0) for {:.1f} s with no panel on the screen to press", frozenFor);
 }
 
-// ---- FrameInspector ----
+// ---- FrameChecker ----
 
-std::optional<std::string> FrameInspector::FindNonFinite(const engine::Scene &scene) {
+std::optional<std::string> FrameChecker::FindNonFinite(const engine::Scene &scene) {
 	// Finite local poses all the way down give finite world poses, without composing each one.
 	for (const auto &o : scene.Objects()) {
 		if (o->Destroyed()) {
@@ -104,7 +104,7 @@ std::optional<std::string> FrameInspector::FindNonFinite(const engine::Scene &sc
 	return std::nullopt;
 }
 
-std::optional<std::string> FrameInspector::FindBallOutside(const engine::Scene &scene) const {
+std::optional<std::string> FrameChecker::FindBallOutside(const engine::Scene &scene) const {
 	const GameObject *ball = scene.FindWithTag("Ball");
 	if (!ball) {
 		return std::nullopt;
@@ -120,7 +120,7 @@ namespace {
 constexpr const char *	kPanels[] = { "PausePanel", "NextHalfPanel", "GameOverPanel", "TutorialScreens" };
 }
 
-bool FrameInspector::PanelShown(const engine::Scene &scene) {
+bool FrameChecker::PanelShown(const engine::Scene &scene) {
 	for (const char *panel : kPanels) {
 		if (scene.Find(panel)) {
 			return true;
@@ -129,7 +129,7 @@ bool FrameInspector::PanelShown(const engine::Scene &scene) {
 	return false;
 }
 
-std::string FrameInspector::PanelsShown(const engine::Scene &scene) {
+std::string FrameChecker::PanelsShown(const engine::Scene &scene) {
 	std::string names;
 	for (const char *panel : kPanels) {
 		if (scene.Find(panel)) {
@@ -139,7 +139,7 @@ std::string FrameInspector::PanelsShown(const engine::Scene &scene) {
 	return names.empty() ? "none" : names;
 }
 
-std::optional<std::string> FrameInspector::Inspect(const engine::Scene &scene, float gameSeconds, float realSeconds) {
+std::optional<std::string> FrameChecker::Inspect(const engine::Scene &scene, float gameSeconds, float realSeconds) {
 	if (auto fault = FindNonFinite(scene)) {
 		return fault;
 	}
@@ -155,7 +155,7 @@ std::optional<std::string> FrameInspector::Inspect(const engine::Scene &scene, f
 	return freezeWatch.Observe(frozen, frozen && PanelShown(scene), realSeconds);
 }
 
-void FrameInspector::Reset() {
+void FrameChecker::Reset() {
 	stateWatch.Reset();
 	freezeWatch.Reset();
 }
