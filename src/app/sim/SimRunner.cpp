@@ -1,6 +1,7 @@
 #include "app/sim/SimRunner.h"
 
 #include "app/EngineSetup.h"
+#include "app/QuickMatchRun.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/sim/MatchTally.h"
 #include "app/sim/PanelPresser.h"
@@ -90,30 +91,11 @@ json ToJson(const app::SimOptions &sim, const MatchResult &r, const MatchTally &
 }
 
 // The match scene with its flow screens and cameras, whether or not its builder adds them yet.
-void RegisterMatchScene() {
-	engine::SceneManager::Register(std::string(scenes::kGamePlay), scenes::kGamePlayIndex, [](engine::Scene &scene) {
-		scenes::BuildGamePlay(scene);
-		flow::EnsureMatchFlow(scene);
-	});
-}
-
-// What the main menu does before a quick match: load the career, set the match up, save.
-void SetUpQuickMatch(const app::SimOptions &sim) {
-	GameValues::LoadValues();
-	GameValues::GameTime = sim.minutes;
-	GameValues::GameDifficulity = sim.difficulty;
-	GameValues::Save();
-	flow::SetQuickMatchFlags(flow::DrawOpponent(GameValues::SelectedTeam));
-}
-
-// A match never reaching full time (a stuck restart, a panel nobody can press) is cut off here.
-int FrameLimit(int minutes, int fps) { return (minutes * 60 * 3 + 600) * fps; }
-
 MatchResult PlayMatch(engine::Engine &engine, const app::SimOptions &sim, uint32_t seed, int fps, MatchTally &tally) {
 	MatchResult r;
 	r.seed = seed;
 	engine::Random::InitState(seed);
-	SetUpQuickMatch(sim);
+	SetUpQuickMatch(sim.minutes, sim.difficulty);
 	const int moneyBefore = GameValues::PlayerMoney;
 	const int shotsBefore = GameValues::TotalShoots;
 	const int opponentShotsBefore = game::Score::Total_Shoot_OPlayer;
@@ -123,7 +105,7 @@ MatchResult PlayMatch(engine::Engine &engine, const app::SimOptions &sim, uint32
 	const float frameSeconds = 1.0f / static_cast<float>(fps);
 	engine.StartScene(scenes::kGamePlay);
 	const float startedAt = engine::Time::Now();
-	const int limit = FrameLimit(sim.minutes, fps);
+	const int limit = MatchFrameLimit(sim.minutes, fps);
 	for (; r.frames < limit && !engine.QuitRequested(); ++r.frames) {
 		const PanelPresser::Pressed pressed = presser.Think(frameSeconds);
 		if (pressed == PanelPresser::Pressed::Continue) {
@@ -176,7 +158,7 @@ int RunSim(const Options &options) {
 	engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
 	engine::Engine engine;
 	InstallGameServices(engine, true);
-	RegisterMatchScene();
+	RegisterPlayableMatchScene();
 	const int fps = options.fps > 0 ? options.fps : 60;
 	int unfinished = 0;
 	for (int i = 0; i < sim.matches; ++i) {

@@ -1,5 +1,7 @@
 #include "app/soak/SoakMatch.h"
 
+#include "app/QuickMatchRun.h"
+
 #include "app/autoplay/Autoplay.h"
 #include "app/sim/MatchTally.h"
 #include "app/sim/PanelPresser.h"
@@ -122,24 +124,11 @@ const char *ToString(Hands hands) {
 	return "?";
 }
 
-void RegisterSoakScenes() {
-	engine::SceneManager::Register(std::string(scenes::kGamePlay), scenes::kGamePlayIndex, [](engine::Scene &scene) {
-		scenes::BuildGamePlay(scene);
-		flow::EnsureMatchFlow(scene);
-	});
-}
+void RegisterSoakScenes() { app::RegisterPlayableMatchScene(); }
 
-// A match cut off frozen leaves the time scale at 0; the menu always runs at 1.
-void SetUpQuickMatch(const MatchPlan &plan) {
-	engine::Time::SetScale(1.0f);
-	GameValues::LoadValues();
-	GameValues::GameTime = plan.minutes;
-	GameValues::GameDifficulity = plan.difficulty;
-	GameValues::Save();
-	flow::SetQuickMatchFlags(flow::DrawOpponent(GameValues::SelectedTeam));
-}
+void SetUpQuickMatch(const MatchPlan &plan) { app::SetUpQuickMatch(plan.minutes, plan.difficulty); }
 
-int FrameLimit(int minutes, int fps) { return (minutes * 60 * 3 + 600) * fps; }
+int FrameLimit(int minutes, int fps) { return app::MatchFrameLimit(minutes, fps); }
 
 MatchVerdict PlaySoakMatch(engine::Engine &engine, const MatchPlan &plan) {
 	MatchVerdict v;
