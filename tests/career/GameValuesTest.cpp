@@ -437,12 +437,15 @@ TEST_F(GameValuesTest, AKilledRunKeepsAWholeCareer) {
 		kill(child, SIGKILL);
 		int status = 0;
 		waitpid(child, &status, 0);
-		ASSERT_TRUE(WIFSIGNALED(status));
+		ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with exit code " << WEXITSTATUS(status);
 
 		SettingsStore::Reset();
 		ASSERT_TRUE(SettingsStore::OpenFile(file));
 		GameValues::LoadValues();
+		// The store is closed before the next round removes the file: a connection left open on a
+		// removed file would hand the next child a stale shared-memory index.
 		const int g = GameValues::TotalMatchesStarted;
+		SettingsStore::Reset();
 		if (g == 0) {	// killed before the first save
 			EXPECT_EQ(GameValues::PlayerMoney, 500);
 			continue;
@@ -451,7 +454,6 @@ TEST_F(GameValuesTest, AKilledRunKeepsAWholeCareer) {
 		EXPECT_EQ(GameValues::TotalCornerPlayed, g);
 		EXPECT_EQ(GameValues::Speed, Filled<32>(g % 101));
 		EXPECT_EQ(GameValues::Power, Filled<32>(g % 101));
-		SettingsStore::Reset();
 	}
 	EXPECT_FALSE(log.Contains("damaged"));
 }
