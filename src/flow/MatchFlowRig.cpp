@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/MatchSoundCues.h"
@@ -195,13 +196,16 @@ game::Sound_Manager &AddSound(engine::Scene &scene) {
 	return sound;
 }
 
-void AddCameraButton(GameObject &canvas, engine::Scene &scene) {
+// The switch sits with the display: under the result panels, and hidden with it during replays.
+void AddCameraButton(GameObject &display, engine::Scene &scene) {
 	GameObject *camera = scene.FindWithTag("MainCamera");
 	game::CamerControler *switcher = camera ? camera->GetComponent<game::CamerControler>() : nullptr;
 	if (!switcher) {
 		return;
 	}
-	engine::Button &button = UiFactory::CreateButton(canvas, "CameraButton", Vec2(-560.0f, 315.0f), Vec2(130.0f, 50.0f),
+	const engine::RectTransform *rect = display.GetComponent<engine::RectTransform>();
+	const Vec2 topLeft = Vec2(-560.0f, 315.0f) - (rect ? rect->anchoredPosition : Vec2(0.0f));
+	engine::Button &button = UiFactory::CreateButton(display, "CameraButton", topLeft, Vec2(130.0f, 50.0f),
 													 "CAMERA", "ui/rounded");
 	Bind(button, [switcher] { switcher->ToggleCamera(); });
 }
@@ -230,8 +234,9 @@ MatchFlow BuildMatchFlow(engine::Scene &scene, const MatchFlowRefs &refs) {
 	pause.flage = FlagSprites();
 	pause.name_flages = TeamNames();
 	out.pause = &pause;
-	AddHud(refs.gameUI ? *refs.gameUI : canvas, pause);
-	AddCameraButton(canvas, scene);
+	GameObject &display = refs.gameUI ? *refs.gameUI : canvas;
+	AddHud(display, pause);
+	AddCameraButton(display, scene);
 
 	if (refs.nexthalf) {
 		out.halfTime = &AddHalfTimePanel(*refs.nexthalf, pause);

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -71,6 +72,7 @@ private:
 	void					ShowTeams();
 	void					ShowScore();
 	void					Leave(const char *scene, int matchStart);
+	static std::string		Reachable(std::string_view scene);
 	std::string				NameOf(int team) const;
 	std::string				FlagOf(int team) const;
 };

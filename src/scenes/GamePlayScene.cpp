@@ -519,10 +519,6 @@ void BuildGamePlay(Scene &scene) {
 	const game::ReplayRig rig = BuildReplay(scene, b);
 	BuildCameras(scene, b, rig);
 	BuildFlow(scene, b);
-	// The flow's camera switch is an on-screen control too: the replay hides it with the others.
-	if (GameObject *cameraButton = scene.Find("CameraButton")) {
-		rig.player->ControlButtons.push_back(cameraButton);
-	}
 	looks::DarkenCameras(scene);
 }
 
