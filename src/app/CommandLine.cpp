@@ -12,7 +12,7 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	CLI::App cli{ "futsal - five-a-side football", "futsal" };
 	cli.add_flag("--headless", o.headless, "no window and no audio device; fixed frame time");
 	cli.add_flag("--autoplay", o.autoplay, "the built-in player drives the user's controls");
-	cli.add_option("--scene", o.scene, "start in this scene (mainmenu, GamePlay, Panelty)");
+	cli.add_option("--scene", o.scene, "start in this scene (startup, GamePlay)");
 	cli.add_option("--seed", o.seed, "seed of the random generator")->check(CLI::NonNegativeNumber);
 	cli.add_option("--frames", o.frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
 	cli.add_option("--fps", o.fps, "frames per second of the fixed frame time")->check(CLI::Range(1, 1000));
