@@ -71,7 +71,7 @@ class ErrorLines {
 public:
 						ErrorLines() {
 							sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-								if (level == engine::LogLevel::Error && !Expected(line)) {
+								if (level == engine::LogLevel::Error) {
 									lines.emplace_back(line);
 								}
 							});
@@ -81,11 +81,6 @@ public:
 	std::vector<std::string> lines;
 
 private:
-	// Without a main menu in this build the full-time panel's continue leads nowhere, and says so.
-	static bool			Expected(std::string_view line) {
-							return !engine::SceneManager::Has("mainmenu") && line.find("'mainmenu' is not registered") != std::string_view::npos;
-						}
-
 	int					sink = 0;
 };
 
@@ -151,7 +146,7 @@ MatchVerdict PlaySoakMatch(engine::Engine &engine, const MatchPlan &plan) {
 		if (presser.Think(frameSeconds) == app::PanelPresser::Pressed::Continue) {
 			v.reachedFullTime = true;
 			if (engine::SceneManager::ChangePending()) {
-				engine.Frame(frameSeconds);		// the main menu comes up and reloads the career
+				engine.Frame(frameSeconds);		// the scene after the match comes up
 			}
 			break;
 		}
