@@ -98,7 +98,6 @@ MatchResult PlayMatch(engine::Engine &engine, const app::SimOptions &sim, uint32
 	SetUpQuickMatch(sim.minutes, sim.difficulty);
 	const int moneyBefore = GameValues::PlayerMoney;
 	const int shotsBefore = GameValues::TotalShoots;
-	const int opponentShotsBefore = game::Score::Total_Shoot_OPlayer;
 
 	Autoplay autoplay(seed);
 	PanelPresser presser;
@@ -129,7 +128,7 @@ MatchResult PlayMatch(engine::Engine &engine, const app::SimOptions &sim, uint32
 	r.scoreOpponent = SettingsStore::GetInt(keys::score_opponent);
 	r.reward = GameValues::PlayerMoney - moneyBefore;
 	r.shotsPlayer = GameValues::TotalShoots - shotsBefore;
-	r.shotsOpponent = game::Score::Total_Shoot_OPlayer - opponentShotsBefore;
+	r.shotsOpponent = game::Score::Total_Shoot_OPlayer;		// a new match starts this count from 0
 	if (!r.reachedFullTime) {
 		engine::Log::Warningf("Match with seed {} did not reach full time in {} frames", seed, r.frames);
 	}
