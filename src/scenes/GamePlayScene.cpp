@@ -378,12 +378,14 @@ void BuildSounds(Scene &scene) {
 
 // ---- screens and controls ----
 
-// The banner a goal mouth shows from just after its goal until the replay is over.
+// The banner a goal mouth shows from just after its goal until the replay is over. It sits just
+// under the replay's own title so the replayed goal mouth stays in view.
 GameObject &GoalBanner(GameObject &root, std::string name) {
-	GameObject &banner = engine::UiFactory::CreateElement(root, std::move(name), engine::Vec2(0.0f, 170.0f), engine::Vec2(420.0f, 120.0f));
-	engine::UiFactory::CreateImage(banner, "Plate", engine::Vec2(0.0f), engine::Vec2(420.0f, 120.0f), "ui/pill",
+	const engine::Vec2 size(320.0f, 88.0f);
+	GameObject &banner = engine::UiFactory::CreateElement(root, std::move(name), engine::Vec2(0.0f, 215.0f), size);
+	engine::UiFactory::CreateImage(banner, "Plate", engine::Vec2(0.0f), size, "ui/pill",
 								   engine::Vec4(0.05f, 0.07f, 0.12f, 0.75f)).raycastTarget = false;
-	engine::Label &text = engine::UiFactory::CreateLabel(banner, "Text", engine::Vec2(0.0f), engine::Vec2(420.0f, 120.0f), "GOAL!", 84.0f);
+	engine::Label &text = engine::UiFactory::CreateLabel(banner, "Text", engine::Vec2(0.0f), size, "GOAL!", 64.0f);
 	text.bold = true;
 	text.color = engine::Vec4(1.0f, 0.84f, 0.2f, 1.0f);
 	banner.SetActive(false);
