@@ -167,8 +167,8 @@ struct GoalEnd {
 	engine::Transform *	cornerUp = nullptr;
 };
 
-GoalEnd BuildGoal(Scene &scene, const End &end, Built &b) {
-	GoalEnd g;
+// Posts and bar the ball rings off, and the net that stops it dead behind the line.
+void BuildGoalFrame(Scene &scene, const End &end) {
 	const float s = end.sign;
 	const float line = s * kHalfLength;
 	const std::string sfx = end.suffix;
@@ -183,13 +183,13 @@ GoalEnd BuildGoal(Scene &scene, const End &end, Built &b) {
 	Solid(scene, "Net_Left_" + sfx, Vec3(-kGoalHalfWidth - 0.1f, kGoalHeight / 2, line + s * depth / 2), Vec3(0.1f, kGoalHeight, depth), 0.05f, &net);
 	Solid(scene, "Net_Right_" + sfx, Vec3(kGoalHalfWidth + 0.1f, kGoalHeight / 2, line + s * depth / 2), Vec3(0.1f, kGoalHeight, depth), 0.05f, &net);
 	Solid(scene, "Net_Top_" + sfx, Vec3(0.0f, kGoalHeight + 0.1f, line + s * depth / 2), Vec3(2 * kGoalHalfWidth + 0.2f, 0.1f, depth), 0.05f, &net);
+}
 
-	// The ball counts once it is wholly over the line inside the frame.
-	auto &mouth = Volume<game::Goal_Script>(scene, "GoalMouth_" + sfx, Vec3(0.0f, kGoalHeight / 2 - 0.05f, line + s * 0.7f),
-											Vec3(2 * kGoalHalfWidth - 0.05f, kGoalHeight - 0.15f, 0.6f));
-	mouth.ingame = b.inGame;
-	b.goalMouths.push_back(&mouth);
-
+// The corner spots, the goal-kick spot and the area the corner's players gather in.
+void BuildRestartSpots(Scene &scene, const End &end, GoalEnd &g) {
+	const float s = end.sign;
+	const float line = s * kHalfLength;
+	const std::string sfx = end.suffix;
 	g.cornerDown = &Marker(scene, "CornerSpot_Left_" + sfx, Vec3(-kHalfWidth + 0.2f, kBallRadius, line - s * 0.2f)).GetTransform();
 	g.cornerUp = &Marker(scene, "CornerSpot_Right_" + sfx, Vec3(kHalfWidth - 0.2f, kBallRadius, line - s * 0.2f)).GetTransform();
 	GameObject &kick = Marker(scene, "GoalKickSpot_" + sfx, Vec3(0.0f, kBallRadius, line - s * 4.0f));
@@ -198,8 +198,12 @@ GoalEnd BuildGoal(Scene &scene, const End &end, Built &b) {
 
 	g.areaCorner = &Make(scene, "CornerArea_" + sfx, Vec3(0.0f, 1.0f, line - s * 8.0f));
 	g.areaCorner->AddComponent<engine::BoxCollider>(Vec3(14.0f, 2.0f, 7.0f), Vec3(0.0f), true).SetEnabled(false);
+}
 
-	// The goal line beside the goal, and above it (a shot over the bar), up to the hall's wall.
+// The goal line beside the goal, and above it (a shot over the bar), up to the hall's wall.
+void BuildGoalLine(Scene &scene, const End &end, const GoalEnd &g) {
+	const float s = end.sign;
+	const float line = s * kHalfLength;
 	const std::string lineTag = end.computers ? "Corner_Oponent" : "";
 	const float lineZ = line + s * 1.9f;
 	const float sideWidth = 40.0f;
@@ -214,16 +218,33 @@ GoalEnd BuildGoal(Scene &scene, const End &end, Built &b) {
 		{ "Left", Vec3(-sideX, 6.0f, lineZ), sideSize },
 		{ "Right", Vec3(sideX, 6.0f, lineZ), sideSize },
 		{ "Above", Vec3(0.0f, kGoalHeight + 6.2f, lineZ), Vec3(2 * kGoalHalfWidth + 0.5f, 12.0f, 3.0f) },
-		{ "Behind", Vec3(0.0f, 6.0f, line + s * (depth + 1.0f + 1.5f)), Vec3(2 * kGoalHalfWidth + 0.5f, 14.0f, 3.0f) },
+		{ "Behind", Vec3(0.0f, 6.0f, line + s * (kGoalDepth + 1.0f + 1.5f)), Vec3(2 * kGoalHalfWidth + 0.5f, 14.0f, 3.0f) },
 	};
 	for (const LinePart &p : parts) {
-		auto &corner = Volume<game::Corner_Script>(scene, std::string("GoalLine_") + p.name + "_" + sfx,
+		auto &corner = Volume<game::Corner_Script>(scene, std::string("GoalLine_") + p.name + "_" + end.suffix,
 												   p.center, p.size, lineTag);
 		corner.downPosition = g.cornerDown;
 		corner.upPosition = g.cornerUp;
 		corner.area = g.areaCorner;
 		corner.punto_saque_puerta = g.goalKickSpot;
 	}
+}
+
+GoalEnd BuildGoal(Scene &scene, const End &end, Built &b) {
+	const float s = end.sign;
+	const float line = s * kHalfLength;
+	const std::string sfx = end.suffix;
+	BuildGoalFrame(scene, end);
+
+	// The ball counts once it is wholly over the line inside the frame.
+	auto &mouth = Volume<game::Goal_Script>(scene, "GoalMouth_" + sfx, Vec3(0.0f, kGoalHeight / 2 - 0.05f, line + s * 0.7f),
+											Vec3(2 * kGoalHalfWidth - 0.05f, kGoalHeight - 0.15f, 0.6f));
+	mouth.ingame = b.inGame;
+	b.goalMouths.push_back(&mouth);
+
+	GoalEnd g;
+	BuildRestartSpots(scene, end, g);
+	BuildGoalLine(scene, end, g);
 
 	Volume<game::Area_Script>(scene, "KeeperArea_" + sfx, Vec3(0.0f, 2.0f, line - s * 3.75f), Vec3(16.0f, 4.0f, 8.5f));
 	auto &shootArea = Volume<game::Shoot_Area>(scene, "ShootArea_" + sfx, Vec3(0.0f, 2.0f, line - s * 8.0f), Vec3(30.0f, 4.0f, 16.0f));

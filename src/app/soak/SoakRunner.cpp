@@ -186,84 +186,111 @@ std::vector<std::string> WorkerArgs(const SoakOptions &o, const Share &s, const 
 			 "--data-dir", (dir / fmt::format("worker-{}", s.careerFrom)).string() };
 }
 
-// Every match in a worker process; a worker that stopped at a failure or crashed is replaced by a
-// new process for the rest of its seeds, on the same career.
-int RunWorkers(const app::Options &options, const SoakOptions &o) {
-	ScratchDir dir(options.dataDir);
-	const int jobs = std::min(o.jobs, o.matches);
-	WorkerPool pool;
-	std::vector<Share> shares;		// by worker index
-	Totals totals;
-	int lostWorkers = 0;
-	const auto start = [&](const Share &s) {
-		if (pool.Start(WorkerArgs(o, s, dir.path)) < 0) {
-			PrintLine(fmt::format("soak: could not start a worker for seeds {}-{}", s.firstSeed, s.firstSeed + s.matches - 1));
-			lostWorkers += 1;
-			return;
-		}
-		shares.push_back(s);
-	};
+// SoakSupervisor: hands the seeds out to worker processes, prints what they report, and replaces a
+// worker that stopped at a failure or crashed by a new process for the rest of its seeds, on the
+// same career.
+class SoakSupervisor {
+public:
+						SoakSupervisor(const app::Options &options, const SoakOptions &o)
+							: options(options), o(o), dir(options.dataDir), jobs(std::min(o.jobs, o.matches)) {}
+
+	int					Run();
+
+private:
+	void				Start(const Share &s);
+	void				OnLine(int worker, std::string_view text);
+	void				OnExit(int worker, const WorkerPool::Exit &exit);
+	void				ReportLostWorker(const Share &s, const WorkerPool::Exit &exit, bool crashed);
+
+	const app::Options &options;
+	const SoakOptions &	o;
+	ScratchDir			dir;
+	const int			jobs;
+	WorkerPool			pool;
+	std::vector<Share>	shares;		// by worker index
+	Totals				totals;
+	int					lostWorkers = 0;
+};
+
+int SoakSupervisor::Run() {
 	for (int j = 0, given = 0; j < jobs; ++j) {
 		Share s;
 		s.matches = (o.matches - given) / (jobs - j);
 		s.careerFrom = s.firstSeed = options.seed + static_cast<uint32_t>(given);
 		given += s.matches;
-		start(s);
+		Start(s);
 	}
-	const auto onLine = [&](int worker, std::string_view text) {
-		const json line = json::parse(text, nullptr, false);
-		if (line.is_discarded() || !line.is_object()) {
-			std::fprintf(stderr, "worker %d: %.*s\n", worker, static_cast<int>(text.size()), text.data());
-			return;
-		}
-		Share &s = shares[worker];
-		if (line.contains("begin")) {
-			s.playing = line["begin"].get<long long>();
-			return;
-		}
-		s.reported += 1;
-		s.failed = !line["failures"].empty();
-		totals.matches += 1;
-		totals.failed += s.failed ? 1 : 0;
-		o.json ? PrintLine(line.dump()) : PrintHuman(line);
-	};
-	const auto onExit = [&](int worker, const WorkerPool::Exit &exit) {
-		const Share s = shares[worker];
-		const bool clean = !exit.signalled && (exit.code == 0 || (exit.code == 1 && s.failed));
-		const bool crashed = !clean && s.playing >= 0 && s.reported < s.matches;
-		if (!clean) {
-			totals.failed += 1;
-			PrintLine(fmt::format("FAIL worker for seeds {}-{} ended ({}) after {} of its {} matches", s.firstSeed,
-								  s.firstSeed + s.matches - 1, exit.ToString(), s.reported, s.matches));
-			if (crashed) {
-				const uint32_t seed = static_cast<uint32_t>(s.playing);
-				PrintLine(fmt::format("       while playing seed {}; again: {}", seed, ReplayCommand(PlanFor(o, seed, 60))));
-				PrintLine("       exactly (same career): " + ExactCommand(o, s.careerFrom, seed));
-			}
-		}
-		// The match that failed or crashed is done with; the rest of the share goes on.
-		const int done = s.reported + (crashed ? 1 : 0);
-		if ((clean || crashed) && done < s.matches) {
-			Share rest = s;
-			rest.firstSeed = s.firstSeed + static_cast<uint32_t>(done);
-			rest.matches = s.matches - done;
-			rest.reported = 0;
-			rest.playing = -1;
-			rest.failed = false;
-			start(rest);
-		}
-	};
-	pool.Run(onLine, onExit);
+	pool.Run([this](int worker, std::string_view text) { OnLine(worker, text); },
+			 [this](int worker, const WorkerPool::Exit &exit) { OnExit(worker, exit); });
 	totals.failed += lostWorkers;
 	totals.Print(o, options.seed, jobs);
 	return totals.failed == 0 ? 0 : 1;
+}
+
+void SoakSupervisor::Start(const Share &s) {
+	if (pool.Start(WorkerArgs(o, s, dir.path)) < 0) {
+		PrintLine(fmt::format("soak: could not start a worker for seeds {}-{}", s.firstSeed, s.firstSeed + s.matches - 1));
+		lostWorkers += 1;
+		return;
+	}
+	shares.push_back(s);
+}
+
+void SoakSupervisor::OnLine(int worker, std::string_view text) {
+	const json line = json::parse(text, nullptr, false);
+	if (line.is_discarded() || !line.is_object()) {
+		std::fprintf(stderr, "worker %d: %.*s\n", worker, static_cast<int>(text.size()), text.data());
+		return;
+	}
+	Share &s = shares[worker];
+	if (line.contains("begin")) {
+		s.playing = line["begin"].get<long long>();
+		return;
+	}
+	s.reported += 1;
+	s.failed = !line["failures"].empty();
+	totals.matches += 1;
+	totals.failed += s.failed ? 1 : 0;
+	o.json ? PrintLine(line.dump()) : PrintHuman(line);
+}
+
+// A worker ends cleanly when it played its share, or stopped at a failure it reported.
+void SoakSupervisor::OnExit(int worker, const WorkerPool::Exit &exit) {
+	const Share s = shares[worker];
+	const bool clean = !exit.signalled && (exit.code == 0 || (exit.code == 1 && s.failed));
+	const bool crashed = !clean && s.playing >= 0 && s.reported < s.matches;
+	if (!clean) {
+		ReportLostWorker(s, exit, crashed);
+	}
+	// The match that failed or crashed is done with; the rest of the share goes on.
+	const int done = s.reported + (crashed ? 1 : 0);
+	if ((clean || crashed) && done < s.matches) {
+		Share rest = s;
+		rest.firstSeed = s.firstSeed + static_cast<uint32_t>(done);
+		rest.matches = s.matches - done;
+		rest.reported = 0;
+		rest.playing = -1;
+		rest.failed = false;
+		Start(rest);
+	}
+}
+
+void SoakSupervisor::ReportLostWorker(const Share &s, const WorkerPool::Exit &exit, bool crashed) {
+	totals.failed += 1;
+	PrintLine(fmt::format("FAIL worker for seeds {}-{} ended ({}) after {} of its {} matches", s.firstSeed,
+						  s.firstSeed + s.matches - 1, exit.ToString(), s.reported, s.matches));
+	if (crashed) {
+		const uint32_t seed = static_cast<uint32_t>(s.playing);
+		PrintLine(fmt::format("       while playing seed {}; again: {}", seed, ReplayCommand(PlanFor(o, seed, 60))));
+		PrintLine("       exactly (same career): " + ExactCommand(o, s.careerFrom, seed));
+	}
 }
 
 } // namespace
 
 int RunSoak(const app::Options &options) {
 	const SoakOptions o = options.soak.value_or(SoakOptions{});
-	return o.untilFailure || o.matches == 1 ? RunHere(options, o) : RunWorkers(options, o);
+	return o.untilFailure || o.matches == 1 ? RunHere(options, o) : SoakSupervisor(options, o).Run();
 }
 
 } // namespace soak

@@ -49,6 +49,11 @@ public:
 	void				ReleaseEverything();
 
 private:
+	void				HandleMouse(const SDL_Event &event);
+	void				HandleFinger(const SDL_Event &event);
+	void				HandleController(const SDL_Event &event);
+	void				ControllerAdded(int deviceIndex);
+	void				ControllerRemoved(int instanceId);
 	void				CloseSdlControllers();
 
 	InputState			state;

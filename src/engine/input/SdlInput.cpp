@@ -131,67 +131,22 @@ void InputService::HandleSdlEvent(const SDL_Event &e) {
 		keyboard.KeyUp(FromScancode(e.key.keysym.scancode));
 		break;
 	case SDL_MOUSEMOTION:
-		if (e.motion.which != SDL_TOUCH_MOUSEID) {	// touches come as fingers
-			mouse.Move(WindowToScreen(e.motion.windowID, e.motion.x, e.motion.y));
-		}
-		break;
 	case SDL_MOUSEBUTTONDOWN:
 	case SDL_MOUSEBUTTONUP:
-		if (e.button.which != SDL_TOUCH_MOUSEID) {
-			const int b = MouseButtonIndex(e.button.button);
-			const Vec2 p = WindowToScreen(e.button.windowID, e.button.x, e.button.y);
-			if (e.type == SDL_MOUSEBUTTONDOWN) {
-				mouse.ButtonDown(b, p);
-			} else {
-				mouse.ButtonUp(b, p);
-			}
-		}
+		HandleMouse(e);
 		break;
 	case SDL_FINGERDOWN:
-		touchScreen.FingerDown(static_cast<long long>(e.tfinger.fingerId), FingerToScreen(e.tfinger.x, e.tfinger.y));
-		break;
 	case SDL_FINGERMOTION:
-		touchScreen.FingerMove(static_cast<long long>(e.tfinger.fingerId), FingerToScreen(e.tfinger.x, e.tfinger.y));
-		break;
 	case SDL_FINGERUP:
-		touchScreen.FingerUp(static_cast<long long>(e.tfinger.fingerId), FingerToScreen(e.tfinger.x, e.tfinger.y));
+		HandleFinger(e);
 		break;
 	case SDL_CONTROLLERDEVICEADDED:
-		if (SDL_GameController *pad = SDL_GameControllerOpen(e.cdevice.which)) {
-			const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-			if (std::find(openControllers.begin(), openControllers.end(), pad) == openControllers.end()) {
-				openControllers.push_back(pad);
-				Log::Infof("Game controller connected: {}", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
-			}
-			gamepads.Connected(id);
-		}
-		break;
-	case SDL_CONTROLLERDEVICEREMOVED: {
-		const int id = e.cdevice.which;		// an instance id here
-		gamepads.Disconnected(id);
-		if (SDL_GameController *pad = SDL_GameControllerFromInstanceID(id)) {
-			std::erase(openControllers, static_cast<void *>(pad));
-			SDL_GameControllerClose(pad);
-		}
-		break;
-	}
-	case SDL_CONTROLLERAXISMOTION: {
-		SDL_GameController *pad = SDL_GameControllerFromInstanceID(e.caxis.which);
-		if (pad && (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)) {
-			const float x = StickValue(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
-			const float y = -StickValue(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));	// SDL's y points down
-			gamepads.Stick(e.caxis.which, x, y);
-		}
-		break;
-	}
+	case SDL_CONTROLLERDEVICEREMOVED:
+	case SDL_CONTROLLERAXISMOTION:
 	case SDL_CONTROLLERBUTTONDOWN:
-	case SDL_CONTROLLERBUTTONUP: {
-		GamepadSource::Pad button;
-		if (PadButtonOf(e.cbutton.button, button)) {
-			gamepads.PadButton(e.cbutton.which, button, e.type == SDL_CONTROLLERBUTTONDOWN);
-		}
+	case SDL_CONTROLLERBUTTONUP:
+		HandleController(e);
 		break;
-	}
 	case SDL_WINDOWEVENT:
 		if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
 			ReleaseEverything();
@@ -199,6 +154,79 @@ void InputService::HandleSdlEvent(const SDL_Event &e) {
 		break;
 	default:
 		break;
+	}
+}
+
+// Touches also arrive as synthetic mouse events; they are taken as fingers only.
+void InputService::HandleMouse(const SDL_Event &e) {
+	if (e.type == SDL_MOUSEMOTION) {
+		if (e.motion.which != SDL_TOUCH_MOUSEID) {
+			mouse.Move(WindowToScreen(e.motion.windowID, e.motion.x, e.motion.y));
+		}
+		return;
+	}
+	if (e.button.which == SDL_TOUCH_MOUSEID) {
+		return;
+	}
+	const int b = MouseButtonIndex(e.button.button);
+	const Vec2 p = WindowToScreen(e.button.windowID, e.button.x, e.button.y);
+	if (e.type == SDL_MOUSEBUTTONDOWN) {
+		mouse.ButtonDown(b, p);
+	} else {
+		mouse.ButtonUp(b, p);
+	}
+}
+
+void InputService::HandleFinger(const SDL_Event &e) {
+	const long long id = static_cast<long long>(e.tfinger.fingerId);
+	const Vec2 p = FingerToScreen(e.tfinger.x, e.tfinger.y);
+	if (e.type == SDL_FINGERDOWN) {
+		touchScreen.FingerDown(id, p);
+	} else if (e.type == SDL_FINGERMOTION) {
+		touchScreen.FingerMove(id, p);
+	} else {
+		touchScreen.FingerUp(id, p);
+	}
+}
+
+void InputService::HandleController(const SDL_Event &e) {
+	if (e.type == SDL_CONTROLLERDEVICEADDED) {
+		ControllerAdded(e.cdevice.which);
+	} else if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+		ControllerRemoved(e.cdevice.which);		// an instance id here
+	} else if (e.type == SDL_CONTROLLERAXISMOTION) {
+		SDL_GameController *pad = SDL_GameControllerFromInstanceID(e.caxis.which);
+		if (pad && (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)) {
+			const float x = StickValue(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
+			const float y = -StickValue(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));	// SDL's y points down
+			gamepads.Stick(e.caxis.which, x, y);
+		}
+	} else {
+		GamepadSource::Pad button;
+		if (PadButtonOf(e.cbutton.button, button)) {
+			gamepads.PadButton(e.cbutton.which, button, e.type == SDL_CONTROLLERBUTTONDOWN);
+		}
+	}
+}
+
+void InputService::ControllerAdded(int deviceIndex) {
+	SDL_GameController *pad = SDL_GameControllerOpen(deviceIndex);
+	if (!pad) {
+		return;
+	}
+	const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+	if (std::find(openControllers.begin(), openControllers.end(), pad) == openControllers.end()) {
+		openControllers.push_back(pad);
+		Log::Infof("Game controller connected: {}", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
+	}
+	gamepads.Connected(id);
+}
+
+void InputService::ControllerRemoved(int instanceId) {
+	gamepads.Disconnected(instanceId);
+	if (SDL_GameController *pad = SDL_GameControllerFromInstanceID(instanceId)) {
+		std::erase(openControllers, static_cast<void *>(pad));
+		SDL_GameControllerClose(pad);
 	}
 }
 

@@ -167,40 +167,29 @@ constexpr const char *kCreateTable =
 	"CREATE TABLE prefs(key TEXT PRIMARY KEY,"
 	" kind TEXT NOT NULL CHECK(kind IN ('int','float','string')), value)";
 
-Opened OpenDatabase(State &s, const fs::path &file) {
-	sqlite3 *db = nullptr;
-	int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-	if (rc != SQLITE_OK) {
-		Opened o = Failure(db, rc);
-		sqlite3_close(db);
-		return o;
-	}
-	sqlite3_extended_result_codes(db, 1);
-	// Another process holding the file (a second copy of the game) may stall a frame this long at most.
-	sqlite3_busy_timeout(db, 250);
-	auto fail = [&](Opened o) {
-		sqlite3_close(db);
-		return o;
-	};
+bool Good(const Opened &o) { return o.result == OpenResult::Ok; }
 
-	// The first read finds a file that is not a database; the check finds damaged pages.
+Opened Checked(sqlite3 *db, int rc) { return rc == SQLITE_OK ? Opened{} : Failure(db, rc); }
+
+// The first read finds a file that is not a database; the check finds damaged pages.
+Opened CheckIntegrity(sqlite3 *db) {
 	std::string check;
-	rc = Query(db, "PRAGMA quick_check", [&](sqlite3_stmt *row) {
+	const int rc = Query(db, "PRAGMA quick_check", [&](sqlite3_stmt *row) {
 		if (check.empty()) {
 			check = Text(row, 0);
 		}
 	});
 	if (rc != SQLITE_OK) {
-		return fail(Failure(db, rc));
+		return Failure(db, rc);
 	}
-	if (check != "ok") {
-		return fail({ OpenResult::Damaged, "integrity check: " + check });
-	}
+	return check == "ok" ? Opened{} : Opened{ OpenResult::Damaged, "integrity check: " + check };
+}
 
-	// WAL with synchronous=NORMAL: a commit is one append to the log, no wait for the disk; a
-	// killed process keeps every commit, a power cut at most loses the newest, never half of one.
+// WAL with synchronous=NORMAL: a commit is one append to the log, no wait for the disk; a
+// killed process keeps every commit, a power cut at most loses the newest, never half of one.
+Opened ConfigureJournal(sqlite3 *db) {
 	std::string journal;
-	rc = Query(db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt *row) { journal = Text(row, 0); });
+	int rc = Query(db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt *row) { journal = Text(row, 0); });
 	if (rc == SQLITE_OK) {
 		rc = sqlite3_exec(db, journal == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
 	}
@@ -210,27 +199,29 @@ Opened OpenDatabase(State &s, const fs::path &file) {
 	if (rc == SQLITE_OK) {
 		rc = sqlite3_exec(db, "PRAGMA ignore_check_constraints=ON", nullptr, nullptr, nullptr);
 	}
-	if (rc != SQLITE_OK) {
-		return fail(Failure(db, rc));
-	}
+	return Checked(db, rc);
+}
 
+// A fresh file gets the table; a file whose table has another layout is not ours to write into.
+Opened EnsureTable(sqlite3 *db) {
 	std::map<std::string, int> columns;	// name -> primary-key position
-	rc = Query(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt *row) { columns[Text(row, 1)] = sqlite3_column_int(row, 5); });
+	const int rc = Query(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt *row) { columns[Text(row, 1)] = sqlite3_column_int(row, 5); });
 	if (rc != SQLITE_OK) {
-		return fail(Failure(db, rc));
+		return Failure(db, rc);
 	}
 	if (columns.empty()) {
-		rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
-		if (rc != SQLITE_OK) {
-			return fail(Failure(db, rc));
-		}
-	} else if (columns != std::map<std::string, int>{ { "key", 1 }, { "kind", 0 }, { "value", 0 } }) {
-		return fail({ OpenResult::Damaged, "the table prefs has another layout" });
+		return Checked(db, sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr));
 	}
+	if (columns != std::map<std::string, int>{ { "key", 1 }, { "kind", 0 }, { "value", 0 } }) {
+		return { OpenResult::Damaged, "the table prefs has another layout" };
+	}
+	return {};
+}
 
-	std::map<std::string, Value, std::less<>> loaded;
+// Every readable row; a row whose value does not match its kind is skipped and counted in the log.
+Opened ReadAll(sqlite3 *db, const fs::path &file, std::map<std::string, Value, std::less<>> &loaded) {
 	int unreadable = 0;
-	rc = Query(db, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt *row) {
+	const int rc = Query(db, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt *row) {
 		std::optional<Value> v = ReadValue(row);
 		if (v && sqlite3_column_type(row, 0) == SQLITE_TEXT) {
 			loaded.insert_or_assign(Text(row, 0), std::move(*v));
@@ -238,27 +229,52 @@ Opened OpenDatabase(State &s, const fs::path &file) {
 			++unreadable;
 		}
 	});
-	if (rc != SQLITE_OK) {
-		return fail(Failure(db, rc));
-	}
-	if (unreadable > 0) {
+	if (unreadable > 0 && rc == SQLITE_OK) {
 		Log::Warningf("Settings store: {} unreadable value(s) in {} ignored", unreadable, file.string());
 	}
+	return Checked(db, rc);
+}
 
-	sqlite3_stmt *upsert = nullptr;
-	sqlite3_stmt *remove = nullptr;
-	rc = sqlite3_prepare_v3(db,
-							"INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"
-							" ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-							-1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+// The two statements every save runs, prepared once for the life of the connection.
+Opened PrepareStatements(sqlite3 *db, sqlite3_stmt *&upsert, sqlite3_stmt *&remove) {
+	int rc = sqlite3_prepare_v3(db,
+								"INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"
+								" ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+								-1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
 	if (rc == SQLITE_OK) {
 		rc = sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &remove, nullptr);
 	}
 	if (rc != SQLITE_OK) {
 		sqlite3_finalize(upsert);
-		return fail(Failure(db, rc));
+		upsert = nullptr;
 	}
+	return Checked(db, rc);
+}
 
+Opened OpenDatabase(State &s, const fs::path &file) {
+	sqlite3 *db = nullptr;
+	const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+	if (rc != SQLITE_OK) {
+		Opened o = Failure(db, rc);
+		sqlite3_close(db);
+		return o;
+	}
+	sqlite3_extended_result_codes(db, 1);
+	// Another process holding the file (a second copy of the game) may stall a frame this long at most.
+	sqlite3_busy_timeout(db, 250);
+
+	std::map<std::string, Value, std::less<>> loaded;
+	sqlite3_stmt *upsert = nullptr;
+	sqlite3_stmt *remove = nullptr;
+	Opened o = CheckIntegrity(db);
+	o = Good(o) ? ConfigureJournal(db) : o;
+	o = Good(o) ? EnsureTable(db) : o;
+	o = Good(o) ? ReadAll(db, file, loaded) : o;
+	o = Good(o) ? PrepareStatements(db, upsert, remove) : o;
+	if (!Good(o)) {
+		sqlite3_close(db);
+		return o;
+	}
 	s.db = db;
 	s.upsert = upsert;
 	s.remove = remove;
@@ -266,7 +282,6 @@ Opened OpenDatabase(State &s, const fs::path &file) {
 	s.values = std::move(loaded);
 	return {};
 }
-
 
 // Moves the damaged file (and any journal beside it) out of the way; the new name, or empty.
 fs::path MoveAside(const fs::path &file) {
