@@ -8,6 +8,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiLayout.h"
 
+#include <optional>
+
 namespace engine {
 
 namespace {
@@ -27,6 +29,73 @@ Vec4 TintOf(const Graphic &g) {
 	return colors::White;
 }
 
+void DescribeImage(const Image &img, UiDrawItem &item) {
+	item.kind = UiDrawItem::Kind::Image;
+	item.sprite = img.sprite;
+	item.imageType = img.type;
+	item.fillMethod = img.fillMethod;
+	item.fillOrigin = img.fillOrigin;
+	item.fillAmount = img.type == ImageType::Filled ? math::Clamp01(img.fillAmount) : 1.0f;
+	item.fillClockwise = img.fillClockwise;
+	if (img.preserveAspect) {
+		item.rect = item.rect.FitAspect(img.spriteAspect);
+	}
+}
+
+void DescribeLabel(const Label &label, const UiVisit &v, UiDrawItem &item) {
+	item.kind = UiDrawItem::Kind::Label;
+	item.text = label.text;
+	item.fontPixels = label.fontSize * v.frame.scale.y;
+	item.alignment = label.alignment;
+	item.bold = label.bold;
+	item.wrap = label.wrap;
+	item.font = label.font;
+}
+
+// The picture or text of one graphic as laid out this frame; nothing when it cannot be seen.
+std::optional<UiDrawItem> Describe(const Graphic &g, const UiVisit &v) {
+	UiDrawItem item;
+	item.element = &g;
+	item.rect = v.frame.ScreenRect();
+	item.color = g.color * TintOf(g);
+	item.color.w *= v.alpha;
+	item.canvasOrder = v.canvasOrder;
+	if (item.color.w <= 0.0f || item.rect.Empty()) {
+		return std::nullopt;
+	}
+	if (const Image *img = dynamic_cast<const Image *>(&g)) {
+		DescribeImage(*img, item);
+	} else if (const Label *label = dynamic_cast<const Label *>(&g)) {
+		DescribeLabel(*label, v, item);
+	}
+	return item;
+}
+
+// Touch areas outside any canvas draw over every canvas.
+void CollectLooseTouchAreas(const Vec2 &screenSize, std::vector<UiDrawItem> &items) {
+	Scene *scene = Scene::Current();
+	if (!scene) {
+		return;
+	}
+	for (const ScreenTouchArea *area : scene->FindAll<ScreenTouchArea>()) {
+		if (!area->visible || !area->IsActiveAndEnabled() || area->color.w <= 0.0f) {
+			continue;
+		}
+		const RectTransform *rt = area->Object().GetComponent<RectTransform>();
+		if (rt && rt->GetCanvas()) {
+			continue;	// inside a canvas it draws through its Image, if it has one
+		}
+		UiDrawItem item;
+		item.kind = UiDrawItem::Kind::TouchArea;
+		item.element = area;
+		item.rect = area->ScreenRect(screenSize);
+		item.color = area->color;
+		item.sprite = area->sprite;
+		item.canvasOrder = 1 << 20;
+		items.push_back(std::move(item));
+	}
+}
+
 } // namespace
 
 std::vector<UiDrawItem> UiDrawList::Collect(const Vec2 &screenSize) {
@@ -36,57 +105,12 @@ std::vector<UiDrawItem> UiDrawList::Collect(const Vec2 &screenSize) {
 			if (!g->Enabled()) {
 				continue;
 			}
-			UiDrawItem item;
-			item.element = g;
-			item.rect = v.frame.ScreenRect();
-			item.color = g->color * TintOf(*g);
-			item.color.w *= v.alpha;
-			item.canvasOrder = v.canvasOrder;
-			if (item.color.w <= 0.0f || item.rect.Empty()) {
-				continue;	// nothing to see
+			if (std::optional<UiDrawItem> item = Describe(*g, v)) {
+				items.push_back(std::move(*item));
 			}
-			if (const Image *img = dynamic_cast<const Image *>(g)) {
-				item.kind = UiDrawItem::Kind::Image;
-				item.sprite = img->sprite;
-				item.imageType = img->type;
-				item.fillMethod = img->fillMethod;
-				item.fillOrigin = img->fillOrigin;
-				item.fillAmount = img->type == ImageType::Filled ? math::Clamp01(img->fillAmount) : 1.0f;
-				item.fillClockwise = img->fillClockwise;
-				if (img->preserveAspect) {
-					item.rect = item.rect.FitAspect(img->spriteAspect);
-				}
-			} else if (const Label *label = dynamic_cast<const Label *>(g)) {
-				item.kind = UiDrawItem::Kind::Label;
-				item.text = label->text;
-				item.fontPixels = label->fontSize * v.frame.scale.y;
-				item.alignment = label->alignment;
-				item.bold = label->bold;
-				item.wrap = label->wrap;
-				item.font = label->font;
-			}
-			items.push_back(std::move(item));
 		}
 	});
-	if (Scene *scene = Scene::Current()) {
-		for (const ScreenTouchArea *area : scene->FindAll<ScreenTouchArea>()) {
-			if (!area->visible || !area->IsActiveAndEnabled() || area->color.w <= 0.0f) {
-				continue;
-			}
-			const RectTransform *rt = area->Object().GetComponent<RectTransform>();
-			if (rt && rt->GetCanvas()) {
-				continue;	// inside a canvas it draws through its Image, if it has one
-			}
-			UiDrawItem item;
-			item.kind = UiDrawItem::Kind::TouchArea;
-			item.element = area;
-			item.rect = area->ScreenRect(screenSize);
-			item.color = area->color;
-			item.sprite = area->sprite;
-			item.canvasOrder = 1 << 20;
-			items.push_back(std::move(item));
-		}
-	}
+	CollectLooseTouchAreas(screenSize, items);
 	return items;
 }
 
