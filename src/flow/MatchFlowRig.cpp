@@ -34,6 +34,7 @@ constexpr Vec4			kPanelColour(0.03f, 0.06f, 0.12f, 0.82f);
 constexpr Vec4			kBarColour(0.0f, 0.0f, 0.0f, 0.55f);
 constexpr Vec4			kWinColour(0.35f, 0.9f, 0.4f, 1.0f);
 constexpr Vec4			kFailColour(0.95f, 0.35f, 0.3f, 1.0f);
+constexpr Vec4			kCaptionColour(0.75f, 0.8f, 0.9f, 1.0f);
 constexpr Vec2			kButtonSize(300.0f, 70.0f);
 
 constexpr const char *	kTutorialTexts[] = {
@@ -150,6 +151,7 @@ game::Next_half &AddFullTimePanel(GameObject &panel, game::PauseScript &pause) {
 	game::Next_half &screen = AddResultPanel(panel, "FULL TIME");
 	screen.Text_Goal_player = &Text(panel, "PlayerGoals", Vec2(-300.0f, 5.0f), Vec2(200.0f, 36.0f), "0", 24.0f);
 	screen.Text_Goal_oplayer = &Text(panel, "OpponentGoals", Vec2(300.0f, 5.0f), Vec2(200.0f, 36.0f), "0", 24.0f);
+	Text(panel, "GoalsCaption", Vec2(0.0f, 5.0f), Vec2(200.0f, 36.0f), "GOALS", 22.0f, kCaptionColour);
 	screen.text_status = &Text(panel, "ResultText", Vec2(0.0f, -50.0f), Vec2(1000.0f, 60.0f), "", 40.0f);
 	screen.text_status->bold = true;
 	screen.RewardText = &Text(panel, "RewardText", Vec2(0.0f, -110.0f), Vec2(600.0f, 44.0f), "", 30.0f);
