@@ -13,14 +13,28 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/SceneRegistry.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace app {
 
-int RunHeadless(const Options &options) {
+namespace {
+
+// The game's entry has the run's store open before it picks a runner; a caller that has not (a
+// test running the runner by itself) gets it opened here. True when this runner opened it.
+bool OpenStoreUnlessOpen(const Options &options) {
+	const std::filesystem::path dir = engine::ResolveDataDir(options.dataDir);
+	if (engine::SettingsStore::HasFile() && engine::SettingsStore::FilePath() == dir / engine::kSettingsFileName) {
+		return false;
+	}
+	engine::SettingsStore::Open(dir);
+	return true;
+}
+
+// The run itself: the engine, its start scene and the frames asked for.
+int Play(const Options &options) {
 	engine::Engine engine;
 	InstallGameServices(engine, true);
-	engine::SettingsStore::Open(engine::ResolveDataDir(options.dataDir));
 	// As the main menu does before any match.
 	career::GameValues::LoadValues();
 
@@ -63,8 +77,18 @@ int RunHeadless(const Options &options) {
 		engine::Log::Warningf("The match did not reach its end within {} frames", frames);
 	}
 	report.PrintSummary();
-	engine::SettingsStore::Close();
 	return 0;
+}
+
+} // namespace
+
+int RunHeadless(const Options &options) {
+	const bool ownStore = OpenStoreUnlessOpen(options);
+	const int code = Play(options);
+	if (ownStore) {
+		engine::SettingsStore::Close();
+	}
+	return code;
 }
 
 } // namespace app

@@ -78,6 +78,7 @@ int RunWindowed(const Options &options) {
 				engine::Log::Errorf("Unknown scene '{}'", start);
 				code = 2;
 			} else {
+				render.UploadScene();
 				RunLoop(engine, window, render, options);
 			}
 		}

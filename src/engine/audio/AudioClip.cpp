@@ -8,19 +8,22 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
 namespace {
 
+// How a clip is made.
+struct Making {
+	AudioClip::Generator make;
+	int					sampleCount = -1;	// unknown until made
+	bool				loopable = false;
+};
+
 struct Library {
 	std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
-	struct Made {
-		AudioClip::Generator make;
-		bool			loopable;
-	};
-	std::map<std::string, Made, std::less<>> generators;
-	std::map<std::string, std::future<std::vector<int16_t>>, std::less<>> pending;	// background work
+	std::map<std::string, Making, std::less<>> generators;
 };
 
 Library &Lib() {
@@ -28,14 +31,36 @@ Library &Lib() {
 	return lib;
 }
 
+// The clip at a path comes from a registered generator, else from the sound table's recipe.
+std::optional<Making> MakingOf(std::string_view path) {
+	if (auto g = Lib().generators.find(path); g != Lib().generators.end()) {
+		return g->second;
+	}
+	if (const synth::SoundRecipe *recipe = synth::FindRecipe(path)) {
+		return Making{ recipe->make, recipe->SampleCount(), recipe->loopable };
+	}
+	return std::nullopt;
+}
+
 } // namespace
 
 AudioClip::AudioClip(std::string path, std::vector<int16_t> samples, bool loopable)
-	: path(std::move(path)), samples(std::move(samples)), loopable(loopable) {}
+	: path(std::move(path)), samples(std::move(samples)), sampleCount(static_cast<int>(this->samples.size())), loopable(loopable) {}
+
+AudioClip::AudioClip(std::string path, std::future<std::vector<int16_t>> making, int sampleCount, bool loopable)
+	: path(std::move(path)), making(std::move(making)), sampleCount(sampleCount), loopable(loopable) {}
 
 std::string AudioClip::Name() const {
 	const size_t slash = path.find_last_of('/');
 	return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+const std::vector<int16_t> &AudioClip::Samples() const {
+	if (making.valid()) {
+		samples = making.get();
+		sampleCount = static_cast<int>(samples.size());
+	}
+	return samples;
 }
 
 AudioClip *AudioClip::Load(std::string_view path) {
@@ -46,23 +71,13 @@ AudioClip *AudioClip::Load(std::string_view path) {
 	if (auto it = lib.clips.find(path); it != lib.clips.end()) {
 		return it->second.get();
 	}
-	std::vector<int16_t> samples;
-	bool loopable = false;
-	if (auto p = lib.pending.find(path); p != lib.pending.end()) {
-		samples = p->second.get();
-		loopable = synth::FindRecipe(path)->loopable;
-		lib.pending.erase(p);
-	} else if (auto g = lib.generators.find(path); g != lib.generators.end()) {
-		samples = g->second.make();
-		loopable = g->second.loopable;
-	} else if (const synth::SoundRecipe *recipe = synth::FindRecipe(path)) {
-		samples = recipe->make();
-		loopable = recipe->loopable;
-	} else {
+	std::optional<Making> m = MakingOf(path);
+	if (!m) {
 		Log::Warningf("No audio clip at \"{}\"", path);
 		return nullptr;
 	}
-	auto clip = std::make_unique<AudioClip>(std::string(path), std::move(samples), loopable);
+	auto clip = std::make_unique<AudioClip>(std::string(path), std::async(std::launch::deferred, m->make), m->sampleCount,
+											m->loopable);
 	AudioClip *raw = clip.get();
 	lib.clips.emplace(std::string(path), std::move(clip));
 	return raw;
@@ -83,7 +98,7 @@ AudioClip *AudioClip::Register(std::string path, std::vector<int16_t> samples, b
 }
 
 void AudioClip::RegisterGenerator(std::string path, Generator generator, bool loopable) {
-	Lib().generators[std::move(path)] = { std::move(generator), loopable };
+	Lib().generators[std::move(path)] = { std::move(generator), -1, loopable };
 }
 
 bool AudioClip::Exists(std::string_view path) {
@@ -108,28 +123,26 @@ std::vector<std::string> AudioClip::KnownPaths() {
 }
 
 void AudioClip::PreloadAll(bool background) {
-	Library &lib = Lib();
 	for (const synth::SoundRecipe &r : synth::SoundTable()) {
-		if (lib.clips.count(r.path) || lib.pending.count(r.path)) {
+		AudioClip &clip = *Load(r.path);
+		if (clip.IsMade()) {
 			continue;
 		}
-		if (background) {
-			lib.pending.emplace(std::string(r.path), std::async(std::launch::async, r.make));
-		} else {
-			Load(r.path);
+		if (!background) {
+			clip.Samples();
+		} else if (clip.making.wait_for(std::chrono::seconds(0)) == std::future_status::deferred) {
+			// Still waiting for its first read: a worker makes it now instead.
+			clip.making = std::async(std::launch::async, MakingOf(r.path)->make);
 		}
 	}
 }
 
 void AudioClip::UnloadAll() {
-	for (auto &[path, work] : Lib().pending) {
-		work.wait();
-	}
-	Lib().pending.clear();
 	AudioSystem::Backend().StopAll();
 	for (auto &[path, clip] : Lib().clips) {
 		AudioSystem::Backend().ForgetClip(*clip);
 	}
+	// A clip still being made on a worker waits for it as it goes.
 	Lib().clips.clear();
 }
 

@@ -82,9 +82,11 @@ std::shared_ptr<Texture> PaintCourt(const CourtLayout &l);
 } // namespace
 
 // The court's picture: surface, shaded penalty areas and every line; one texture lookup per pixel
-// draws all of it, its lines smooth at any distance.
+// draws all of it, its lines smooth at any distance. Like every picture of the hall it is painted
+// when first drawn, so a headless match never paints it.
 std::shared_ptr<Texture> Arena::CourtTexture(const CourtLayout &l) {
-	// Painting takes a moment; a court is painted once per run and shared by every load of a scene.
+	// Painting takes a moment: a court is painted at most once per run, on its first upload, and
+	// shared by every load of a scene.
 	static std::map<std::string, std::shared_ptr<Texture>> painted;
 	auto colour = [](const Vec4 &c) { return fmt::format("{:.3f},{:.3f},{:.3f};", c.x, c.y, c.z); };
 	const std::string key = fmt::format("{}{}{}{}{}{}{}{}", l.halfWidth, l.halfLength, l.goalHalfWidth, l.lineWidth,
@@ -99,24 +101,24 @@ std::shared_ptr<Texture> Arena::CourtTexture(const CourtLayout &l) {
 namespace {
 
 std::shared_ptr<Texture> PaintCourt(const CourtLayout &l) {
-	const int w = 2048, h = 1024;
-	auto t = Texture::Create(w, h, l.court);
+	auto t = Texture::Painted(2048, 1024, l.court, [l](Texture &t) {
+		const float metresPerPixelZ = 2.0f * l.halfLength / t.Width();
+		const float metresPerPixelX = 2.0f * l.halfWidth / t.Height();
+		const float pixelsPerMetre = 1.0f / std::max(metresPerPixelZ, metresPerPixelX);
+		auto court = [&](const Vec2 &px) {
+			return Vec2(px.y * metresPerPixelX - l.halfWidth, px.x * metresPerPixelZ - l.halfLength);
+		};
+		const CourtField field{ l };
+		const Vec2 all(static_cast<float>(t.Width()), static_cast<float>(t.Height()));
+		paint::FillDistance(t, [&](const Vec2 &px) {
+			const Vec2 p = court(px);
+			return std::min(field.Area(p, -1.0f), field.Area(p, 1.0f)) * pixelsPerMetre;
+		}, l.area, Vec2(0), all);
+		paint::Grain(t, 0.05f, 3, 4);
+		paint::Grain(t, 0.035f, 9, 32);
+		paint::FillDistance(t, [&](const Vec2 &px) { return field.Markings(court(px)) * pixelsPerMetre; }, l.lines, Vec2(0), all);
+	});
 	t->repeat = false;
-	const float metresPerPixelZ = 2.0f * l.halfLength / w;
-	const float metresPerPixelX = 2.0f * l.halfWidth / h;
-	const float pixelsPerMetre = 1.0f / std::max(metresPerPixelZ, metresPerPixelX);
-	auto court = [&](const Vec2 &px) {
-		return Vec2(px.y * metresPerPixelX - l.halfWidth, px.x * metresPerPixelZ - l.halfLength);
-	};
-	const CourtField field{ l };
-	const Vec2 all(static_cast<float>(w), static_cast<float>(h));
-	paint::FillField(*t, [&](const Vec2 &px) {
-		const Vec2 p = court(px);
-		return std::min(field.Area(p, -1.0f), field.Area(p, 1.0f)) * pixelsPerMetre;
-	}, l.area, Vec2(0), all);
-	paint::Grain(*t, 0.05f, 3, 4);
-	paint::Grain(*t, 0.035f, 9, 32);
-	paint::FillField(*t, [&](const Vec2 &px) { return field.Markings(court(px)) * pixelsPerMetre; }, l.lines, Vec2(0), all);
 	return t;
 }
 
@@ -194,27 +196,27 @@ std::shared_ptr<Texture> CrowdTexture(uint32_t seed) {
 								   Rgb(0x3fae5a), Rgb(0xe07a2f), Rgb(0x8a4fd0), Rgb(0x58c4e6) };
 	static const Vec4 skins[] = { Rgb(0xf1c6a6), Rgb(0xc68a62), Rgb(0x8a5a3c), Rgb(0xe0ac85) };
 	static const Vec4 hairs[] = { Rgb(0x1b1410), Rgb(0x3b2616), Rgb(0x6b4423), Rgb(0xc8a05a) };
-	const int w = 1024, h = 64, per = 16;
-	auto t = Texture::Create(w, h, Rgb(0x2a3142));
-	uint32_t rng = seed * 2654435761u + 7u;
-	for (int i = 0; i < w / per; ++i) {
-		const float x = i * per + per * 0.5f;
-		// The seat back shows where nobody sits.
-		if (Next(rng) % 100 < 15) {
-			paint::FillRoundedRect(*t, Vec2(x - 6, 4), Vec2(x + 6, 30), 3.0f, Rgb(0x3d5a8a));
-			continue;
+	return Texture::Painted(1024, 64, Rgb(0x2a3142), [seed](Texture &t) {
+		const int per = 16;
+		uint32_t rng = seed * 2654435761u + 7u;
+		for (int i = 0; i < t.Width() / per; ++i) {
+			const float x = i * per + per * 0.5f;
+			// The seat back shows where nobody sits.
+			if (Next(rng) % 100 < 15) {
+				paint::FillRoundedRect(t, Vec2(x - 6, 4), Vec2(x + 6, 30), 3.0f, Rgb(0x3d5a8a));
+				continue;
+			}
+			const float lift = static_cast<float>(Next(rng) % 8);
+			const float cx = x + static_cast<float>(Next(rng) % 5) - 2.0f;
+			paint::FillRoundedRect(t, Vec2(cx - 6.5f, 0), Vec2(cx + 6.5f, 30 + lift), 4.0f, shirts[Next(rng) % 9]);
+			paint::FillCircle(t, Vec2(cx, 38 + lift), 5.5f, skins[Next(rng) % 4]);
+			paint::FillRect(t, Vec2(cx - 5.5f, 40 + lift), Vec2(cx + 5.5f, 44 + lift), hairs[Next(rng) % 4]);
+			if (Next(rng) % 100 < 20) {	// an arm up, cheering
+				paint::FillBand(t, Vec2(cx + 5, 24 + lift), Vec2(cx + 8, 48 + lift), 3.0f, shirts[Next(rng) % 9]);
+			}
 		}
-		const float lift = static_cast<float>(Next(rng) % 8);
-		const float cx = x + static_cast<float>(Next(rng) % 5) - 2.0f;
-		paint::FillRoundedRect(*t, Vec2(cx - 6.5f, 0), Vec2(cx + 6.5f, 30 + lift), 4.0f, shirts[Next(rng) % 9]);
-		paint::FillCircle(*t, Vec2(cx, 38 + lift), 5.5f, skins[Next(rng) % 4]);
-		paint::FillRect(*t, Vec2(cx - 5.5f, 40 + lift), Vec2(cx + 5.5f, 44 + lift), hairs[Next(rng) % 4]);
-		if (Next(rng) % 100 < 20) {	// an arm up, cheering
-			paint::FillBand(*t, Vec2(cx + 5, 24 + lift), Vec2(cx + 8, 48 + lift), 3.0f, shirts[Next(rng) % 9]);
-		}
-	}
-	paint::Grain(*t, 0.04f, seed, 1);
-	return t;
+		paint::Grain(t, 0.04f, seed, 1);
+	});
 }
 
 // The wooden backing and frame of the boards (their faces are objects of their own).
@@ -263,21 +265,20 @@ std::shared_ptr<Texture> PaintBoard(int variant) {
 	static const Vec4 fronts[] = { Rgb(0xffffff), Rgb(0xffd23a), Rgb(0x38e1ff), Rgb(0x101418),
 								   Rgb(0xffffff), Rgb(0xffffff), Rgb(0xd62d20), Rgb(0xffffff) };
 	const int w = 512, panel = 64;
-	auto t = Texture::Create(w, panel * 4);
-	const auto &names = Arena::SponsorNames();
-	for (int p = 0; p < 4; ++p) {
-		const int k = (variant + p * 3) % static_cast<int>(names.size());
-		const float y0 = static_cast<float>(p * panel);
-		paint::FillRect(*t, Vec2(0, y0), Vec2(w, y0 + panel), backs[k]);
-		paint::FillRect(*t, Vec2(0, y0), Vec2(w, y0 + 5), Shade(backs[k], 0.6f));
-		const TextStyle style{ 44, true, 0, 1 };
-		const Vec2 middle(w * 0.5f, y0 + panel * 0.5f + 2.0f);
-		if (!TextRasterizer::Stamp(*t, names[k], style, middle, fronts[k])) {
-			paint::BlockText(*t, names[k], middle, panel * 0.5f, fronts[k]);
+	return Texture::Painted(w, panel * 4, Vec4(1.0f), [variant](Texture &t) {
+		const auto &names = Arena::SponsorNames();
+		for (int p = 0; p < 4; ++p) {
+			const int k = (variant + p * 3) % static_cast<int>(names.size());
+			const float y0 = static_cast<float>(p * panel);
+			paint::FillRect(t, Vec2(0, y0), Vec2(w, y0 + panel), backs[k]);
+			paint::FillRect(t, Vec2(0, y0), Vec2(w, y0 + 5), Shade(backs[k], 0.6f));
+			const TextStyle style{ 44, true, 0, 1 };
+			const Vec2 middle(w * 0.5f, y0 + panel * 0.5f + 2.0f);
+			if (!TextRasterizer::Stamp(t, names[k], style, middle, fronts[k])) {
+				paint::BlockText(t, names[k], middle, panel * 0.5f, fronts[k]);
+			}
 		}
-	}
-	t->Changed();
-	return t;
+	});
 }
 
 } // namespace

@@ -12,10 +12,14 @@ BallRenderer::BallRenderer(const BallLook &l, float r) : material(Material::Crea
 void BallRenderer::SetLook(const BallLook &l, float r) {
 	look = l;
 	radius = r;
-	mesh = looks::BallMesh(look, radius);
+	mesh = nullptr;
 }
 
 void BallRenderer::Collect(RenderQueue &queue) {
+	// Built on the first draw: a headless run, which draws nothing, never builds one.
+	if (!mesh) {
+		mesh = looks::BallMesh(look, radius);
+	}
 	const Transform &t = GetTransform();
 	// The mesh has the ball's own size: scale from a parent must not blow it up.
 	Mat4 model = glm::mat4_cast(t.Rotation());

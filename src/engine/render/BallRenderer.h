@@ -23,7 +23,7 @@ public:
 private:
 	BallLook			look;
 	float				radius = 0.11f;
-	std::shared_ptr<Mesh> mesh;
+	std::shared_ptr<Mesh> mesh;				// made when first drawn
 	std::shared_ptr<Material> material;
 };
 

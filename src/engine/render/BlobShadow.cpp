@@ -14,8 +14,7 @@ constexpr float kSharedOpacity = 0.45f;
 
 const Material &BlobShadow::SharedMaterial() {
 	static const std::shared_ptr<Material> m = [] {
-		auto tex = Texture::Create(64, 64);
-		paint::RadialFalloff(*tex, Vec4(1.0f), 0.75f);
+		auto tex = Texture::Painted(64, 64, Vec4(1.0f), [](Texture &t) { paint::RadialFalloff(t, Vec4(1.0f), 0.75f); });
 		tex->repeat = false;
 		auto mat = Material::Create(Vec4(0.05f, 0.06f, 0.08f, kSharedOpacity), tex);
 		mat->blend = BlendMode::Transparent;

@@ -12,12 +12,10 @@ namespace {
 constexpr float kPost = 0.06f;	// post radius
 
 std::shared_ptr<Texture> NetTexture() {
-	static const std::shared_ptr<Texture> t = [] {
-		auto tex = Texture::Create(64, 64, Vec4(1, 1, 1, 0));
-		paint::FillRect(*tex, Vec2(0, 0), Vec2(64, 5), Vec4(1.0f));
-		paint::FillRect(*tex, Vec2(0, 0), Vec2(5, 64), Vec4(1.0f));
-		return tex;
-	}();
+	static const std::shared_ptr<Texture> t = Texture::Painted(64, 64, Vec4(1, 1, 1, 0), [](Texture &tex) {
+		paint::FillRect(tex, Vec2(0, 0), Vec2(64, 5), Vec4(1.0f));
+		paint::FillRect(tex, Vec2(0, 0), Vec2(5, 64), Vec4(1.0f));
+	});
 	return t;
 }
 

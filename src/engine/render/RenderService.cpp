@@ -59,22 +59,44 @@ void RenderService::Render() {
 	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
 	if (camera && Scene::Current()) {
-		RenderQueue &queue = backend->queue;
-		queue.Clear();
-		for (Renderer *r : Scene::Current()->FindAll<Renderer>()) {
-			if (r->visible && r->IsActiveAndEnabled()) {
-				r->Collect(queue);
-				++stats.renderers;
-			}
-		}
+		stats.renderers = CollectScene();
 		stats.hadCamera = true;
-		stats.drawCalls = backend->scene.Draw(*camera, Screen::Aspect(), queue, backend->resources);
+		stats.drawCalls = backend->scene.Draw(*camera, Screen::Aspect(), backend->queue, backend->resources);
 	}
 	const Vec2 screen(static_cast<float>(width), static_cast<float>(height));
 	stats.uiQuads = backend->ui.Draw(UiDrawList::Collect(screen), screen, backend->resources);
 
 	backend->ui.EndFrame();
 	backend->resources.EndFrame();
+}
+
+int RenderService::CollectScene() {
+	RenderQueue &queue = backend->queue;
+	queue.Clear();
+	int renderers = 0;
+	if (Scene::Current()) {
+		for (Renderer *r : Scene::Current()->FindAll<Renderer>()) {
+			if (r->visible && r->IsActiveAndEnabled()) {
+				r->Collect(queue);
+				++renderers;
+			}
+		}
+	}
+	return renderers;
+}
+
+void RenderService::UploadScene() {
+	if (!backend->ready) {
+		return;
+	}
+	CollectScene();
+	for (const DrawCall &call : backend->queue.Calls()) {
+		backend->resources.MeshFor(*call.mesh);
+		if (call.material->mainTexture) {
+			backend->resources.TextureFor(*call.material->mainTexture);
+		}
+	}
+	backend->queue.Clear();
 }
 
 void RenderService::SceneUnloading(Scene &) { backend->queue.Clear(); }

@@ -26,6 +26,10 @@ public:
 
 	// False (logged) when the GL context lacks what the renderer needs.
 	bool				Ready() const;
+	// Uploads what the current scene draws (painting its pictures on the way), so the cost falls
+	// on the scene's loading rather than on its first frame. The runner calls it once the first
+	// scene is built, before its clock starts.
+	void				UploadScene();
 	void				Render() override;
 	void				SceneUnloading(Scene &) override;
 
@@ -35,6 +39,9 @@ public:
 
 private:
 	struct Backend;
+	// Fills the queue with this frame's draws of the current scene's renderers; their count.
+	int					CollectScene();
+
 	std::unique_ptr<Backend> backend;
 	RenderStats			stats;
 };

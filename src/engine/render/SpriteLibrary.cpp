@@ -22,77 +22,69 @@ Library &Lib() {
 	return lib;
 }
 
-std::shared_ptr<Texture> Square(int size) {
-	auto t = Texture::Create(size, size, Vec4(1, 1, 1, 0));
-	t->repeat = false;
-	return t;
-}
-
-std::shared_ptr<Texture> JoystickBase() {
-	auto t = Square(256);
+void JoystickBase(Texture &t) {
 	const Vec2 c(128.0f);
-	paint::FillCircle(*t, c, 124.0f, Vec4(0.05f, 0.07f, 0.1f, 0.35f));
-	paint::FillRing(*t, c, 118.0f, 6.0f, Vec4(1, 1, 1, 0.75f));
-	paint::FillRing(*t, c, 60.0f, 3.0f, Vec4(1, 1, 1, 0.25f));
+	paint::FillCircle(t, c, 124.0f, Vec4(0.05f, 0.07f, 0.1f, 0.35f));
+	paint::FillRing(t, c, 118.0f, 6.0f, Vec4(1, 1, 1, 0.75f));
+	paint::FillRing(t, c, 60.0f, 3.0f, Vec4(1, 1, 1, 0.25f));
 	// Four small chevrons point the ways the stick moves.
 	for (int i = 0; i < 4; ++i) {
 		const float a = i * math::kPi * 0.5f;
 		const Vec2 dir(std::cos(a), std::sin(a));
 		const Vec2 side(-dir.y, dir.x);
 		const Vec2 tip = c + dir * 100.0f;
-		paint::FillBand(*t, tip, tip - dir * 14.0f + side * 14.0f, 6.0f, Vec4(1, 1, 1, 0.8f));
-		paint::FillBand(*t, tip, tip - dir * 14.0f - side * 14.0f, 6.0f, Vec4(1, 1, 1, 0.8f));
+		paint::FillBand(t, tip, tip - dir * 14.0f + side * 14.0f, 6.0f, Vec4(1, 1, 1, 0.8f));
+		paint::FillBand(t, tip, tip - dir * 14.0f - side * 14.0f, 6.0f, Vec4(1, 1, 1, 0.8f));
 	}
-	return t;
 }
 
-std::shared_ptr<Texture> JoystickKnob() {
-	auto t = Square(128);
-	paint::FillCircle(*t, Vec2(64.0f, 60.0f), 60.0f, Vec4(0, 0, 0, 0.3f));
-	paint::FillCircle(*t, Vec2(64.0f), 58.0f, Vec4(0.93f, 0.95f, 0.98f, 0.95f));
-	paint::FillCircle(*t, Vec2(64.0f, 70.0f), 44.0f, Vec4(1, 1, 1, 0.6f));
-	paint::FillRing(*t, Vec2(64.0f), 56.0f, 3.0f, Vec4(0.55f, 0.6f, 0.68f, 1.0f));
-	return t;
+void JoystickKnob(Texture &t) {
+	paint::FillCircle(t, Vec2(64.0f, 60.0f), 60.0f, Vec4(0, 0, 0, 0.3f));
+	paint::FillCircle(t, Vec2(64.0f), 58.0f, Vec4(0.93f, 0.95f, 0.98f, 0.95f));
+	paint::FillCircle(t, Vec2(64.0f, 70.0f), 44.0f, Vec4(1, 1, 1, 0.6f));
+	paint::FillRing(t, Vec2(64.0f), 56.0f, 3.0f, Vec4(0.55f, 0.6f, 0.68f, 1.0f));
 }
 
-std::shared_ptr<Texture> RoundButton(const Vec4 &fill, const char *label) {
-	auto t = Square(256);
+void RoundButton(Texture &t, const Vec4 &fill, const char *label) {
 	const Vec2 c(128.0f);
-	paint::FillCircle(*t, c - Vec2(0, 5), 120.0f, Vec4(0, 0, 0, 0.35f));
-	paint::FillCircle(*t, c, 118.0f, fill);
-	paint::FillCircle(*t, c + Vec2(0, 36), 84.0f, Vec4(1, 1, 1, 0.16f));
-	paint::FillRing(*t, c, 112.0f, 6.0f, Vec4(1, 1, 1, 0.85f));
+	paint::FillCircle(t, c - Vec2(0, 5), 120.0f, Vec4(0, 0, 0, 0.35f));
+	paint::FillCircle(t, c, 118.0f, fill);
+	paint::FillCircle(t, c + Vec2(0, 36), 84.0f, Vec4(1, 1, 1, 0.16f));
+	paint::FillRing(t, c, 112.0f, 6.0f, Vec4(1, 1, 1, 0.85f));
 	if (label[0] == '|') {
-		paint::FillRoundedRect(*t, c + Vec2(-38, -46), c + Vec2(-10, 46), 6.0f, Vec4(1.0f));
-		paint::FillRoundedRect(*t, c + Vec2(10, -46), c + Vec2(38, 46), 6.0f, Vec4(1.0f));
-	} else if (!TextRasterizer::Stamp(*t, label, TextStyle{ 58, true, 0, 1 }, c, Vec4(1.0f))) {
-		paint::BlockText(*t, label, c, 52.0f, Vec4(1.0f));
+		paint::FillRoundedRect(t, c + Vec2(-38, -46), c + Vec2(-10, 46), 6.0f, Vec4(1.0f));
+		paint::FillRoundedRect(t, c + Vec2(10, -46), c + Vec2(38, 46), 6.0f, Vec4(1.0f));
+	} else if (!TextRasterizer::Stamp(t, label, TextStyle{ 58, true, 0, 1 }, c, Vec4(1.0f))) {
+		paint::BlockText(t, label, c, 52.0f, Vec4(1.0f));
 	}
-	return t;
 }
 
-std::shared_ptr<Texture> Check() {
-	auto t = Square(128);
-	paint::FillBand(*t, Vec2(24, 66), Vec2(52, 36), 18.0f, Vec4(1.0f));
-	paint::FillBand(*t, Vec2(52, 36), Vec2(104, 96), 18.0f, Vec4(1.0f));
-	return t;
+void Check(Texture &t) {
+	paint::FillBand(t, Vec2(24, 66), Vec2(52, 36), 18.0f, Vec4(1.0f));
+	paint::FillBand(t, Vec2(52, 36), Vec2(104, 96), 18.0f, Vec4(1.0f));
 }
 
-std::shared_ptr<Texture> FadeUp() {
-	auto t = Texture::Create(4, 64);
+void FadeUp(Texture &t) { paint::VerticalGradient(t, Vec4(1, 1, 1, 1), Vec4(1, 1, 1, 0)); }
+
+// A built-in picture: clear where nothing is painted, not repeated, painted when first drawn.
+std::shared_ptr<Texture> Picture(int width, int height, Texture::Painter paint) {
+	auto t = Texture::Painted(width, height, Vec4(1, 1, 1, 0), std::move(paint));
 	t->repeat = false;
-	paint::VerticalGradient(*t, Vec4(1, 1, 1, 1), Vec4(1, 1, 1, 0));
 	return t;
+}
+
+std::shared_ptr<Texture> Button(const Vec4 &fill, const char *label) {
+	return Picture(256, 256, [fill, label](Texture &t) { RoundButton(t, fill, label); });
 }
 
 std::shared_ptr<Texture> BuiltIn(std::string_view name) {
-	if (name == "ui/joystick_base") return JoystickBase();
-	if (name == "ui/joystick_knob") return JoystickKnob();
-	if (name == "ui/button_pass") return RoundButton(Rgb(0x1f9d55, 0.9f), "PASS");
-	if (name == "ui/button_shoot") return RoundButton(Rgb(0xd64531, 0.9f), "SHOOT");
-	if (name == "ui/button_pause") return RoundButton(Rgb(0x3a4a63, 0.85f), "|");
-	if (name == "ui/check") return Check();
-	if (name == "ui/fade_up") return FadeUp();
+	if (name == "ui/joystick_base") return Picture(256, 256, JoystickBase);
+	if (name == "ui/joystick_knob") return Picture(128, 128, JoystickKnob);
+	if (name == "ui/button_pass") return Button(Rgb(0x1f9d55, 0.9f), "PASS");
+	if (name == "ui/button_shoot") return Button(Rgb(0xd64531, 0.9f), "SHOOT");
+	if (name == "ui/button_pause") return Button(Rgb(0x3a4a63, 0.85f), "|");
+	if (name == "ui/check") return Picture(128, 128, Check);
+	if (name == "ui/fade_up") return Picture(4, 64, FadeUp);
 	return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace engine::paint {
 
@@ -66,25 +67,6 @@ const Glyph *FindGlyph(char c) {
 }
 
 } // namespace
-
-void FillField(Texture &t, const DistanceField &field, const Vec4 &color, Vec2 boundsMin, Vec2 boundsMax) {
-	const int x0 = std::max(0, static_cast<int>(std::floor(boundsMin.x - 1.0f)));
-	const int y0 = std::max(0, static_cast<int>(std::floor(boundsMin.y - 1.0f)));
-	const int x1 = std::min(t.Width() - 1, static_cast<int>(std::ceil(boundsMax.x + 1.0f)));
-	const int y1 = std::min(t.Height() - 1, static_cast<int>(std::ceil(boundsMax.y + 1.0f)));
-	for (int y = y0; y <= y1; ++y) {
-		for (int x = x0; x <= x1; ++x) {
-			const float d = field(Vec2(x + 0.5f, y + 0.5f));
-			const float coverage = math::Clamp01(0.5f - d);
-			if (coverage > 0.0f) {
-				t.Blend(x, y, WithCoverage(color, coverage));
-			}
-		}
-	}
-	t.Changed();
-}
-
-Vec4 WithCoverage(const Vec4 &c, float coverage) { return Vec4(c.x, c.y, c.z, c.w * coverage); }
 
 void Fill(Texture &t, const Vec4 &color) {
 	for (int y = 0; y < t.Height(); ++y) {
@@ -152,14 +134,28 @@ void Grain(Texture &t, float amplitude, uint32_t seed, int cell) {
 	auto lattice = [&](int cx, int cy) {
 		return (Hash(static_cast<uint32_t>(cx), static_cast<uint32_t>(cy), seed) & 0xffff) / 65535.0f;
 	};
+	// Value noise, smoothly blended between lattice points so magnified grain shows no squares.
+	// Along a row of cells the blends between the lattice points below and above are the same for
+	// every row of pixels, so they are worked out once per row of cells rather than for every
+	// pixel (a court is two million of them).
+	std::vector<float> weight(static_cast<size_t>(cell));
+	for (int i = 0; i < cell; ++i) {
+		weight[i] = math::SmoothStep(0.0f, 1.0f, static_cast<float>(i) / cell);
+	}
+	std::vector<float> below(static_cast<size_t>(t.Width())), above(static_cast<size_t>(t.Width()));
 	for (int y = 0; y < t.Height(); ++y) {
+		if (y % cell == 0) {
+			const int cy = y / cell;
+			for (int x = 0; x < t.Width(); ++x) {
+				const int cx = x / cell;
+				const float fx = weight[x % cell];
+				below[x] = math::Lerp(lattice(cx, cy), lattice(cx + 1, cy), fx);
+				above[x] = math::Lerp(lattice(cx, cy + 1), lattice(cx + 1, cy + 1), fx);
+			}
+		}
+		const float fy = weight[y % cell];
 		for (int x = 0; x < t.Width(); ++x) {
-			// Value noise, smoothly blended between lattice points so magnified grain shows no squares.
-			const int cx = x / cell, cy = y / cell;
-			const float fx = math::SmoothStep(0.0f, 1.0f, static_cast<float>(x % cell) / cell);
-			const float fy = math::SmoothStep(0.0f, 1.0f, static_cast<float>(y % cell) / cell);
-			const float n = math::Lerp(math::Lerp(lattice(cx, cy), lattice(cx + 1, cy), fx),
-									   math::Lerp(lattice(cx, cy + 1), lattice(cx + 1, cy + 1), fx), fy);
+			const float n = math::Lerp(below[x], above[x], fy);
 			const Vec4 c = t.Get(x, y);
 			t.Set(x, y, Vec4(Vec3(c) * (1.0f + (n * 2.0f - 1.0f) * amplitude), c.w));
 		}

@@ -97,6 +97,21 @@ TEST_F(AudioTest, AMutedSourceStillPlaysSilentlyAndSwitchingOffStopsIt) {
 	EXPECT_EQ(Audio().CountOf("Test/beep"), 1);
 }
 
+TEST_F(AudioTest, HeadlessPlaysMakeNoSamplesYetLastTheirClipsLength) {
+	AudioClip::UnloadAll();
+	AudioClip *whistle = AudioClip::Load("Sound/whistle");
+	ASSERT_NE(whistle, nullptr);
+	EXPECT_FALSE(whistle->IsMade());
+	EXPECT_NEAR(whistle->Length(), 0.71f, 1e-3f);		// one 0.6 s blast and its tail
+	source->PlayOneShot(whistle);
+	EXPECT_EQ(Audio().CountOf("Sound/whistle"), 1);
+	engine.Step(41);	// 0.683 s
+	EXPECT_TRUE(source->IsPlaying());
+	engine.Step(3);
+	EXPECT_FALSE(source->IsPlaying());
+	EXPECT_FALSE(whistle->IsMade()) << "the recorder never reads the samples";
+}
+
 TEST(AudioClips, UnknownPathsGiveNoClipAndNothingPlays) {
 	testkit::HeadlessEngine engine;
 	engine.Get().AddService<AudioService>();
@@ -152,11 +167,15 @@ TEST(Synth, WhistleSoundsInTheWhistleBandAndKickIsLow) {
 	EXPECT_GT(BandShare(kick->Samples(), 30.0f, 400.0f, 0, 4096), 0.5f);
 }
 
-TEST(Synth, EveryNamedClipIsMadeTheSameEveryTimeAndLoopsLoopCleanly) {
+TEST(Synth, EveryNamedClipIsMadeTheSameEveryTimeAsLongAsTheTableSaysAndLoopsLoopCleanly) {
+	AudioClip::UnloadAll();
 	for (const synth::SoundRecipe &recipe : synth::SoundTable()) {
 		const std::string path(recipe.path);
 		const AudioClip *clip = AudioClip::Load(path);
 		ASSERT_NE(clip, nullptr) << path;
+		const int announced = clip->SampleCount();
+		ASSERT_FALSE(clip->IsMade()) << path;
+		EXPECT_EQ(static_cast<int>(clip->Samples().size()), announced) << path << ": the table's length is not the recipe's";
 		EXPECT_GT(clip->Length(), 0.03f) << path;
 		int peak = 0;
 		for (int16_t s : clip->Samples()) {

@@ -108,6 +108,38 @@ TEST(Texture, PaintingCoversShapesWithSoftEdgesAndBlendsOver) {
 	t.Set(-1, 40, Vec4(1));	// outside: ignored
 }
 
+TEST(Texture, APaintedTextureKnowsItsSizeAndPaintsOnceOnFirstUseAsIfPaintedAtOnce) {
+	int paints = 0;
+	auto disc = [&paints](Texture &t) {
+		++paints;
+		paint::FillCircle(t, Vec2(16, 8), 6.0f, Vec4(1, 0, 0, 1));
+	};
+	auto later = Texture::Painted(32, 16, Vec4(0, 0, 1, 1), disc);
+	EXPECT_EQ(later->Width(), 32);
+	EXPECT_EQ(later->Height(), 16);
+	EXPECT_FALSE(later->IsPainted());
+	EXPECT_EQ(paints, 0);
+	const uint64_t version = later->Version();
+
+	Texture now(32, 16, Vec4(0, 0, 1, 1));
+	disc(now);
+	paints = 0;
+	// First use through the read-only view, as the renderer's upload reads it.
+	const Texture &uploaded = *later;
+	EXPECT_EQ(uploaded.Pixels(), now.Pixels());
+	EXPECT_TRUE(later->IsPainted());
+	EXPECT_EQ(later->Version(), version) << "its own picture is not a change to upload again";
+	EXPECT_EQ(later->Get(16, 8), Vec4(1, 0, 0, 1));
+	EXPECT_EQ(paints, 1);
+
+	// Drawing into one that waits paints it first, so the drawing lands on its picture.
+	auto drawnOn = Texture::Painted(32, 16, Vec4(0, 0, 1, 1), disc);
+	drawnOn->Set(0, 0, Vec4(1));
+	EXPECT_EQ(drawnOn->Get(16, 8), Vec4(1, 0, 0, 1));
+	EXPECT_EQ(drawnOn->Get(0, 0), Vec4(1));
+	EXPECT_EQ(paints, 2);
+}
+
 TEST(Looks, BallsShowTheirPanelColoursAndShirtsTheirNumber) {
 	for (const BallPattern pattern : { BallPattern::Classic, BallPattern::Stripes, BallPattern::Halves, BallPattern::Swirl,
 									   BallPattern::Stars, BallPattern::Quarters }) {
@@ -220,7 +252,7 @@ TEST(Renderers, FigureFollowsItsBonesAndGoalAndArenaBuild) {
 		o.GetTransform().SetPosition(Vec3(3, 0, 4));
 		figure = &o.AddComponent<FigureRenderer>(TestKit(ShirtPattern::Stripes), looks::BodyFor(3), 10);
 		s.CreateObject("Goal").AddComponent<GoalRenderer>();
-		arena = Arena::Build(s);
+		arena = Arena::Build(s, CourtLayout().WithScheme(2));
 	});
 	RenderQueue queue;
 	figure->Collect(queue);
@@ -245,6 +277,12 @@ TEST(Renderers, FigureFollowsItsBonesAndGoalAndArenaBuild) {
 		EXPECT_NE(board->GetComponent<MeshRenderer>(), nullptr);
 	}
 	EXPECT_EQ(Arena::BoardTexture(0)->Height(), 4 * 64) << "four panels stacked";
+	// Nothing here is drawn, so no picture of the figure or the hall has been painted.
+	figure->Collect(queue);
+	for (const DrawCall &c : queue.Calls()) {
+		EXPECT_TRUE(!c.material->mainTexture || !c.material->mainTexture->IsPainted());
+	}
+	EXPECT_FALSE(arena.courtMaterial->mainTexture->IsPainted());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "LookScene.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/Renderer.h"
 #include "testkit/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,20 @@ TEST(WindowedLook, DrawsCourtTeamsAndHud) {
 		auto &render = engine.Get().AddService<RenderService>();
 		ASSERT_TRUE(render.Ready()) << fmt::format("{}", fmt::join(engine.Log().Lines(), "\n"));
 		engine.StartScene("RenderLook", [&](Scene &s) { colours = lookscene::Build(s); });
+		// Loading uploads what the scene draws, its pictures painted on the way.
+		render.UploadScene();
+		int pictures = 0;
+		for (Renderer *r : engine.Scene().FindAll<Renderer>()) {
+			RenderQueue queue;
+			r->Collect(queue);
+			for (const DrawCall &c : queue.Calls()) {
+				if (c.material->mainTexture) {
+					++pictures;
+					EXPECT_TRUE(c.material->mainTexture->IsPainted());
+				}
+			}
+		}
+		EXPECT_GT(pictures, 10);
 		engine.Step(3);
 		EXPECT_GT(render.LastFrame().drawCalls, 50);
 		EXPECT_GT(render.LastFrame().uiQuads, 3);

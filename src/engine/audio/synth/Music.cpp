@@ -135,7 +135,7 @@ constexpr Chord			kFastChords[] = { { 45, { 60, 64, 69 } }, { 41, { 60, 65, 69 }
 Buffer MusicLoop(float bpm, int bars, int style) {
 	const float beat = 60.0f / bpm;
 	const float bar = beat * 4.0f;
-	Buffer out = Silence(bar * bars);
+	Buffer out = Silence(MusicLoopSeconds(bpm, bars));
 	Noise noise(0x5EED + style);
 	const Chord *chords = style == 0 ? kMenuChords : kFastChords;
 	auto at = [&](float seconds) { return Samples(seconds); };

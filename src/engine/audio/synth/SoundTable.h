@@ -28,6 +28,7 @@
 //   Sound/music_menu                      main menu music (loops)
 //   Sound/crowd_ambience                  match crowd ambience (loops)
 // Every recipe is deterministic: the same path always gives the same samples.
+// The table also holds each clip's length, so a clip's length is known before it is made.
 
 #include <cstdint>
 #include <string_view>
@@ -38,7 +39,10 @@ namespace engine::synth {
 struct SoundRecipe {
 	std::string_view	path;
 	std::vector<int16_t> (*make)();
+	float				seconds;		// the length `make` gives, known without making it
 	bool				loopable;
+
+	int					SampleCount() const;
 };
 
 const std::vector<SoundRecipe> &SoundTable();

@@ -28,6 +28,8 @@ Buffer					CrowdGroan(float seconds, uint32_t seed);
 
 // Music and jingles.
 Buffer					MusicLoop(float bpm, int bars, int style);					// exact loop length
+// The length of a music loop; a whole number of bars.
+constexpr float			MusicLoopSeconds(float bpm, int bars) { return 60.0f / bpm * 4.0f * bars; }
 Buffer					Horn(const std::vector<float> &notes, float noteLength, float lastLength);
 Buffer					WinJingle();
 Buffer					LoseJingle();

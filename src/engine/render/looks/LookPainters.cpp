@@ -137,60 +137,62 @@ std::shared_ptr<Texture> ShirtTexture(const KitLook &kit, int number) {
 			return t;
 		}
 	}
-	auto t = Texture::Create(kShirtW, kShirtH);
-	PaintPattern(*t, kit);
-	if (number > 0) {
-		PaintNumber(*t, kit, NumberText(number));
-	}
+	auto t = Texture::Painted(kShirtW, kShirtH, Vec4(1.0f), [kit, number](Texture &t) {
+		PaintPattern(t, kit);
+		if (number > 0) {
+			PaintNumber(t, kit, NumberText(number));
+		}
+	});
 	cache[key] = t;
 	return t;
 }
 
 std::shared_ptr<Texture> FlagTexture(const FlagLook &flag) {
-	auto t = Texture::Create(96, 64, flag.colors[0]);
+	auto t = Texture::Painted(96, 64, flag.colors[0], [flag](Texture &t) {
+		const Vec4 *c = flag.colors;
+		switch (flag.design) {
+		case FlagDesign::VerticalTricolour:
+			paint::FillRect(t, Vec2(32, 0), Vec2(64, 64), c[1]);
+			paint::FillRect(t, Vec2(64, 0), Vec2(96, 64), c[2]);
+			break;
+		case FlagDesign::HorizontalTricolour:
+			paint::FillRect(t, Vec2(0, 0), Vec2(96, 21.3f), c[2]);
+			paint::FillRect(t, Vec2(0, 21.3f), Vec2(96, 42.7f), c[1]);
+			break;
+		case FlagDesign::Cross:
+			paint::FillRect(t, Vec2(0, 26), Vec2(96, 38), c[1]);
+			paint::FillRect(t, Vec2(42, 0), Vec2(54, 64), c[1]);
+			paint::FillRect(t, Vec2(0, 29), Vec2(96, 35), c[2]);
+			paint::FillRect(t, Vec2(45, 0), Vec2(51, 64), c[2]);
+			break;
+		case FlagDesign::NordicCross:
+			paint::FillRect(t, Vec2(0, 24), Vec2(96, 40), c[1]);
+			paint::FillRect(t, Vec2(26, 0), Vec2(42, 64), c[1]);
+			break;
+		case FlagDesign::Disc:
+			paint::FillCircle(t, Vec2(48, 32), 19.0f, c[1]);
+			paint::FillCircle(t, Vec2(48, 32), 9.0f, c[2]);
+			break;
+		case FlagDesign::Diagonal:
+			paint::FillRect(t, Vec2(0, 0), Vec2(96, 32), c[1]);
+			paint::FillField(t, [](const Vec2 &p) { return p.x - (32.0f - std::fabs(p.y - 32.0f)) * 1.4f; }, c[2], Vec2(0), Vec2(48, 64));
+			break;
+		case FlagDesign::Bicolour:
+			paint::FillRect(t, Vec2(0, 0), Vec2(96, 32), c[1]);
+			paint::FillCircle(t, Vec2(32, 32), 10.0f, c[2]);
+			break;
+		case FlagDesign::Saltire:
+			paint::FillBand(t, Vec2(0, 0), Vec2(96, 64), 10.0f, c[1]);
+			paint::FillBand(t, Vec2(0, 64), Vec2(96, 0), 10.0f, c[1]);
+			paint::FillBand(t, Vec2(0, 0), Vec2(96, 64), 4.0f, c[2]);
+			paint::FillBand(t, Vec2(0, 64), Vec2(96, 0), 4.0f, c[2]);
+			break;
+		}
+		// A thin dark frame keeps light flags visible on light panels.
+		paint::FillField(t, [](const Vec2 &p) { return 1.5f - std::min(std::min(p.x, 96.0f - p.x), std::min(p.y, 64.0f - p.y)); },
+						 Vec4(0, 0, 0, 0.35f), Vec2(0), Vec2(96, 64));
+	});
 	t->repeat = false;
-	const Vec4 *c = flag.colors;
-	switch (flag.design) {
-	case FlagDesign::VerticalTricolour:
-		paint::FillRect(*t, Vec2(32, 0), Vec2(64, 64), c[1]);
-		paint::FillRect(*t, Vec2(64, 0), Vec2(96, 64), c[2]);
-		break;
-	case FlagDesign::HorizontalTricolour:
-		paint::FillRect(*t, Vec2(0, 0), Vec2(96, 21.3f), c[2]);
-		paint::FillRect(*t, Vec2(0, 21.3f), Vec2(96, 42.7f), c[1]);
-		break;
-	case FlagDesign::Cross:
-		paint::FillRect(*t, Vec2(0, 26), Vec2(96, 38), c[1]);
-		paint::FillRect(*t, Vec2(42, 0), Vec2(54, 64), c[1]);
-		paint::FillRect(*t, Vec2(0, 29), Vec2(96, 35), c[2]);
-		paint::FillRect(*t, Vec2(45, 0), Vec2(51, 64), c[2]);
-		break;
-	case FlagDesign::NordicCross:
-		paint::FillRect(*t, Vec2(0, 24), Vec2(96, 40), c[1]);
-		paint::FillRect(*t, Vec2(26, 0), Vec2(42, 64), c[1]);
-		break;
-	case FlagDesign::Disc:
-		paint::FillCircle(*t, Vec2(48, 32), 19.0f, c[1]);
-		paint::FillCircle(*t, Vec2(48, 32), 9.0f, c[2]);
-		break;
-	case FlagDesign::Diagonal:
-		paint::FillRect(*t, Vec2(0, 0), Vec2(96, 32), c[1]);
-		paint::FillField(*t, [](const Vec2 &p) { return p.x - (32.0f - std::fabs(p.y - 32.0f)) * 1.4f; }, c[2], Vec2(0), Vec2(48, 64));
-		break;
-	case FlagDesign::Bicolour:
-		paint::FillRect(*t, Vec2(0, 0), Vec2(96, 32), c[1]);
-		paint::FillCircle(*t, Vec2(32, 32), 10.0f, c[2]);
-		break;
-	case FlagDesign::Saltire:
-		paint::FillBand(*t, Vec2(0, 0), Vec2(96, 64), 10.0f, c[1]);
-		paint::FillBand(*t, Vec2(0, 64), Vec2(96, 0), 10.0f, c[1]);
-		paint::FillBand(*t, Vec2(0, 0), Vec2(96, 64), 4.0f, c[2]);
-		paint::FillBand(*t, Vec2(0, 64), Vec2(96, 0), 4.0f, c[2]);
-		break;
-	}
-	// A thin dark frame keeps light flags visible on light panels.
-	paint::FillField(*t, [](const Vec2 &p) { return 1.5f - std::min(std::min(p.x, 96.0f - p.x), std::min(p.y, 64.0f - p.y)); },
-					 Vec4(0, 0, 0, 0.35f), Vec2(0), Vec2(96, 64));
 	return t;
 }
 
@@ -209,21 +211,22 @@ std::shared_ptr<Mesh> BallMesh(const BallLook &look, float radius) {
 }
 
 std::shared_ptr<Texture> PowerMeterTexture(int step, int steps) {
-	auto t = Texture::Create(256, 48, Vec4(1, 1, 1, 0));
+	auto t = Texture::Painted(256, 48, Vec4(1, 1, 1, 0), [step, steps](Texture &t) {
+		paint::FillRoundedRect(t, Vec2(2, 2), Vec2(254, 46), 20.0f, Vec4(0.05f, 0.06f, 0.09f, 0.75f));
+		const int count = std::max(steps - 1, 1);
+		const float fill = static_cast<float>(std::clamp(step, 0, count)) / count;
+		if (fill > 0.0f) {
+			// Green through yellow to red as the meter fills.
+			const Vec4 colour = fill < 0.5f ? Mix(Rgb(0x3ccf5a), Rgb(0xf5d033), fill * 2.0f) : Mix(Rgb(0xf5d033), Rgb(0xe8432e), fill * 2.0f - 1.0f);
+			paint::FillRoundedRect(t, Vec2(8, 8), Vec2(8 + 240 * fill, 40), 16.0f, colour);
+			paint::FillRoundedRect(t, Vec2(12, 26), Vec2(4 + 240 * fill, 36), 5.0f, Vec4(1, 1, 1, 0.3f));
+		}
+		paint::FillField(t, [](const Vec2 &p) {
+			const Vec2 q = glm::abs(p - Vec2(128, 24)) - Vec2(106, 2);
+			return std::fabs(glm::length(glm::max(q, Vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - 20.0f) - 1.5f;
+		}, Vec4(1, 1, 1, 0.8f), Vec2(0), Vec2(256, 48));
+	});
 	t->repeat = false;
-	paint::FillRoundedRect(*t, Vec2(2, 2), Vec2(254, 46), 20.0f, Vec4(0.05f, 0.06f, 0.09f, 0.75f));
-	const int count = std::max(steps - 1, 1);
-	const float fill = static_cast<float>(std::clamp(step, 0, count)) / count;
-	if (fill > 0.0f) {
-		// Green through yellow to red as the meter fills.
-		const Vec4 colour = fill < 0.5f ? Mix(Rgb(0x3ccf5a), Rgb(0xf5d033), fill * 2.0f) : Mix(Rgb(0xf5d033), Rgb(0xe8432e), fill * 2.0f - 1.0f);
-		paint::FillRoundedRect(*t, Vec2(8, 8), Vec2(8 + 240 * fill, 40), 16.0f, colour);
-		paint::FillRoundedRect(*t, Vec2(12, 26), Vec2(4 + 240 * fill, 36), 5.0f, Vec4(1, 1, 1, 0.3f));
-	}
-	paint::FillField(*t, [](const Vec2 &p) {
-		const Vec2 q = glm::abs(p - Vec2(128, 24)) - Vec2(106, 2);
-		return std::fabs(glm::length(glm::max(q, Vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - 20.0f) - 1.5f;
-	}, Vec4(1, 1, 1, 0.8f), Vec2(0), Vec2(256, 48));
 	return t;
 }
 

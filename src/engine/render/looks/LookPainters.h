@@ -1,6 +1,7 @@
 #pragma once
 // LookPainters: the procedural pictures and meshes of figures, balls and flags, and a spread of
-// body looks so a crowd of figures looks varied.
+// body looks so a crowd of figures looks varied. Every picture is painted when first drawn (see
+// Texture), so a headless run paints none.
 
 #include "engine/render/KitLook.h"
 #include "engine/render/Material.h"
