@@ -21,6 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -98,6 +100,13 @@ private:
 	app::PanelPresser	presser;
 };
 
+// The process's peak resident size so far (the kernel keeps it in kilobytes).
+double PeakResidentMegabytes() {
+	rusage usage{};
+	getrusage(RUSAGE_SELF, &usage);
+	return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 double Percentile(std::vector<double> samples, double q) {
 	if (samples.empty()) {
 		return 0.0;
@@ -139,7 +148,8 @@ void BM_MatchFrame(benchmark::State &state) {
 BENCHMARK(BM_MatchFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // Whole five-minute matches, both halves and the panels between them, as `futsal sim` plays them.
-// game_s_per_cpu_s is game time simulated per second of CPU: how many times faster than real time.
+// game_s_per_cpu_s is game time simulated per second of CPU: how many times faster than real time;
+// max_rss_mb is the peak resident size of the process by then.
 void BM_WholeMatch(benchmark::State &state) {
 	MatchRig rig;
 	uint32_t seed = 1;
@@ -161,6 +171,7 @@ void BM_WholeMatch(benchmark::State &state) {
 	state.counters["game_s_per_cpu_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 	state.counters["frames_per_cpu_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 	state.counters["game_s_per_match"] = gameSeconds / static_cast<double>(state.iterations());
+	state.counters["max_rss_mb"] = PeakResidentMegabytes();
 }
 BENCHMARK(BM_WholeMatch)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

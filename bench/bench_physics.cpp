@@ -94,27 +94,33 @@ void BM_PhysicsMatchStep(benchmark::State &state) {
 }
 BENCHMARK(BM_PhysicsMatchStep)->Unit(benchmark::kMicrosecond);
 
-// One frame of animation for the ten outfield players and keepers: advance, pose, head-look.
+// Ten outfield players and keepers in a scene, each playing and looking at the ball.
+std::vector<FigureRig *> BuildTenRigs(Scene &s) {
+	std::vector<FigureRig *> rigs;
+	GameObject &ball = s.CreateObject("ball");
+	const char *states[] = { "Run", "Idle", "Idle2", "pase", "tackle1" };
+	for (int i = 0; i < 10; ++i) {
+		GameObject &f = s.CreateObject("player");
+		f.GetTransform().SetPosition(Vec3(2.0f * i, 0, 0));
+		const bool keeper = i >= 8;
+		rigs.push_back(&FigureRig::Create(f, keeper ? FigureKind::MatchKeeper : FigureKind::OutfieldPlayer));
+		Animator &a = *f.GetComponent<Animator>();
+		a.Play(keeper ? "gk_idle" : states[i % 5]);
+		a.SetFloat("forward", 0.7f);
+		HeadLook &look = f.AddComponent<HeadLook>();
+		look.target = &ball.GetTransform();
+		look.isLooking = true;
+	}
+	return rigs;
+}
+
+// One frame of animation for the ten outfield players and keepers: advance, pose, head-look, as a
+// headless match has it: no bone is read, so none is filled in.
 void BM_PoseTenRigs(benchmark::State &state) {
 	Log::SetConsoleEnabled(false);
 	Engine e;
 	AnimatorService &anim = e.AddService<AnimatorService>();
-	SceneManager::Register("bench-rigs", 911, [&](Scene &s) {
-		GameObject &ball = s.CreateObject("ball");
-		const char *states[] = { "Run", "Idle", "Idle2", "pase", "tackle1" };
-		for (int i = 0; i < 10; ++i) {
-			GameObject &f = s.CreateObject("player");
-			f.GetTransform().SetPosition(Vec3(2.0f * i, 0, 0));
-			const bool keeper = i >= 8;
-			FigureRig::Create(f, keeper ? FigureKind::MatchKeeper : FigureKind::OutfieldPlayer);
-			Animator &a = *f.GetComponent<Animator>();
-			a.Play(keeper ? "gk_idle" : states[i % 5]);
-			a.SetFloat("forward", 0.7f);
-			HeadLook &look = f.AddComponent<HeadLook>();
-			look.target = &ball.GetTransform();
-			look.isLooking = true;
-		}
-	});
+	SceneManager::Register("bench-rigs", 911, [&](Scene &s) { BuildTenRigs(s); });
 	e.StartScene("bench-rigs");
 	e.Frame(1.0f / 60.0f);
 	for (auto _ : state) {
@@ -122,5 +128,23 @@ void BM_PoseTenRigs(benchmark::State &state) {
 	}
 }
 BENCHMARK(BM_PoseTenRigs)->Unit(benchmark::kMicrosecond);
+
+// The same with every bone filled in afterwards, as drawing the figures reads them all.
+void BM_PoseTenRigsEveryBone(benchmark::State &state) {
+	Log::SetConsoleEnabled(false);
+	Engine e;
+	AnimatorService &anim = e.AddService<AnimatorService>();
+	std::vector<FigureRig *> rigs;
+	SceneManager::Register("bench-rigs-drawn", 912, [&](Scene &s) { rigs = BuildTenRigs(s); });
+	e.StartScene("bench-rigs-drawn");
+	e.Frame(1.0f / 60.0f);
+	for (auto _ : state) {
+		anim.Animate(1.0f / 60.0f);
+		for (FigureRig *r : rigs) {
+			r->SettleBones();
+		}
+	}
+}
+BENCHMARK(BM_PoseTenRigsEveryBone)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -10,6 +10,12 @@ namespace engine {
 
 namespace {
 const std::string kNoState;
+
+// Unique over every animator of the run, so a reader's cache cannot mistake one for another.
+uint32_t NextControllerSerial() {
+	static uint32_t last = 0;
+	return ++last;
+}
 }
 
 Animator::Animator(AnimatorControllerPtr c) { SetController(std::move(c)); }
@@ -40,6 +46,7 @@ void Animator::SetController(AnimatorControllerPtr c) {
 	const AnimatorControllerPtr old = controller;	// keeps the old states alive while we look at them
 	const std::string keep = current ? current->name : std::string();
 	controller = std::move(c);
+	controllerSerial = NextControllerSerial();
 	ResetParameters(old.get());
 	previous = nullptr;
 	blendDuration = blendElapsed = 0.0f;

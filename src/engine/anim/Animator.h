@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -69,6 +70,11 @@ public:
 	int					GetInt(std::string_view name) const;
 	bool				GetBool(std::string_view name) const;
 	bool				HasParameter(std::string_view name) const;
+	// Parameters by their place in the controller, for readers that look a name up once: the
+	// place holds while ControllerSerial() stays (it is new with every controller set on any animator).
+	int					FindParameter(std::string_view name) const { return ParameterIndex(name); }
+	float				ParameterValue(int index) const { return values[static_cast<size_t>(index)]; }
+	uint32_t			ControllerSerial() const { return controllerSerial; }
 
 	// The pose the rig blends from after a change of state: the previous state frozen at the time it
 	// was left, weighted 1 - BlendWeight().
@@ -103,6 +109,7 @@ private:
 	float				blendElapsed = 0.0f;
 	std::vector<float>	values;					// parameter values, in the controller's order
 	mutable std::vector<std::string> warned;
+	uint32_t			controllerSerial = 0;
 	bool				registered = false;
 };
 

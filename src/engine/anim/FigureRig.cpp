@@ -42,6 +42,7 @@ void FigureRig::OnEnable() {
 }
 
 void FigureRig::OnDisable() {
+	SettleBones();
 	if (AnimatorService *s = AnimatorService::Current(); s && registered) {
 		s->Unregister(*this);
 	}
@@ -84,28 +85,51 @@ Transform *FigureRig::FindBone(std::string_view name) const {
 	return nullptr;
 }
 
-PoseInput FigureRig::ReadInput(const Animator &a) const {
+PoseInput FigureRig::ReadInput(const Animator &a) {
+	InputSlots &slots = inputSlots;
+	if (slots.serial != a.ControllerSerial()) {
+		slots.serial = a.ControllerSerial();
+		slots.forward = a.FindParameter("forward");
+		slots.turn = a.FindParameter("turn");
+		slots.direction = a.FindParameter("direction");
+		slots.distance = a.FindParameter("distance");
+		slots.height = a.FindParameter("height");
+	}
 	PoseInput in;
-	auto read = [&](const char *name, float &out) {
-		if (a.HasParameter(name)) {
-			out = a.GetFloat(name);
+	auto read = [&](int slot, float &out) {
+		if (slot >= 0) {
+			out = a.ParameterValue(slot);
 		}
 	};
-	read("forward", in.forward);
-	read("turn", in.turn);
-	read("direction", in.direction);
-	read("distance", in.distance);
-	read("height", in.height);
+	read(slots.forward, in.forward);
+	read(slots.turn, in.turn);
+	read(slots.direction, in.direction);
+	read(slots.distance, in.distance);
+	read(slots.height, in.height);
 	return in;
 }
 
-Pose FigureRig::Evaluate(std::string_view state, float normalizedTime, const PoseInput &in) const {
-	const AnimationClipDef *clip = GetAnimationSet(kind).Find(state);
+const AnimationClipDef *FigureRig::ClipOf(const Animator &a, const AnimatorState &state) {
+	for (const ClipSlot &c : clipSlots) {
+		if (c.state == &state && c.serial == a.ControllerSerial() && c.kind == kind) {
+			return c.clip;
+		}
+	}
+	clipSlots[1] = clipSlots[0];
+	clipSlots[0] = { a.ControllerSerial(), &state, kind, GetAnimationSet(kind).Find(state.name) };
+	return clipSlots[0].clip;
+}
+
+Pose FigureRig::EvaluateClip(const AnimationClipDef *clip, float normalizedTime, const PoseInput &in) const {
 	if (!clip) {
 		return Pose{};
 	}
 	const float t = clip->loop ? normalizedTime - std::floor(normalizedTime) : math::Clamp01(normalizedTime);
 	return clip->pose(t, in);
+}
+
+Pose FigureRig::Evaluate(std::string_view state, float normalizedTime, const PoseInput &in) const {
+	return EvaluateClip(GetAnimationSet(kind).Find(state), normalizedTime, in);
 }
 
 void FigureRig::ApplyAnimator() {
@@ -114,27 +138,153 @@ void FigureRig::ApplyAnimator() {
 		return;		// a stopped animator leaves the figure frozen where it was
 	}
 	const PoseInput in = ReadInput(*a);
-	Pose p = Evaluate(a->CurrentState()->name, a->NormalizedTime(), in);
+	Pose p = EvaluateClip(ClipOf(*a, *a->CurrentState()), a->NormalizedTime(), in);
 	if (const AnimatorState *prev = a->PreviousState()) {
-		const Pose from = Evaluate(prev->name, a->PreviousNormalizedTime(), in);
+		const Pose from = EvaluateClip(ClipOf(*a, *prev), a->PreviousNormalizedTime(), in);
 		p = Lerp(from, p, math::SmoothStep(0.0f, 1.0f, a->BlendWeight()));
 	}
 	ApplyPose(p);
 }
 
+// Only a rig the service poses every frame leaves its bones waiting: it fills them in when it
+// stops (OnDisable), so no bone ever waits for a rig that is gone. Reaching hands need the posed
+// arms at once.
 void FigureRig::ApplyPose(const Pose &p) {
 	BuildBones();
 	pose = p;
+	posedRootOffset = rootOffset;
 	posedFrame = Time::FrameCount();
-	const BoneRotations r = Resolve(p);
-	for (int i = 0; i < kBoneCount; ++i) {
-		Transform *bone = bones[static_cast<size_t>(i)];
-		const Vec3 offset = GetBoneInfo(static_cast<BoneId>(i)).offset;
-		bone->SetLocalPosition(i == 0 ? offset + r.hipsOffset + rootOffset : offset);
-		bone->SetLocalRotation(r.local[static_cast<size_t>(i)]);
+	look = Look{};
+	trunkKnown[0] = trunkKnown[1] = false;
+	for (Transform *bone : bones) {
+		bone->FillLater(this);
+	}
+	if (!registered || handGoals[0].weight > 0.0f || handGoals[1].weight > 0.0f) {
+		SettleBones();
 	}
 	ReachFor(Side::Left, handGoals[0]);
 	ReachFor(Side::Right, handGoals[1]);
+}
+
+void FigureRig::SettleBones() {
+	for (int i = 0; i < kBoneCount; ++i) {
+		if (Transform *bone = bones[static_cast<size_t>(i)]; bone && bone->FillPending()) {
+			bone->FillLater(nullptr);
+			FillBone(i);
+		}
+	}
+}
+
+void FigureRig::Fill(Transform &bone) {
+	for (int i = 0; i < kBoneCount; ++i) {
+		if (bones[static_cast<size_t>(i)] == &bone) {
+			FillBone(i);
+			return;
+		}
+	}
+}
+
+// Hips and spine are asked for twice when the head looks: by the look and by the bones.
+Quat FigureRig::PoseTurn(BoneId bone) {
+	const int trunk = bone == BoneId::Hips ? 0 : bone == BoneId::Spine ? 1 : -1;
+	if (trunk < 0) {
+		return BoneRotation(pose, bone);
+	}
+	if (!trunkKnown[trunk]) {
+		trunkTurns[trunk] = BoneRotation(pose, bone);
+		trunkKnown[trunk] = true;
+	}
+	return trunkTurns[trunk];
+}
+
+void FigureRig::FillBone(int index) {
+	const BoneId id = static_cast<BoneId>(index);
+	Transform &bone = *bones[static_cast<size_t>(index)];
+	const Vec3 offset = GetBoneInfo(id).offset;
+	bone.SetLocalPosition(index == 0 ? offset + pose.root + posedRootOffset : offset);
+	bone.SetLocalRotation(PoseTurn(id));
+	if ((id == BoneId::Spine && look.spineWaits) || (id == BoneId::Head && look.headWaits)) {
+		GiveLook(id);
+	}
+}
+
+// Yaw relative to where the body faces in its pose, so a spinning figure does not wring its neck.
+bool FigureRig::LookAngles(const Vec3 &toTarget, const LookLimits &limits, float weight, float &yaw, float &pitch) const {
+	const Vec3 &local = toTarget;
+	const float flat = std::sqrt(local.x * local.x + local.z * local.z);
+	if (flat < 1e-4f && std::fabs(local.y) < 1e-4f) {
+		return false;
+	}
+	const float bodyYaw = pose.yaw + pose.twist;
+	yaw = math::Clamp(math::DeltaAngle(bodyYaw, std::atan2(local.x, local.z) * math::kRad2Deg), -limits.maxYaw, limits.maxYaw) * weight;
+	pitch = math::Clamp(-std::atan2(local.y, flat) * math::kRad2Deg, -limits.maxPitch, limits.maxPitch) * weight;
+	return true;
+}
+
+void FigureRig::TurnSpine(float yaw, float share) {
+	Transform &spine = *Bone(BoneId::Spine);
+	spine.SetLocalRotation(math::AngleAxis(yaw * share, Vec3(0, 1, 0)) * spine.LocalRotation());
+}
+
+void FigureRig::TurnHead(float yaw, float pitch, float share) {
+	Transform &head = *Bone(BoneId::Head);
+	head.SetLocalRotation(math::AngleAxis(yaw * (1.0f - share), Vec3(0, 1, 0)) * head.LocalRotation() * math::AngleAxis(pitch, Vec3(1, 0, 0)));
+}
+
+void FigureRig::LookTowards(const Vec3 &worldTarget, const LookLimits &limits, float weight) {
+	BuildBones();
+	const Transform &root = GetTransform();
+	Transform &hips = *Bone(BoneId::Hips), &spine = *Bone(BoneId::Spine), &head = *Bone(BoneId::Head);
+	const float share = math::Clamp01(limits.spineShare);
+	// A second look in the same pose goes on top of the first, which is given to the bones now.
+	const bool waiting = look.spineWaits || look.headWaits;
+	if (!waiting && !root.Parent() && hips.FillPending() && spine.FillPending() && head.FillPending() &&
+		hips.Parent() == &root && spine.Parent() == &hips && head.Parent() == &spine) {
+		look = Look{};
+		look.target = worldTarget;
+		look.limits = limits;
+		look.weight = weight;
+		look.rootPosition = root.LocalPosition();
+		look.rootRotation = root.LocalRotation();
+		look.rootScale = root.LocalScale();
+		look.hipsScale = hips.LocalScale();
+		look.spineScale = spine.LocalScale();
+		look.spineWaits = look.headWaits = true;
+		return;
+	}
+	float yaw = 0.0f, pitch = 0.0f;
+	if (LookAngles(root.InverseTransformDirection(worldTarget - head.Position()), limits, weight, yaw, pitch)) {
+		TurnSpine(yaw, share);
+		TurnHead(yaw, pitch, share);
+	}
+}
+
+// The head's place is worked out as its transforms would give it at the call: the bones above it
+// then held the pose, the figure the frame kept.
+void FigureRig::GiveLook(BoneId bone) {
+	if (!look.worked) {
+		look.worked = true;
+		const Vec3 hipsAt = GetBoneInfo(BoneId::Hips).offset + pose.root + posedRootOffset;
+		const Quat hipsTurn = glm::normalize(PoseTurn(BoneId::Hips));
+		const Quat spineTurn = glm::normalize(PoseTurn(BoneId::Spine));
+		const Vec3 inSpine = GetBoneInfo(BoneId::Spine).offset + spineTurn * (look.spineScale * GetBoneInfo(BoneId::Head).offset);
+		const Vec3 inHips = hipsAt + hipsTurn * (look.hipsScale * inSpine);
+		const Vec3 headAt = look.rootPosition + look.rootRotation * (look.rootScale * inHips);
+		const Vec3 toTarget = glm::inverse(look.rootRotation) * (look.target - headAt);
+		look.turns = LookAngles(toTarget, look.limits, look.weight, look.yaw, look.pitch);
+	}
+	const float share = math::Clamp01(look.limits.spineShare);
+	if (bone == BoneId::Spine) {
+		look.spineWaits = false;
+		if (look.turns) {
+			TurnSpine(look.yaw, share);
+		}
+	} else {
+		look.headWaits = false;
+		if (look.turns) {
+			TurnHead(look.yaw, look.pitch, share);
+		}
+	}
 }
 
 void FigureRig::SetHandGoal(Side side, const Vec3 &worldTarget, float weight) {

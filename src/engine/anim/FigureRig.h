@@ -9,12 +9,19 @@
 // tip. The animation service poses the rig after the animators advanced (frame stage 6), blending
 // from the previous state's pose while the animator says so; a rig whose animator is switched off
 // keeps its last pose.
+//
+// Posing keeps the pose and leaves each bone to be filled in from it when first used, so a frame
+// nobody looks at a bone (a headless match reads only the hand that holds the ball) costs no bone
+// arithmetic; what a bone reports is the same either way. A rig that stops being posed every frame
+// (switched off, destroyed) fills its bones in first.
 
 #include "engine/anim/AnimationSets.h"
 #include "engine/anim/Pose.h"
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
@@ -22,7 +29,7 @@ namespace engine {
 class Animator;
 class GameObject;
 
-class FigureRig : public Component {
+class FigureRig : public Component, private TransformFiller {
 public:
 	explicit			FigureRig(FigureKind kind = FigureKind::OutfieldPlayer);
 						~FigureRig() override;
@@ -50,6 +57,18 @@ public:
 	// Poses the bones from the animator now (the service does this every frame).
 	void				ApplyAnimator();
 	void				ApplyPose(const Pose &p);
+	// Fills in every bone still waiting for the last pose.
+	void				SettleBones();
+	// Turns spine and head towards a world point on top of the last pose, as a head-look does: the
+	// turn, within the limits (degrees) and scaled by `weight`, is shared between them. A figure at
+	// the top of its hierarchy whose bones wait works it out when its spine or head is first used,
+	// from where it and the point stood at the call; the next pose forgets it.
+	struct LookLimits {
+		float			maxYaw;
+		float			maxPitch;
+		float			spineShare;
+	};
+	void				LookTowards(const Vec3 &worldTarget, const LookLimits &limits, float weight);
 
 	// Hand reach: after each posing the arm bends so the hand moves towards the goal by `weight`
 	// (0 leaves the pose, 1 reaches it as far as the arm allows). Goals stay until changed.
@@ -74,16 +93,62 @@ private:
 		float			weight = 0.0f;
 	};
 
+	// The animator's parameters a pose reads, by their place in its controller.
+	struct InputSlots {
+		uint32_t		serial = ~0u;			// the animator's controller serial they hold for
+		int				forward = -1, turn = -1, direction = -1, distance = -1, height = -1;
+	};
+	// The clip a state plays, kept for the states last asked about.
+	struct ClipSlot {
+		uint32_t		serial = ~0u;
+		const AnimatorState *state = nullptr;
+		FigureKind		kind = FigureKind::Count;
+		const AnimationClipDef *clip = nullptr;
+	};
+
 	void				BuildBones();
-	PoseInput			ReadInput(const Animator &a) const;
+	PoseInput			ReadInput(const Animator &a);
+	const AnimationClipDef *ClipOf(const Animator &a, const AnimatorState &state);
+	Pose				EvaluateClip(const AnimationClipDef *clip, float normalizedTime, const PoseInput &in) const;
 	void				ReachFor(Side side, const HandGoal &goal);
+	bool				LookAngles(const Vec3 &toTarget, const LookLimits &limits, float weight, float &yaw, float &pitch) const;
+	void				TurnSpine(float yaw, float share);
+	void				TurnHead(float yaw, float pitch, float share);
+	void				GiveLook(BoneId bone);
+	Quat				PoseTurn(BoneId bone);
+	void				FillBone(int index);
+	void				Fill(Transform &bone) override;
 
 	FigureKind			kind;
 	std::array<Transform *, kBoneCount> bones{};
 	Pose				pose;
+	Vec3				posedRootOffset = Vec3(0.0f);	// rootOffset when the pose was taken
 	HandGoal			handGoals[2];
 	long				posedFrame = -1;
 	bool				registered = false;
+	// A look asked for while the bones wait, with the frames it is worked out in.
+	struct Look {
+		Vec3			target = Vec3(0.0f);
+		LookLimits		limits{};
+		float			weight = 0.0f;
+		Vec3			rootPosition = Vec3(0.0f);	// the figure's frame at the call
+		Quat			rootRotation = Quat(1, 0, 0, 0);
+		Vec3			rootScale = Vec3(1.0f);
+		Vec3			hipsScale = Vec3(1.0f);
+		Vec3			spineScale = Vec3(1.0f);
+		bool			spineWaits = false;		// the turn is still to be given to the bone
+		bool			headWaits = false;
+		bool			worked = false;
+		bool			turns = false;
+		float			yaw = 0.0f;
+		float			pitch = 0.0f;
+	};
+
+	InputSlots			inputSlots;
+	Look				look;
+	Quat				trunkTurns[2];			// the pose's hips and spine turns, once worked out
+	bool				trunkKnown[2] = {};
+	ClipSlot			clipSlots[2];
 };
 
 } // namespace engine

@@ -66,24 +66,33 @@ Pose Lerp(const Pose &a, const Pose &b, float t) {
 	return p;
 }
 
+Quat BoneRotation(const Pose &p, BoneId bone) {
+	switch (bone) {
+	case BoneId::Hips: return Ry(p.yaw) * Rz(-p.roll) * Rx(p.pitch);
+	case BoneId::Spine: return Ry(p.twist) * Rz(-p.sideBend) * Rx(p.lean);
+	case BoneId::Head: return Ry(p.headYaw) * Rx(p.headPitch);
+	case BoneId::UpperArmLeft: return ArmRotation(p.armLeft, -1.0f);
+	case BoneId::LowerArmLeft: return Rx(-p.armLeft.elbow);
+	case BoneId::HandLeft: return Rx(-p.armLeft.wrist);
+	case BoneId::UpperArmRight: return ArmRotation(p.armRight, 1.0f);
+	case BoneId::LowerArmRight: return Rx(-p.armRight.elbow);
+	case BoneId::HandRight: return Rx(-p.armRight.wrist);
+	case BoneId::ThighLeft: return LegRotation(p.legLeft, -1.0f);
+	case BoneId::ShinLeft: return Rx(p.legLeft.knee);
+	case BoneId::FootLeft: return Rx(-p.legLeft.ankle);
+	case BoneId::ThighRight: return LegRotation(p.legRight, 1.0f);
+	case BoneId::ShinRight: return Rx(p.legRight.knee);
+	case BoneId::FootRight: return Rx(-p.legRight.ankle);
+	case BoneId::Count: break;
+	}
+	return Quat(1, 0, 0, 0);
+}
+
 BoneRotations Resolve(const Pose &p) {
 	BoneRotations r;
-	auto set = [&](BoneId b, const Quat &q) { r.local[static_cast<size_t>(b)] = q; };
-	set(BoneId::Hips, Ry(p.yaw) * Rz(-p.roll) * Rx(p.pitch));
-	set(BoneId::Spine, Ry(p.twist) * Rz(-p.sideBend) * Rx(p.lean));
-	set(BoneId::Head, Ry(p.headYaw) * Rx(p.headPitch));
-	set(BoneId::UpperArmLeft, ArmRotation(p.armLeft, -1.0f));
-	set(BoneId::LowerArmLeft, Rx(-p.armLeft.elbow));
-	set(BoneId::HandLeft, Rx(-p.armLeft.wrist));
-	set(BoneId::UpperArmRight, ArmRotation(p.armRight, 1.0f));
-	set(BoneId::LowerArmRight, Rx(-p.armRight.elbow));
-	set(BoneId::HandRight, Rx(-p.armRight.wrist));
-	set(BoneId::ThighLeft, LegRotation(p.legLeft, -1.0f));
-	set(BoneId::ShinLeft, Rx(p.legLeft.knee));
-	set(BoneId::FootLeft, Rx(-p.legLeft.ankle));
-	set(BoneId::ThighRight, LegRotation(p.legRight, 1.0f));
-	set(BoneId::ShinRight, Rx(p.legRight.knee));
-	set(BoneId::FootRight, Rx(-p.legRight.ankle));
+	for (int i = 0; i < kBoneCount; ++i) {
+		r.local[static_cast<size_t>(i)] = BoneRotation(p, static_cast<BoneId>(i));
+	}
 	r.hipsOffset = p.root;
 	return r;
 }

@@ -74,5 +74,7 @@ struct BoneRotations {
 	Vec3				hipsOffset;
 };
 BoneRotations			Resolve(const Pose &pose);
+// The local rotation of one bone, as Resolve gives it.
+Quat					BoneRotation(const Pose &pose, BoneId bone);
 
 } // namespace engine

@@ -7,6 +7,11 @@ namespace engine {
 
 Transform &Component::GetTransform() const { return gameObject->GetTransform(); }
 
+void Component::Idle(Hook hook) {
+	idleHooks |= hook;
+	gameObject->HooksChanged();
+}
+
 bool Component::IsActiveAndEnabled() const { return enabled && gameObject->ActiveInHierarchy() && !destroyed; }
 
 void Component::SetEnabled(bool on) {
@@ -14,6 +19,7 @@ void Component::SetEnabled(bool on) {
 		return;
 	}
 	enabled = on;
+	gameObject->GetScene().CreationsDue();
 	ActivationChanged(gameObject->ActiveInHierarchy());
 }
 

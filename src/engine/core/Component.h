@@ -16,6 +16,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -65,13 +66,22 @@ public:
 	void				StopRoutine(RoutineId id);
 	void				StopAllRoutines();
 
+	// The steps and handlers the engine calls. One left as this class has it is found out the first
+	// time it runs, and callers may skip it from then on.
+	enum Hook : uint16_t {
+		kFixedUpdate = 1 << 0, kUpdate = 1 << 1, kLateUpdate = 1 << 2,
+		kTriggerEnter = 1 << 3, kTriggerStay = 1 << 4, kTriggerExit = 1 << 5,
+		kCollisionEnter = 1 << 6, kCollisionStay = 1 << 7, kCollisionExit = 1 << 8
+	};
+	bool				MayHandle(Hook hook) const { return !(idleHooks & hook); }
+
 	// Contact handlers, called by the physics service.
-	virtual void		OnTriggerEnter(const Contact &) {}
-	virtual void		OnTriggerStay(const Contact &) {}
-	virtual void		OnTriggerExit(const Contact &) {}
-	virtual void		OnCollisionEnter(const Contact &) {}
-	virtual void		OnCollisionStay(const Contact &) {}
-	virtual void		OnCollisionExit(const Contact &) {}
+	virtual void		OnTriggerEnter(const Contact &) { Idle(kTriggerEnter); }
+	virtual void		OnTriggerStay(const Contact &) { Idle(kTriggerStay); }
+	virtual void		OnTriggerExit(const Contact &) { Idle(kTriggerExit); }
+	virtual void		OnCollisionEnter(const Contact &) { Idle(kCollisionEnter); }
+	virtual void		OnCollisionStay(const Contact &) { Idle(kCollisionStay); }
+	virtual void		OnCollisionExit(const Contact &) { Idle(kCollisionExit); }
 
 protected:
 						Component() = default;
@@ -79,9 +89,9 @@ protected:
 	virtual void		Awake() {}
 	virtual void		OnEnable() {}
 	virtual void		Start() {}
-	virtual void		FixedUpdate() {}
-	virtual void		Update() {}
-	virtual void		LateUpdate() {}
+	virtual void		FixedUpdate() { Idle(kFixedUpdate); }
+	virtual void		Update() { Idle(kUpdate); }
+	virtual void		LateUpdate() { Idle(kLateUpdate); }
 	virtual void		OnDisable() {}
 	virtual void		OnDestroy() {}
 
@@ -93,6 +103,7 @@ private:
 	void				RunStart();
 	void				RunDestroy();
 	void				ActivationChanged(bool wasActive);
+	void				Idle(Hook hook);
 
 	GameObject *		gameObject = nullptr;
 	bool				enabled = true;
@@ -100,6 +111,7 @@ private:
 	bool				started = false;
 	bool				destroyed = false;
 	bool				onEnableCalled = false;	// OnEnable has run with no OnDisable since
+	uint16_t			idleHooks = 0;			// hooks found left as this class has them
 };
 
 } // namespace engine

@@ -11,11 +11,51 @@ GameObject::GameObject(Scene &scene, std::string name, uint64_t serial)
 
 GameObject::~GameObject() = default;
 
+// Types are told apart by the address of their type_info: a type with two would only get two
+// entries, both right.
+GameObject::Lookup &GameObject::LookupOf(const std::type_info &type) const {
+	for (Lookup &l : lookups) {
+		if (l.type == &type) {
+			return l;
+		}
+	}
+	lookups.push_back({ &type, nullptr, nullptr, false });
+	return lookups.back();
+}
+
+void GameObject::KnowHooks() const {
+	hooks = 0;
+	for (const auto &c : components) {
+		hooks |= static_cast<uint16_t>(~c->idleHooks);
+	}
+	hooksKnown = true;
+}
+
+const std::vector<Component *> &GameObject::Handlers(Component::Hook hook) const {
+	if (handlersHook != hook) {
+		handlers.clear();
+		for (const auto &c : components) {
+			if (c->MayHandle(hook)) {
+				handlers.push_back(c.get());
+			}
+		}
+		handlersHook = hook;
+	}
+	return handlers;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
+	lookups.clear();
+	HooksChanged();
 	c->gameObject = this;
 	Component &ref = *c;
 	components.push_back(std::move(c));
 	scene.Enqueue(ref);
+}
+
+void GameObject::SetName(std::string n) {
+	name = std::move(n);
+	scene.ObjectsChanged();
 }
 
 void GameObject::SetActive(bool on) {
@@ -36,6 +76,7 @@ void GameObject::RefreshActive() {
 	}
 	const bool was = activeInHierarchy;
 	activeInHierarchy = now;
+	scene.CreationsDue();
 	for (size_t i = 0; i < components.size(); ++i) {
 		components[i]->ActivationChanged(was);
 	}
@@ -63,8 +104,17 @@ void GameObject::RemoveComponent(Component &component) {
 		component.RunDestroy();
 	}
 	std::erase_if(scene.pending, [&](Component *c) { return c == &component; });
-	std::erase_if(components, [&](const auto &c) { return c.get() == &component; });
-	scene.ComponentsChanged();
+	for (auto it = components.begin(); it != components.end(); ++it) {
+		if (it->get() == &component) {
+			std::unique_ptr<Component> gone = std::move(*it);
+			components.erase(it);
+			lookups.clear();
+			HooksChanged();
+			scene.ComponentsChanged();
+			scene.Discard(std::move(gone));
+			return;
+		}
+	}
 }
 
 GameObject *GameObject::Find(std::string_view n) { return Scene::Current() ? Scene::Current()->Find(n) : nullptr; }

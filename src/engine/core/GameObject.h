@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -22,7 +23,7 @@ public:
 	GameObject &		operator=(const GameObject &) = delete;
 
 	const std::string &	Name() const { return name; }
-	void				SetName(std::string n) { name = std::move(n); }
+	void				SetName(std::string n);
 	const std::string &	Tag() const { return tag; }
 	void				SetTag(std::string t) { tag = std::move(t); }
 	bool				CompareTag(std::string_view t) const { return tag == t; }
@@ -51,14 +52,22 @@ public:
 							Attach(std::move(c));
 							return ref;
 						}
+	// The first live component of a type (or interface). Answers are kept per type until a
+	// component comes or goes, so game code may ask every frame without paying for the casts.
 	template <typename T>
 	T *					GetComponent() const {
-							for (const auto &c : components) {
-								if (auto *t = dynamic_cast<T *>(c.get()); t && !c->destroyed) {
-									return t;
+							Lookup &l = LookupOf(typeid(T));
+							if (!l.known || (l.component && l.component->destroyed)) {
+								l = { l.type, nullptr, nullptr, true };
+								for (const auto &c : components) {
+									if (auto *t = dynamic_cast<T *>(c.get()); t && !c->destroyed) {
+										l.component = c.get();
+										l.cast = t;
+										break;
+									}
 								}
 							}
-							return nullptr;
+							return static_cast<T *>(l.cast);
 						}
 	template <typename T>
 	std::vector<T *>	GetComponents() const {
@@ -77,6 +86,16 @@ public:
 	template <typename T>
 	T *					GetComponentInParent() const;
 	const std::vector<std::unique_ptr<Component>> &Components() const { return components; }
+	// Whether some component may do something in a step or handler (see Component::MayHandle).
+	bool				MayHandle(Component::Hook hook) const {
+							if (!hooksKnown) {
+								KnowHooks();
+							}
+							return (hooks & hook) != 0;
+						}
+	// The components that may, in order; kept for the hook last asked about until one comes, goes
+	// or turns out idle.
+	const std::vector<Component *> &Handlers(Component::Hook hook) const;
 
 	// Finders over every live object, in creation order.
 	static GameObject *	Find(std::string_view name);
@@ -91,6 +110,16 @@ private:
 	friend class Transform;
 	friend class Scene;
 	friend class Component;
+
+	struct Lookup {
+		const std::type_info *type;
+		Component *		component;		// null: none of the type
+		void *			cast;			// the component as the asked type
+		bool			known;
+	};
+	Lookup &			LookupOf(const std::type_info &type) const;
+	void				KnowHooks() const;
+	void				HooksChanged() { hooksKnown = false; handlersHook = 0; }
 
 	void				Attach(std::unique_ptr<Component> c);
 	void				OnParentChanged();
@@ -108,6 +137,11 @@ private:
 	bool				persistent = false;
 	bool				destroyed = false;
 	std::vector<std::unique_ptr<Component>> components;
+	mutable std::vector<Lookup> lookups;
+	mutable uint16_t	hooks = 0;				// hooks some component may handle
+	mutable bool		hooksKnown = false;
+	mutable uint16_t	handlersHook = 0;		// the hook `handlers` are for; 0: none
+	mutable std::vector<Component *> handlers;
 };
 
 template <typename T>

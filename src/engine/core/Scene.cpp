@@ -29,6 +29,7 @@ bool Scene::Live(const Component &c) { return !c.destroyed && !c.gameObject->Des
 
 GameObject &Scene::CreateObject(std::string objectName, GameObject *parent) {
 	objects.push_back(std::make_unique<GameObject>(*this, std::move(objectName), nextSerial++));
+	ObjectsChanged();
 	GameObject &o = *objects.back();
 	if (parent) {
 		o.GetTransform().SetParent(&parent->GetTransform(), false);
@@ -40,10 +41,23 @@ int Scene::ObjectCount() const {
 	return static_cast<int>(std::count_if(objects.begin(), objects.end(), [](const auto &o) { return !o->Destroyed(); }));
 }
 
+const std::vector<GameObject *> &Scene::Named(std::string_view objectName) const {
+	static const std::vector<GameObject *> none;
+	if (namesGeneration != objectGeneration) {
+		names.clear();
+		for (const auto &o : objects) {
+			names[o->Name()].push_back(o.get());
+		}
+		namesGeneration = objectGeneration;
+	}
+	const auto it = names.find(objectName);
+	return it == names.end() ? none : it->second;
+}
+
 GameObject *Scene::Find(std::string_view objectName) const {
-	for (const auto &o : objects) {
-		if (!o->Destroyed() && o->ActiveInHierarchy() && o->Name() == objectName) {
-			return o.get();
+	for (GameObject *o : Named(objectName)) {
+		if (!o->Destroyed() && o->ActiveInHierarchy()) {
+			return o;
 		}
 	}
 	return nullptr;
@@ -69,6 +83,11 @@ std::vector<GameObject *> Scene::FindAllWithTag(std::string_view tag) const {
 }
 
 void Scene::RunCreations() {
+	// Waiting components only move on when something changed since the last stage.
+	if (!creationsDue) {
+		return;
+	}
+	creationsDue = false;
 	// Awake may create further objects; they are taken in the next pass of the same stage.
 	for (int pass = 0; pass < 16 && !pending.empty(); ++pass) {
 		std::vector<Component *> batch;
@@ -90,6 +109,7 @@ void Scene::RunCreations() {
 			}
 			if (c->enabled && !c->started && !c->destroyed && c->gameObject->ActiveInHierarchy()) {
 				c->RunStart();
+				++stepGeneration;
 				progressed = true;
 			}
 			if (!c->started && !c->destroyed) {
@@ -98,32 +118,64 @@ void Scene::RunCreations() {
 		}
 		pending.insert(pending.begin(), waiting.begin(), waiting.end());
 		if (!progressed) {
-			break;
+			return;
 		}
 	}
+	creationsDue = !pending.empty();	// out of passes: the next frame goes on
 }
 
-template <typename Step>
-void Scene::ForEachRunning(Step step) {
-	// Objects created during the stage wait for their creation step next frame.
-	const size_t count = objects.size();
-	for (size_t i = 0; i < count; ++i) {
-		GameObject &o = *objects[i];
-		if (o.Destroyed() || !o.ActiveInHierarchy()) {
-			continue;
-		}
-		for (size_t j = 0; j < o.components.size(); ++j) {
-			Component &c = *o.components[j];
-			if (c.started && c.enabled && !c.destroyed && o.ActiveInHierarchy()) {
-				step(c);
+void Scene::Rebuild(StepList &list, Component::Hook hook) {
+	list.components.clear();
+	for (const auto &o : objects) {
+		for (const auto &c : o->components) {
+			if (c->started && c->MayHandle(hook)) {
+				list.components.push_back(c.get());
 			}
 		}
 	}
+	list.generation = stepGeneration;
 }
 
-void Scene::RunFixedUpdate() { ForEachRunning([](Component &c) { c.FixedUpdate(); }); }
-void Scene::RunUpdate() { ForEachRunning([](Component &c) { c.Update(); }); }
-void Scene::RunLateUpdate() { ForEachRunning([](Component &c) { c.LateUpdate(); }); }
+template <typename Step>
+void Scene::ForEachRunning(StepList &list, Component::Hook hook, Step step) {
+	if (list.generation != stepGeneration) {
+		Rebuild(list, hook);
+	}
+	// Objects created during the stage wait for their creation step next frame; components removed
+	// during it stay allocated until it ends. An object is looked at when its turn comes, as one.
+	++stepping;
+	const GameObject *current = nullptr;
+	bool skip = false;
+	const size_t count = list.components.size();
+	for (size_t i = 0; i < count; ++i) {
+		Component &c = *list.components[i];
+		const GameObject &o = *c.gameObject;
+		if (&o != current) {
+			current = &o;
+			skip = o.Destroyed() || !o.ActiveInHierarchy();
+		}
+		if (skip || !c.started || !c.enabled || c.destroyed || !o.ActiveInHierarchy()) {
+			continue;
+		}
+		step(c);
+		if (!c.MayHandle(hook)) {
+			list.generation = ~0ull;
+		}
+	}
+	if (--stepping == 0) {
+		discarded.clear();
+	}
+}
+
+void Scene::RunFixedUpdate() { ForEachRunning(fixedSteps, Component::kFixedUpdate, [](Component &c) { c.FixedUpdate(); }); }
+void Scene::RunUpdate() { ForEachRunning(frameSteps, Component::kUpdate, [](Component &c) { c.Update(); }); }
+void Scene::RunLateUpdate() { ForEachRunning(lateSteps, Component::kLateUpdate, [](Component &c) { c.LateUpdate(); }); }
+
+void Scene::Discard(std::unique_ptr<Component> c) {
+	if (stepping > 0) {
+		discarded.push_back(std::move(c));
+	}
+}
 
 void Scene::DestroyLater(GameObject &object, float delay) {
 	if (delay <= 0.0f) {
@@ -163,7 +215,8 @@ void Scene::FlushDestroyed() {
 			DestroyNow(*o);
 		}
 		std::erase_if(objects, [&](const auto &o) { return std::find(doomed.begin(), doomed.end(), o.get()) != doomed.end(); });
-		++componentGeneration;
+		ComponentsChanged();
+		ObjectsChanged();
 	}
 }
 

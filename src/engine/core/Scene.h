@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scheduler.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ public:
 	const std::vector<std::unique_ptr<GameObject>> &Objects() const { return objects; }
 	int					ObjectCount() const;
 
+	// Every object of a name not yet gone (destroyed ones until the frame ends), in creation order.
+	const std::vector<GameObject *> &Named(std::string_view objectName) const;
 	GameObject *		Find(std::string_view objectName) const;
 	GameObject *		FindWithTag(std::string_view tag) const;
 	std::vector<GameObject *> FindAllWithTag(std::string_view tag) const;
@@ -73,8 +76,12 @@ private:
 	friend class GameObject;
 	friend class Component;
 
-	void				Enqueue(Component &c) { pending.push_back(&c); ++componentGeneration; }
-	void				ComponentsChanged() { ++componentGeneration; }
+	void				Enqueue(Component &c) { pending.push_back(&c); ComponentsChanged(); creationsDue = true; }
+	void				ComponentsChanged() { ++componentGeneration; ++stepGeneration; }
+	void				ObjectsChanged() { ++objectGeneration; }
+	// Something a waiting component may be waiting for changed (an activation, an enabled flag).
+	void				CreationsDue() { creationsDue = true; }
+	void				Discard(std::unique_ptr<Component> c);
 
 	struct Match {
 		Component *		component;
@@ -101,8 +108,15 @@ private:
 							}
 							return cache.matches;
 						}
+	// The started components one step stage calls, in creation order of their objects; rebuilt when
+	// components come, start or go, or when some turned out to leave the step as the base class has it.
+	struct StepList {
+		uint64_t		generation = ~0ull;
+		std::vector<Component *> components;
+	};
 	template <typename Step>
-	void				ForEachRunning(Step step);
+	void				ForEachRunning(StepList &list, Component::Hook hook, Step step);
+	void				Rebuild(StepList &list, Component::Hook hook);
 	void				DestroyNow(GameObject &object);
 
 	struct TimedDestroy {
@@ -119,7 +133,20 @@ private:
 	uint64_t			nextSerial = 1;
 	bool				anyDestroyed = false;
 	uint64_t			componentGeneration = 0;
+	uint64_t			stepGeneration = 0;			// also counts starts
+	bool				creationsDue = false;		// a creation stage could make progress
+	int					stepping = 0;				// step stages under way
+	StepList			fixedSteps, frameSteps, lateSteps;
+	std::vector<std::unique_ptr<Component>> discarded;	// removed during a step stage, freed after it
 	mutable std::unordered_map<std::type_index, TypeCache> typeCaches;
+	// Objects by name, rebuilt when objects come, go or are renamed.
+	struct NameHash {
+		using is_transparent = void;
+		size_t			operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+	};
+	uint64_t			objectGeneration = 0;
+	mutable uint64_t	namesGeneration = ~0ull;
+	mutable std::unordered_map<std::string, std::vector<GameObject *>, NameHash, std::equal_to<>> names;
 };
 
 } // namespace engine

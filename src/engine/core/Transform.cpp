@@ -8,16 +8,37 @@
 
 namespace engine {
 
+// The filler is forgotten first, so that it may set the pose through the ordinary setters.
+void Transform::SettleNow() const {
+	TransformFiller *f = filler;
+	filler = nullptr;
+	f->Fill(const_cast<Transform &>(*this));
+}
+
+uint64_t Transform::ChangeStamp() const {
+	uint64_t latest = 0;
+	for (const Transform *t = this; t; t = t->parent) {
+		if (t->filler) {
+			return ++clock;
+		}
+		latest = std::max(latest, t->stamp);
+	}
+	return latest;
+}
+
 Mat4 Transform::LocalToWorld() const {
+	Settle();
 	Mat4 m = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) * glm::scale(Mat4(1.0f), localScale);
 	return parent ? parent->LocalToWorld() * m : m;
 }
 
 Vec3 Transform::Position() const {
+	Settle();
 	return parent ? parent->TransformPoint(localPosition) : localPosition;
 }
 
 Quat Transform::Rotation() const {
+	Settle();
 	return parent ? parent->Rotation() * localRotation : localRotation;
 }
 
@@ -26,10 +47,12 @@ Vec3 Transform::LossyScale() const {
 }
 
 void Transform::SetPosition(const Vec3 &p) {
+	Changing();
 	localPosition = parent ? parent->InverseTransformPoint(p) : p;
 }
 
 void Transform::SetRotation(const Quat &q) {
+	Changing();
 	localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * q : q);
 }
 
@@ -41,6 +64,7 @@ void Transform::LookAt(const Vec3 &worldTarget, const Vec3 &worldUp) {
 }
 
 void Transform::Rotate(const Vec3 &eulerDegrees, Space space) {
+	Changing();
 	const Quat r = math::Euler(eulerDegrees);
 	if (space == Space::Self) {
 		localRotation = glm::normalize(localRotation * r);
@@ -50,6 +74,7 @@ void Transform::Rotate(const Vec3 &eulerDegrees, Space space) {
 }
 
 void Transform::Rotate(const Vec3 &axis, float degrees, Space space) {
+	Changing();
 	const Quat r = math::AngleAxis(degrees, axis);
 	if (space == Space::Self) {
 		localRotation = glm::normalize(localRotation * r);
@@ -69,11 +94,13 @@ void Transform::Translate(const Vec3 &delta, Space space) {
 }
 
 Vec3 Transform::TransformPoint(const Vec3 &local) const {
+	Settle();
 	const Vec3 p = localPosition + localRotation * (localScale * local);
 	return parent ? parent->TransformPoint(p) : p;
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3 &world) const {
+	Settle();
 	const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
 	const Vec3 s(localScale.x != 0 ? localScale.x : 1, localScale.y != 0 ? localScale.y : 1,
 				 localScale.z != 0 ? localScale.z : 1);
@@ -81,11 +108,13 @@ Vec3 Transform::InverseTransformPoint(const Vec3 &world) const {
 }
 
 Vec3 Transform::TransformVector(const Vec3 &local) const {
+	Settle();
 	const Vec3 v = localRotation * (localScale * local);
 	return parent ? parent->TransformVector(v) : v;
 }
 
 Vec3 Transform::InverseTransformVector(const Vec3 &world) const {
+	Settle();
 	const Vec3 inParent = parent ? parent->InverseTransformVector(world) : world;
 	const Vec3 s(localScale.x != 0 ? localScale.x : 1, localScale.y != 0 ? localScale.y : 1,
 				 localScale.z != 0 ? localScale.z : 1);
@@ -93,9 +122,11 @@ Vec3 Transform::InverseTransformVector(const Vec3 &world) const {
 }
 
 void Transform::SetParent(Transform *newParent, bool keepWorldPose) {
+	Settle();
 	if (newParent == parent || newParent == this || (newParent && newParent->IsChildOf(*this))) {
 		return;
 	}
+	Changing();
 	const Vec3 worldPos = Position();
 	const Quat worldRot = Rotation();
 	const Vec3 worldScale = LossyScale();

@@ -3,14 +3,27 @@
 
 #include "engine/core/MathUtil.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
 class GameObject;
+class Transform;
 
 enum class Space { Self, World };
+
+// TransformFiller: works out the local position and rotation of transforms posed on demand (a
+// figure's bones), the first time anything reads or writes one after it was left pending. The
+// scale stays the transform's own.
+class TransformFiller {
+public:
+	virtual void		Fill(Transform &t) = 0;
+
+protected:
+						~TransformFiller() = default;
+};
 
 class Transform {
 public:
@@ -21,14 +34,29 @@ public:
 	GameObject &		Object() const { return owner; }
 
 	// Local frame.
-	const Vec3 &		LocalPosition() const { return localPosition; }
-	const Quat &		LocalRotation() const { return localRotation; }
-	const Vec3 &		LocalScale() const { return localScale; }
-	void				SetLocalPosition(const Vec3 &p) { localPosition = p; }
-	void				SetLocalRotation(const Quat &q) { localRotation = glm::normalize(q); }
-	void				SetLocalScale(const Vec3 &s) { localScale = s; }
-	Vec3				LocalEulerAngles() const { return math::ToEuler(localRotation); }
-	void				SetLocalEulerAngles(const Vec3 &deg) { localRotation = math::Euler(deg); }
+	const Vec3 &		LocalPosition() const { Settle(); return localPosition; }
+	const Quat &		LocalRotation() const { Settle(); return localRotation; }
+	const Vec3 &		LocalScale() const { return localScale; }	// never left to a filler
+	void				SetLocalPosition(const Vec3 &p) { Changing(); localPosition = p; }
+	void				SetLocalRotation(const Quat &q) { Changing(); localRotation = glm::normalize(q); }
+	void				SetLocalScale(const Vec3 &s) { Changing(); localScale = s; }
+	Vec3				LocalEulerAngles() const { Settle(); return math::ToEuler(localRotation); }
+	void				SetLocalEulerAngles(const Vec3 &deg) { Changing(); localRotation = math::Euler(deg); }
+
+	// Leaves the local pose to `filler` until this transform is next used; then the filler sets it
+	// and whoever asked sees the result. Settle fills it in at once.
+	void				FillLater(TransformFiller *f) { filler = f; }
+	bool				FillPending() const { return filler != nullptr; }
+
+	// When this transform or one above it last changed, on a clock that only goes forward: a
+	// caller that kept the value knows the world pose is the one it saw while the value holds.
+	// A pose still to be filled in counts as changing.
+	uint64_t			ChangeStamp() const;
+	void				Settle() const {
+							if (filler) [[unlikely]] {
+								SettleNow();
+							}
+						}
 
 	// World frame.
 	Vec3				Position() const;
@@ -74,12 +102,21 @@ public:
 	void				DetachChildren();
 
 private:
+	void				SettleNow() const;
+	void				Changing() {
+							Settle();
+							stamp = ++clock;
+						}
+
 	GameObject &		owner;
 	Vec3				localPosition = Vec3(0.0f);
 	Quat				localRotation = Quat(1, 0, 0, 0);
 	Vec3				localScale = Vec3(1.0f);
 	Transform *			parent = nullptr;
 	std::vector<Transform *> children;
+	mutable TransformFiller *filler = nullptr;
+	uint64_t			stamp = 0;
+	static inline uint64_t clock = 0;
 };
 
 } // namespace engine

@@ -9,15 +9,21 @@ namespace engine {
 
 namespace {
 
-// Every collider ever made has a slot by id (ids are never reused), so a lookup is an index.
+// Every collider ever made has a slot by id (ids are never reused, 0 is none), so a lookup is an
+// index. Contact delivery looks ids up all the time: the registry is a plain pointer, made by the
+// first collider and kept to the end of the run.
+constinit std::vector<Collider *> *gRegistry = nullptr;
+
 std::vector<Collider *> &Registry() {
-	static std::vector<Collider *> registry(1, nullptr);
-	return registry;
+	if (!gRegistry) {
+		gRegistry = new std::vector<Collider *>(1, nullptr);
+	}
+	return *gRegistry;
 }
 
 } // namespace
 
-Collider *FindColliderById(uint32_t id) { return id < Registry().size() ? Registry()[id] : nullptr; }
+Collider *FindColliderById(uint32_t id) { return gRegistry && id < gRegistry->size() ? (*gRegistry)[id] : nullptr; }
 
 Collider::Collider(ColliderShape s) : shape(s), id(static_cast<uint32_t>(Registry().size())) { Registry().push_back(this); }
 

@@ -17,6 +17,15 @@ constexpr float kContactOffset = 0.01f;
 
 uint64_t PairKey(uint32_t a, uint32_t b) { return (uint64_t(a) << 32) | b; }
 
+Component::Hook HandlerOf(ContactPhase phase, bool trigger) {
+	switch (phase) {
+	case ContactPhase::Enter: return trigger ? Component::kTriggerEnter : Component::kCollisionEnter;
+	case ContactPhase::Stay: return trigger ? Component::kTriggerStay : Component::kCollisionStay;
+	case ContactPhase::Exit: break;
+	}
+	return trigger ? Component::kTriggerExit : Component::kCollisionExit;
+}
+
 } // namespace
 
 bool TriggerAwareDispatcher::IsTrigger(const btCollisionObject *o) {
@@ -35,9 +44,13 @@ ContactPair &PhysicsWorldImpl::PairFor(Collider &c0, Collider &c1, bool trigger,
 	Collider &a = swapped ? c1 : c0;
 	Collider &b = swapped ? c0 : c1;
 	const uint64_t key = PairKey(a.Id(), b.Id());
-	for (ContactPair &cp : scratch) {
-		if (cp.key == key) {
-			return cp;
+	// Solid pairs come up once per contact point. A trigger pair comes up once: each collider has
+	// one shape in one collision object, and Bullet lists a pair of objects once.
+	if (!trigger) {
+		for (ContactPair &cp : scratch) {
+			if (cp.key == key) {
+				return cp;
+			}
 		}
 	}
 	ContactPair cp;
@@ -112,7 +125,37 @@ int ShapesOf(const btCollisionObject *o, const PhysicsBody *body, SideShape out[
 
 } // namespace
 
+// A body or collider in several trigger pairs has its shapes worked out once per step.
+const std::vector<OverlapPart> &PhysicsWorldImpl::OverlapPartsOf(const btCollisionObject *o, const Participant &p) {
+	std::vector<OverlapPart> *parts = &foreignParts;
+	uint64_t *made = nullptr;
+	if (p.collider) {
+		parts = &p.collider->overlapParts;
+		made = &p.collider->overlapStep;
+	} else if (p.body) {
+		parts = &p.body->overlapParts;
+		made = &p.body->overlapStep;
+	}
+	if (made && *made == overlapStep) {
+		return *parts;
+	}
+	constexpr int kMaxParts = 8;
+	SideShape side[kMaxParts];
+	const int n = ShapesOf(o, p.collider ? nullptr : p.body, side, kMaxParts);
+	parts->resize(static_cast<size_t>(n));
+	for (int i = 0; i < n; ++i) {
+		OverlapPart &part = (*parts)[static_cast<size_t>(i)];
+		part.child = side[i].child;
+		part.usable = MakeOverlapShape(*side[i].shape, side[i].world, part.shape);
+	}
+	if (made) {
+		*made = overlapStep;
+	}
+	return *parts;
+}
+
 void PhysicsWorldImpl::GatherTriggerOverlaps() {
+	++overlapStep;
 	btBroadphasePairArray &pairs = world.getPairCache()->getOverlappingPairArray();
 	for (int i = 0; i < pairs.size(); ++i) {
 		const auto *o0 = static_cast<const btCollisionObject *>(pairs[i].m_pProxy0->m_clientObject);
@@ -122,22 +165,18 @@ void PhysicsWorldImpl::GatherTriggerOverlaps() {
 		if ((!p0.trigger && !p1.trigger) || !PairAllowed(p0, p1)) {
 			continue;
 		}
-		constexpr int kMaxParts = 8;
-		SideShape s0[kMaxParts], s1[kMaxParts];
-		const int n0 = ShapesOf(o0, p0.collider ? nullptr : p0.body, s0, kMaxParts);
-		const int n1 = ShapesOf(o1, p1.collider ? nullptr : p1.body, s1, kMaxParts);
-		for (int a = 0; a < n0; ++a) {
-			OverlapShape x;
-			if (!MakeOverlapShape(*s0[a].shape, s0[a].world, x)) {
+		const std::vector<OverlapPart> &s0 = OverlapPartsOf(o0, p0);
+		const std::vector<OverlapPart> &s1 = OverlapPartsOf(o1, p1);
+		for (const OverlapPart &x : s0) {
+			if (!x.usable) {
 				continue;
 			}
-			for (int b = 0; b < n1; ++b) {
-				OverlapShape y;
-				if (!MakeOverlapShape(*s1[b].shape, s1[b].world, y) || !ShapesOverlap(x, y)) {
+			for (const OverlapPart &y : s1) {
+				if (!y.usable || !ShapesOverlap(x.shape, y.shape)) {
 					continue;
 				}
-				Collider *c0 = ColliderOf(p0, s0[a].child);
-				Collider *c1 = ColliderOf(p1, s1[b].child);
+				Collider *c0 = ColliderOf(p0, x.child);
+				Collider *c1 = ColliderOf(p1, y.child);
 				if (c0 && c1 && c0 != c1) {
 					bool swapped = false;
 					PairFor(*c0, *c1, true, p0, p1, swapped);
@@ -152,8 +191,10 @@ void PhysicsWorldImpl::GatherContacts() {
 	GatherSolidContacts();
 	GatherTriggerOverlaps();
 	std::sort(scratch.begin(), scratch.end(), [](const ContactPair &x, const ContactPair &y) { return x.key < y.key; });
+	scratch.erase(std::unique(scratch.begin(), scratch.end(), [](const ContactPair &x, const ContactPair &y) { return x.key == y.key; }),
+				  scratch.end());
 
-	std::vector<ContactEvent> events;
+	std::vector<ContactEvent> &events = gathered;
 	auto add = [&](ContactPhase phase, const ContactPair &pair) {
 		if (unloading) {
 			return;
@@ -177,7 +218,7 @@ void PhysicsWorldImpl::GatherContacts() {
 		}
 	}
 	touching.swap(scratch);
-	Dispatch(std::move(events));
+	Dispatch(events);
 }
 
 void PhysicsWorldImpl::EndContactsOf(uint32_t colliderId) {
@@ -196,7 +237,7 @@ void PhysicsWorldImpl::EndContactsOf(uint32_t colliderId) {
 			++it;
 		}
 	}
-	Dispatch(std::move(events));
+	Dispatch(events);
 }
 
 // A pair that ends while its enter is still queued was never announced: it ends silently.
@@ -215,17 +256,18 @@ bool PhysicsWorldImpl::CancelPendingEnter(uint64_t key) {
 
 // Handlers may switch colliders off, which ends more contacts: those join the queue under way and are
 // delivered in the same dispatch, after the events already due.
-void PhysicsWorldImpl::Dispatch(std::vector<ContactEvent> &&events) {
+// The event lists keep their room from step to step, so a step allocates nothing for them.
+void PhysicsWorldImpl::Dispatch(std::vector<ContactEvent> &events) {
 	if (events.empty()) {
 		return;
 	}
+	for (ContactEvent &e : events) {
+		queue.push_back(std::move(e));
+	}
+	events.clear();
 	if (dispatchDepth > 0) {
-		for (ContactEvent &e : events) {
-			queue.push_back(std::move(e));
-		}
 		return;
 	}
-	queue = std::move(events);
 	++dispatchDepth;
 	for (dispatchIndex = 0; dispatchIndex < queue.size(); ++dispatchIndex) {
 		if (queue[dispatchIndex].cancelled) {
@@ -257,30 +299,36 @@ void PhysicsWorldImpl::DeliverTo(uint32_t receiverId, GameObject *receiverObject
 	if (!receiver || &receiver->Object() != receiverObject) {
 		return;
 	}
+	// Made for the first component that has a handler for it: most contacts reach none.
 	Contact contact;
-	contact.other = otherObject;
-	contact.otherCollider = FindColliderById(otherId);
-	contact.points = pair.points;
-	contact.relativeVelocity = flip ? -pair.relativeVelocity : pair.relativeVelocity;
-	if (flip) {
-		for (ContactPoint &p : contact.points) {
-			p.normal = -p.normal;
-		}
-	}
+	bool made = false;
 	// The collider's object hears it, and the body's object when the collider sits on a child.
 	GameObject *targets[2] = { receiverObject, nullptr };
 	if (const PhysicsCollider *pc = receiver->handle; pc && pc->body && &pc->body->owner->Object() != receiverObject) {
 		targets[1] = &pc->body->owner->Object();
 	}
+	const Component::Hook hook = HandlerOf(phase, pair.trigger);
 	for (GameObject *target : targets) {
-		if (!target) {
+		if (!target || !target->MayHandle(hook)) {
 			continue;
 		}
 		// Handlers may add components; they hear the next contact, not this one.
 		std::vector<Component *> &listeners = listenerScratch;
-		listeners.clear();
-		for (const auto &c : target->Components()) {
-			listeners.push_back(c.get());
+		listeners = target->Handlers(hook);
+		if (listeners.empty()) {
+			continue;
+		}
+		if (!made) {
+			made = true;
+			contact.other = otherObject;
+			contact.otherCollider = FindColliderById(otherId);
+			contact.points = pair.points;
+			contact.relativeVelocity = flip ? -pair.relativeVelocity : pair.relativeVelocity;
+			if (flip) {
+				for (ContactPoint &p : contact.points) {
+					p.normal = -p.normal;
+				}
+			}
 		}
 		for (Component *c : listeners) {
 			if (!c->IsActiveAndEnabled()) {

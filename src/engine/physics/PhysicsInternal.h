@@ -4,6 +4,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerOverlap.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -18,10 +19,18 @@ struct PhysicsBody;
 // What a Bullet collision object stands for (its user index says which).
 enum ProxyKind { kProxyBody = 1, kProxyCollider = 2 };
 
+// One shape of a collision object as the trigger tests see it, with the child it stands for.
+struct OverlapPart {
+	OverlapShape		shape;
+	int					child = -1;
+	bool				usable = false;		// a shape the tests know
+};
+
 // One collider's part in the world: its shape, and its own collision object unless it is a solid
 // part of a body's shape.
 struct PhysicsCollider {
 	Collider *			owner = nullptr;
+	const Transform *	transform = nullptr;			// the owner's, looked at every step
 	PhysicsWorld *		world = nullptr;
 	std::unique_ptr<btCollisionShape> shape;
 	std::unique_ptr<btCollisionObject> object;	// static solids and every trigger
@@ -30,11 +39,15 @@ struct PhysicsCollider {
 	btTransform			centerOffset;				// collider centre in its object's frame (scaled)
 	Vec3				lastPosition = Vec3(0.0f);	// object pose last taken over
 	Quat				lastRotation = Quat(1, 0, 0, 0);
+	uint64_t			lastStamp = 0;				// the transform's change stamp then
+	std::vector<OverlapPart> overlapParts;		// its shapes for the trigger tests of a step
+	uint64_t			overlapStep = 0;
 };
 
 // One rigidbody's Bullet body and the solid colliders that make its shape.
 struct PhysicsBody {
 	Rigidbody *			owner = nullptr;
+	Transform *			transform = nullptr;			// the owner's, looked at every step
 	PhysicsWorld *		world = nullptr;
 	std::unique_ptr<btRigidBody> rigid;
 	std::unique_ptr<btCompoundShape> compound;	// when the shape is not one centred collider
@@ -42,6 +55,9 @@ struct PhysicsBody {
 	std::vector<PhysicsCollider *> parts;		// solid colliders, by child index
 	Vec3				lastPosition = Vec3(0.0f);
 	Quat				lastRotation = Quat(1, 0, 0, 0);
+	uint64_t			lastStamp = 0;
+	std::vector<OverlapPart> overlapParts;
+	uint64_t			overlapStep = 0;
 	Vec3				preStepVelocity = Vec3(0.0f);
 	bool				teleport = false;			// next pose change moves without pushing
 	bool				inWorld = false;
@@ -131,10 +147,11 @@ private:
 	void				GatherContacts();
 	void				GatherSolidContacts();
 	void				GatherTriggerOverlaps();
+	const std::vector<OverlapPart> &OverlapPartsOf(const btCollisionObject *o, const Participant &p);
 	ContactPair &		PairFor(Collider &a, Collider &b, bool trigger, const Participant &pa, const Participant &pb, bool &swapped);
 	void				EndContactsOf(uint32_t colliderId);
 	bool				CancelPendingEnter(uint64_t key);
-	void				Dispatch(std::vector<ContactEvent> &&events);
+	void				Dispatch(std::vector<ContactEvent> &events);
 	void				Deliver(const ContactEvent &e);
 	void				DeliverTo(uint32_t receiverId, GameObject *receiverObject, GameObject *otherObject,
 								  uint32_t otherId, const ContactPair &pair, bool flip, ContactPhase phase) const;
@@ -150,8 +167,11 @@ private:
 	std::vector<PhysicsBody *> bodies;
 	std::vector<ContactPair> touching;			// pairs touching after the last step, sorted by key
 	std::vector<ContactPair> scratch;
+	std::vector<ContactEvent> gathered;			// events of the step being gathered
 	std::vector<ContactEvent> queue;			// events of the dispatch under way
 	mutable std::vector<Component *> listenerScratch;
+	std::vector<OverlapPart> foreignParts;		// a collision object not ours (a trigger pair has one at most)
+	uint64_t			overlapStep = 0;			// counts trigger gatherings
 	size_t				dispatchIndex = 0;			// the event being delivered
 	int					dispatchDepth = 0;
 	bool				unloading = false;

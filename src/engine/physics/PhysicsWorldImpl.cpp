@@ -191,6 +191,7 @@ std::unique_ptr<btCollisionShape> PhysicsWorldImpl::MakeShape(const Collider &c,
 void PhysicsWorldImpl::AddCollider(Collider &c) {
 	auto *pc = new PhysicsCollider;
 	pc->owner = &c;
+	pc->transform = &c.Object().GetTransform();
 	pc->world = &owner;
 	c.handle = pc;
 	colliders.push_back(pc);
@@ -251,6 +252,7 @@ void PhysicsWorldImpl::BindCollider(PhysicsCollider &pc) {
 	const Transform &t = c.Object().GetTransform();
 	pc.lastPosition = t.Position();
 	pc.lastRotation = t.Rotation();
+	pc.lastStamp = t.ChangeStamp();
 	o.setWorldTransform(PoseOf(t) * pc.centerOffset);
 	world.addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
 	o.forceActivationState(ISLAND_SLEEPING);	// static: Bullet leaves its box alone unless it moves
@@ -374,6 +376,7 @@ void PhysicsWorldImpl::AddBody(Rigidbody &r) {
 	}
 	auto *b = new PhysicsBody;
 	b->owner = &r;
+	b->transform = &r.Object().GetTransform();
 	b->world = &owner;
 	const Transform &t = r.Object().GetTransform();
 	btRigidBody::btRigidBodyConstructionInfo info(r.IsKinematic() ? 0.0f : r.Mass(), nullptr, &b->empty);
@@ -383,6 +386,7 @@ void PhysicsWorldImpl::AddBody(Rigidbody &r) {
 	b->rigid->setUserPointer(b);
 	b->lastPosition = t.Position();
 	b->lastRotation = t.Rotation();
+	b->lastStamp = t.ChangeStamp();
 	if (!r.IsKinematic()) {
 		b->rigid->setLinearVelocity(ToBt(r.velocity));
 		b->rigid->setAngularVelocity(ToBt(r.angularVelocity));
@@ -452,14 +456,20 @@ void PhysicsWorldImpl::BodyTypeChanged(Rigidbody &r) {
 
 // ---- the step ----
 
+// A transform whose change stamp is the one seen when its pose was last taken over still has that
+// pose: it is not worked out again.
 void PhysicsWorldImpl::SyncFromTransforms(bool forRaycast) {
 	for (PhysicsBody *b : bodies) {
 		if (!b->inWorld) {
 			continue;
 		}
-		const Transform &t = b->owner->Object().GetTransform();
+		const Transform &t = *b->transform;
+		if (t.ChangeStamp() == b->lastStamp) {
+			continue;
+		}
 		const Vec3 p = t.Position();
 		const Quat q = t.Rotation();
+		b->lastStamp = t.ChangeStamp();
 		if (SamePose(p, q, b->lastPosition, b->lastRotation)) {
 			continue;
 		}
@@ -487,9 +497,13 @@ void PhysicsWorldImpl::SyncFromTransforms(bool forRaycast) {
 		if (!pc->object) {
 			continue;
 		}
-		const Transform &t = pc->owner->Object().GetTransform();
+		const Transform &t = *pc->transform;
+		if (t.ChangeStamp() == pc->lastStamp) {
+			continue;
+		}
 		const Vec3 p = t.Position();
 		const Quat q = t.Rotation();
+		pc->lastStamp = t.ChangeStamp();
 		if (!SamePose(p, q, pc->lastPosition, pc->lastRotation)) {
 			pc->object->setWorldTransform(btTransform(ToBt(q), ToBt(p)) * pc->centerOffset);
 			world.updateSingleAabb(pc->object.get());
@@ -545,13 +559,14 @@ void PhysicsWorldImpl::WriteBackBodies() {
 		if (!b->inWorld || b->owner->IsKinematic() || b->rigid->getActivationState() == ISLAND_SLEEPING) {
 			continue;
 		}
-		Transform &t = b->owner->Object().GetTransform();
+		Transform &t = *b->transform;
 		const btTransform &pose = b->rigid->getWorldTransform();
 		t.SetPosition(ToVec(pose.getOrigin()));
 		t.SetRotation(ToQuat(pose.getRotation()));
 		// What the transform reports back is what the next step compares against.
 		b->lastPosition = t.Position();
 		b->lastRotation = t.Rotation();
+		b->lastStamp = t.ChangeStamp();
 	}
 }
 

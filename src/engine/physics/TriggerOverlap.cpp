@@ -18,13 +18,37 @@ btScalar SquaredDistanceToBox(const btVector3 &p, const btVector3 &half) {
 	return d;
 }
 
-// Distance from a segment to a box is convex along the segment: a golden-section search finds it.
-btScalar SquaredSegmentBoxDistance(const btVector3 &a, const btVector3 &b, const btTransform &frame, const btVector3 &half) {
+// No point of the box-frame segment la..lb comes nearer the box than this (squared): per axis, the
+// part of the segment's extent nearest the box.
+btScalar SquaredSegmentBoxLowerBound(const btVector3 &la, const btVector3 &lb, const btVector3 &half) {
+	btScalar d = 0;
+	for (int i = 0; i < 3; ++i) {
+		const btScalar lo = std::min(la[i], lb[i]), hi = std::max(la[i], lb[i]);
+		const btScalar nearest = (lo <= 0 && hi >= 0) ? btScalar(0) : std::min(std::fabs(lo), std::fabs(hi));
+		const btScalar excess = nearest - half[i];
+		if (excess > 0) {
+			d += excess * excess;
+		}
+	}
+	return d;
+}
+
+// Whether a segment comes within sqrt(rr) of a box. The distance is convex along the segment: a
+// golden-section search finds it, and is only needed when neither end is near enough and the
+// segment's extent does not already keep it clear (with room for rounding, so the answer is the
+// search's own).
+bool SegmentNearBox(const btVector3 &a, const btVector3 &b, const btTransform &frame, const btVector3 &half, btScalar rr) {
 	const btTransform inv = frame.inverse();
 	const btVector3 la = inv * a, lb = inv * b;
 	auto at = [&](btScalar t) { return SquaredDistanceToBox(la + (lb - la) * t, half); };
 	if ((lb - la).length2() < 1e-12f) {
-		return at(0);
+		return at(0) <= rr;
+	}
+	if (at(0) <= rr || at(1) <= rr) {
+		return true;
+	}
+	if (SquaredSegmentBoxLowerBound(la, lb, half) > rr * btScalar(1.001) + btScalar(1e-6)) {
+		return false;
 	}
 	constexpr btScalar g = 0.6180339887f;
 	btScalar lo = 0, hi = 1;
@@ -45,7 +69,7 @@ btScalar SquaredSegmentBoxDistance(const btVector3 &a, const btVector3 &b, const
 			f2 = at(x2);
 		}
 	}
-	return std::min({ f1, f2, at(0), at(1) });
+	return std::min(f1, f2) <= rr;
 }
 
 // Closest approach of two segments (the classic clamped solution).
@@ -152,7 +176,7 @@ bool ShapesOverlap(const OverlapShape &x, const OverlapShape &y) {
 	}
 	const OverlapShape &round = x.kind == OverlapShape::Round ? x : y;
 	const OverlapShape &box = x.kind == OverlapShape::Box ? x : y;
-	return SquaredSegmentBoxDistance(round.a, round.b, box.frame, box.half) <= round.radius * round.radius;
+	return SegmentNearBox(round.a, round.b, box.frame, box.half, round.radius * round.radius);
 }
 
 } // namespace engine

@@ -4,7 +4,11 @@
 
 namespace game {
 
-void Sombra_Script::LateUpdate() { GetTransform().SetEulerAngles(engine::Vec3(-90.0f, 0.0f, 0.0f)); }
+// Lying flat on the floor; the turn is the same every frame.
+void Sombra_Script::LateUpdate() {
+	static const engine::Quat flat = engine::math::Euler(engine::Vec3(-90.0f, 0.0f, 0.0f));
+	GetTransform().SetRotation(flat);
+}
 
 void followShadow::LateUpdate() {
 	if (!followGO) {

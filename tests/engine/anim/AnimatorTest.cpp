@@ -257,6 +257,71 @@ TEST_F(AnimTest, HeadLooksAtTheBallWhileItsFlagIsOn) {
 	EXPECT_LT(std::fabs(head->Forward().x), 0.2f);
 }
 
+// Bones are filled in from the pose taken at animation time when first read, and a head-look on a
+// figure at the top of its hierarchy is worked out then too. Two figures play the same: one stands
+// under a still parent, so it turns its head at once, and has every bone filled in at once; the
+// other is read only after the world moved on (the ball, the figure and its root offset). Every
+// bone must still match to the bit.
+TEST_F(AnimTest, BonesReadLaterAreTheBonesPosedAtAnimationTime) {
+	GameObject *figures[2] = {};
+	GameObject *ball = nullptr;
+	engine.StartScene("anim-lazy", [&](Scene &s) {
+		ball = &s.CreateObject("ball");
+		ball->GetTransform().SetPosition(Vec3(4, 1.2f, 6));
+		GameObject &stand = s.CreateObject("stand");
+		for (GameObject *&f : figures) {
+			f = &s.CreateObject("figure", f == figures[0] ? &stand : nullptr);
+			f->GetTransform().SetPosition(Vec3(1, 0, 2));
+			FigureRig::Create(*f, FigureKind::OutfieldPlayer);
+			HeadLook &look = f->AddComponent<HeadLook>();
+			look.target = &ball->GetTransform();
+			look.isLooking = true;
+			Animator &a = *f->GetComponent<Animator>();
+			a.Play("Run");
+			a.SetFloat("forward", 0.8f);
+		}
+	});
+	FigureRig &atOnce = *figures[0]->GetComponent<FigureRig>();
+	FigureRig &later = *figures[1]->GetComponent<FigureRig>();
+	for (int frame = 0; frame < 48; ++frame) {
+		if (frame == 20) {
+			for (GameObject *f : figures) {
+				f->GetComponent<HeadLook>()->isLooking = false;	// the hips wait too once the look fades
+			}
+		}
+		engine.Step();
+		atOnce.SettleBones();
+		const Vec3 step(0.3f, 0.0f, -0.2f * static_cast<float>(frame % 3));
+		ball->GetTransform().Translate(step, Space::World);
+		for (GameObject *f : figures) {
+			f->GetTransform().Translate(step * 0.5f, Space::World);
+			f->GetTransform().Rotate(Vec3(0, 1, 0), 7.0f);
+			f->GetComponent<FigureRig>()->rootOffset = Vec3(0.0f, -0.01f * static_cast<float>(frame), 0.0f);
+		}
+		if (frame % 8 == 1 && frame > 8) {
+			figures[0]->GetComponent<Animator>()->Play("tackle1");
+			figures[1]->GetComponent<Animator>()->Play("tackle1");
+		}
+		if (frame % 5 != 4) {
+			continue;
+		}
+		for (int b = 0; b < kBoneCount; ++b) {
+			const Transform &x = *atOnce.Bone(static_cast<BoneId>(b));
+			const Transform &y = *later.Bone(static_cast<BoneId>(b));
+			EXPECT_EQ(x.LocalPosition(), y.LocalPosition()) << FigureRig::BoneName(static_cast<BoneId>(b)) << " frame " << frame;
+			EXPECT_EQ(x.LocalRotation(), y.LocalRotation()) << FigureRig::BoneName(static_cast<BoneId>(b)) << " frame " << frame;
+		}
+		EXPECT_EQ(atOnce.Hand(Side::Right)->Position(), later.Hand(Side::Right)->Position());
+	}
+	// A rig taken off its figure leaves the bones posed, not waiting for it.
+	engine.Step();
+	Transform &hand = *later.Hand(Side::Right);
+	ASSERT_TRUE(hand.FillPending());
+	figures[1]->RemoveComponent(later);
+	EXPECT_FALSE(hand.FillPending());
+	EXPECT_EQ(hand.LocalRotation(), atOnce.Hand(Side::Right)->LocalRotation());
+}
+
 TEST_F(AnimTest, LegacyClipsPlayAndStop) {
 	GameObject &f = Figure(FigureKind::Referee);
 	LegacyAnimation &l = f.AddComponent<LegacyAnimation>();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,19 @@ protected:
 	void LateUpdate() override { gTrace.push_back(tag + ".LateUpdate"); }
 	void OnDisable() override { gTrace.push_back(tag + ".OnDisable"); }
 	void OnDestroy() override { gTrace.push_back(tag + ".OnDestroy"); }
+};
+
+// Runs what the test gives it as its frame step.
+class Stepper : public Component {
+public:
+	std::function<void()> onUpdate;
+
+protected:
+	void Update() override {
+		if (onUpdate) {
+			onUpdate();
+		}
+	}
 };
 
 class FrameLoopTest : public ::testing::Test {
@@ -106,6 +120,40 @@ TEST_F(FrameLoopTest, FixedStepsFollowScaledTime) {
 	const int before = steps;
 	engine.Get().Frame(5.0f);
 	EXPECT_EQ(steps - before, 5);
+}
+
+// The stage lists are kept between frames; what a step does to later objects in the same stage
+// still counts at once, as it does when every object is walked.
+TEST_F(FrameLoopTest, StepsSeeChangesMadeEarlierInTheSameStage) {
+	GameObject *first = nullptr, *woken = nullptr, *stripped = nullptr;
+	engine.StartScene("stage", [&](Scene &s) {
+		first = &s.CreateObject("first");
+		first->AddComponent<Stepper>();
+		woken = &s.CreateObject("woken");
+		woken->AddComponent<Tracer>("woken");
+		stripped = &s.CreateObject("stripped");
+		stripped->AddComponent<Tracer>("stripped");
+	});
+	engine.Step();
+	woken->SetActive(false);
+	engine.Step();
+	gTrace.clear();
+	first->GetComponent<Stepper>()->onUpdate = [&] {
+		woken->SetActive(true);
+		stripped->RemoveComponent(*stripped->GetComponent<Tracer>());
+		first->GetComponent<Stepper>()->onUpdate = nullptr;
+	};
+	engine.Step();
+	EXPECT_EQ(std::count(gTrace.begin(), gTrace.end(), "woken.Update"), 1) << "switched on by an earlier step";
+	EXPECT_EQ(std::count(gTrace.begin(), gTrace.end(), "stripped.Update"), 0) << "removed by an earlier step";
+	EXPECT_EQ(std::count(gTrace.begin(), gTrace.end(), "stripped.OnDestroy"), 1);
+
+	// A component added to a running scene takes part from its first frame on.
+	first->AddComponent<Tracer>("late");
+	gTrace.clear();
+	engine.Step();
+	EXPECT_EQ(std::count(gTrace.begin(), gTrace.end(), "late.Update"), 1);
+	EXPECT_EQ(std::count(gTrace.begin(), gTrace.end(), "late.LateUpdate"), 1);
 }
 
 } // namespace

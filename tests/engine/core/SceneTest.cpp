@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -141,6 +143,56 @@ TEST(SceneTest, ComponentQueriesSeeAdditionsRemovalsAndDerivedTypes) {
 	EXPECT_EQ(engine.Scene().FindFirst<Marker>(), b.GetComponent<Marker>());	// gone at once
 	engine.Step();
 	EXPECT_EQ(engine.Scene().FindAll<Marker>().size(), 1u);
+}
+
+// GetComponent keeps its answers; they must follow what happens to the object's components.
+TEST(SceneTest, ComponentLookupsFollowAdditionsDestructionAndRemoval) {
+	testkit::HeadlessEngine engine;
+	GameObject *o = nullptr;
+	engine.StartScene("lookups", [&](Scene &s) { o = &s.CreateObject("o"); });
+	EXPECT_EQ(o->GetComponent<Marker>(), nullptr);
+	OtherMarker &derived = o->AddComponent<OtherMarker>();
+	EXPECT_EQ(o->GetComponent<Marker>(), &derived) << "an answer of none is forgotten when a component comes";
+	Marker &plain = o->AddComponent<Marker>();
+	EXPECT_EQ(o->GetComponent<Marker>(), &derived) << "the first in order wins";
+	EXPECT_EQ(o->GetComponent<OtherMarker>(), &derived);
+	o->RemoveComponent(derived);
+	EXPECT_EQ(o->GetComponent<Marker>(), &plain);
+	EXPECT_EQ(o->GetComponent<OtherMarker>(), nullptr);
+
+	// While an object goes, a later component's destroy step no longer finds an earlier one.
+	struct Asker : Component {
+		Marker **seen;
+		explicit Asker(Marker **seen) : seen(seen) {}
+		void OnDestroy() override { *seen = Object().GetComponent<Marker>(); }
+	};
+	Marker *seen = &plain;
+	o->AddComponent<Asker>(&seen);
+	engine.Step();
+	ASSERT_EQ(o->GetComponent<Marker>(), &plain);
+	GameObject::Destroy(o);
+	engine.Step();
+	EXPECT_EQ(seen, nullptr);
+}
+
+TEST(SceneTest, ObjectsByNameFollowCreationRenamingAndDestruction) {
+	testkit::HeadlessEngine engine;
+	GameObject *a = nullptr, *b = nullptr;
+	engine.StartScene("names", [&](Scene &s) {
+		a = &s.CreateObject("Text");
+		b = &s.CreateObject("Label");
+	});
+	EXPECT_EQ(engine.Scene().Named("Text"), std::vector<GameObject *>{ a });
+	GameObject &c = engine.Scene().CreateObject("Text");
+	b->SetName("Text");
+	EXPECT_EQ(engine.Scene().Named("Text"), (std::vector<GameObject *>{ a, b, &c })) << "in creation order";
+	EXPECT_TRUE(engine.Scene().Named("Label").empty());
+	a->SetActive(false);
+	EXPECT_EQ(engine.Scene().Find("Text"), b) << "finders skip inactive objects";
+	GameObject::Destroy(b);
+	EXPECT_EQ(engine.Scene().Find("Text"), &c);
+	engine.Step();
+	EXPECT_EQ(engine.Scene().Named("Text"), (std::vector<GameObject *>{ a, &c }));
 }
 
 } // namespace

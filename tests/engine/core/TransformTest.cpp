@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 using namespace engine;
 
 namespace {
@@ -53,6 +56,32 @@ TEST_F(TransformTest, ChildFollowsParentAndConvertsPoints) {
 	c.SetParent(nullptr);	// keeps its world pose
 	ExpectNear(c.Position(), Vec3(12, 0, 0));
 	ExpectNear(c.LossyScale(), Vec3(2.0f));
+}
+
+// The physics world skips transforms whose stamp it has seen; a stamp that stays put while the
+// world pose moved would leave a body behind.
+TEST_F(TransformTest, ChangeStampMovesWithEveryChangeAboveAndOnlyThen) {
+	Transform &p = parent->GetTransform();
+	Transform &c = child->GetTransform();
+	GameObject &other = engine.Scene().CreateObject("other");
+	const std::function<void()> changes[] = {
+		[&] { c.SetLocalPosition(Vec3(1, 0, 0)); },
+		[&] { c.SetRotation(math::Euler(Vec3(0, 30, 0))); },
+		[&] { p.SetPosition(Vec3(0, 2, 0)); },
+		[&] { p.Rotate(Vec3(0, 1, 0), 10.0f); },
+		[&] { p.SetLocalScale(Vec3(3.0f)); },
+		[&] { c.SetParent(&other.GetTransform()); },
+		[&] { other.GetTransform().Translate(Vec3(0, 0, 1)); },
+	};
+	for (size_t i = 0; i < std::size(changes); ++i) {
+		const uint64_t before = c.ChangeStamp();
+		EXPECT_EQ(c.ChangeStamp(), before) << "reading changes nothing";
+		changes[i]();
+		EXPECT_GT(c.ChangeStamp(), before) << "change " << i;
+	}
+	const uint64_t settled = c.ChangeStamp();
+	p.SetPosition(Vec3(5, 5, 5));	// no longer above the child
+	EXPECT_EQ(c.ChangeStamp(), settled);
 }
 
 TEST_F(TransformTest, LookAtAndEulerRoundTrip) {
