@@ -47,7 +47,10 @@ std::string PauseScript::FlagOf(int team) const { return Entry(flage, team); }
 void PauseScript::Awake() { ShowTeams(); }
 
 void PauseScript::Update() {
-	ShowText(Text_time, FormatClock(Score::fTime));
+	if (Score::fTime != shownMinutes) {		// the clock stands still through replays and panels
+		shownMinutes = Score::fTime;
+		ShowText(Text_time, FormatClock(shownMinutes));
+	}
 	if (engine::Input::GetButtonDown("pause") || engine::Input::BackPressed()) {
 		AskedToPause();
 	}

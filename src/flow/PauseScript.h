@@ -75,6 +75,8 @@ private:
 	static std::string		Reachable(std::string_view scene);
 	std::string				NameOf(int team) const;
 	std::string				FlagOf(int team) const;
+
+	float					shownMinutes = -1.0f;		// what the clock text says now
 };
 
 } // namespace game

@@ -31,6 +31,7 @@ void KeyboardSource::KeyDown(KeyCode key) {
 	const int i = static_cast<int>(key);
 	if (i > 0 && i < kKeyCount) {
 		keys[i].Press();
+		idle = false;
 	}
 }
 
@@ -42,7 +43,16 @@ void KeyboardSource::KeyUp(KeyCode key) {
 }
 
 void KeyboardSource::Contribute(InputFrame &frame) {
+	// Nothing held reports nothing: an absent button is up and an absent axis rests at 0. Most
+	// frames (every headless one) pass without a key, so they skip even the levels.
+	if (idle) {
+		return;
+	}
 	const std::array<bool, kKeyCount> held = ReportAll(keys);
+	if (std::none_of(held.begin(), held.end(), [](bool h) { return h; })) {
+		idle = true;	// a key reported up has no release pending either
+		return;
+	}
 	for (int i = 1; i < kKeyCount; ++i) {
 		if (held[i]) {
 			frame.SetKey(static_cast<KeyCode>(i), true);

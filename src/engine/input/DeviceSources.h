@@ -28,6 +28,7 @@ public:
 private:
 	std::array<HeldLevel, kKeyCount> keys{};
 	KeyBindings			bindings;
+	bool				idle = true;		// every key up and seen up: nothing to report
 };
 
 // MouseSource: the mouse buttons and position; the left button also acts as one touch.

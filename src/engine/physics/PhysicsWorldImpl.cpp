@@ -33,10 +33,19 @@ btTransform PoseOf(const Transform &t) {
 	return btTransform(PhysicsWorldImpl::ToBt(t.Rotation()), PhysicsWorldImpl::ToBt(t.Position()));
 }
 
+// Bullet's default pools hold 4096 manifolds and algorithms, set up at start (3 ms of a 30 ms cold
+// start). A match touches a few dozen; a pool that fills falls back to the heap, so nothing changes.
+btDefaultCollisionConstructionInfo SmallPools() {
+	btDefaultCollisionConstructionInfo info;
+	info.m_defaultMaxPersistentManifoldPoolSize = 256;
+	info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+	return info;
+}
+
 } // namespace
 
 PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld &owner)
-	: owner(owner), dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
+	: owner(owner), config(SmallPools()), dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
 	world.setGravity(btVector3(0, 0, 0));	// gravity is integrated per body, with the body's own switch
 	world.getPairCache()->setOverlapFilterCallback(this);
 	world.setForceUpdateAllAabbs(false);	// static volumes refresh their box when game code moves them

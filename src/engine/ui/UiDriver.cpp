@@ -40,11 +40,11 @@ GameObject *UiDriver::Find(std::string_view path) {
 	// Names repeat ("Text" under every button): the first object whose path resolves wins,
 	// active ones before inactive ones.
 	GameObject *inactive = nullptr;
-	for (const auto &o : scene->Objects()) {
-		if (o->Destroyed() || o->Name() != first) {
+	for (GameObject *o : scene->Named(first)) {
+		if (o->Destroyed()) {
 			continue;
 		}
-		GameObject *found = o.get();
+		GameObject *found = o;
 		if (!rest.empty()) {
 			Transform *t = o->GetTransform().Find(rest);
 			found = t ? &t->Object() : nullptr;
