@@ -18,36 +18,16 @@
 #include "match/keeper/ReplayRecord.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/SceneRegistry.h"
+#include "testkit/AllocationCount.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <optional>
 #include <vector>
-
-// Every allocation of the process is counted, so a benchmark can tell what a step allocates.
-namespace {
-std::atomic<long long>	gAllocations{ 0 };
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void *operator new(std::size_t size) {
-	gAllocations.fetch_add(1, std::memory_order_relaxed);
-	if (void *p = std::malloc(size ? size : 1)) {
-		return p;
-	}
-	throw std::bad_alloc();
-}
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -128,11 +108,11 @@ void BM_MatchFrame(benchmark::State &state) {
 	long long allocations = 0;
 	for (auto _ : state) {
 		rig.Think();
-		const long long before = gAllocations.load(std::memory_order_relaxed);
+		const long long before = testkit::Allocations();
 		const auto t0 = std::chrono::steady_clock::now();
 		rig.Frame();
 		const auto t1 = std::chrono::steady_clock::now();
-		allocations += gAllocations.load(std::memory_order_relaxed) - before;
+		allocations += testkit::Allocations() - before;
 		const double seconds = std::chrono::duration<double>(t1 - t0).count();
 		state.SetIterationTime(seconds);
 		micros.push_back(seconds * 1e6);
@@ -207,11 +187,11 @@ void BM_ReplayRecordingWhenFull(benchmark::State &state) {
 	}
 	long long allocations = 0;
 	for (auto _ : state) {
-		const long long before = gAllocations.load(std::memory_order_relaxed);
+		const long long before = testkit::Allocations();
 		for (game::ReplayRecord *r : records) {
 			r->RecordStep();
 		}
-		allocations += gAllocations.load(std::memory_order_relaxed) - before;
+		allocations += testkit::Allocations() - before;
 	}
 	state.counters["records"] = static_cast<double>(records.size());
 	state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());

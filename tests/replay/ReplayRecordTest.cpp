@@ -4,33 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "match/keeper/Game.h"
 #include "match/keeper/ReplayRecord.h"
+#include "testkit/AllocationCount.h"
 #include "testkit/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
-// Counts every allocation of the test program, so a test can show that a stretch of code makes none.
-namespace {
-std::atomic<long> gAllocations{ 0 };
-}
-
-// The replacements pair malloc with free themselves; the compiler cannot see that they match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void *operator new(std::size_t size) {
-	gAllocations.fetch_add(1, std::memory_order_relaxed);
-	if (void *p = std::malloc(size ? size : 1)) {
-		return p;
-	}
-	throw std::bad_alloc();
-}
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace replaytest {
 
@@ -110,14 +90,14 @@ TEST_F(ReplayRecordFixture, AFullBufferRecordsWithoutAllocating) {
 	}
 	std::string name;
 	name.reserve(32);
-	const long before = gAllocations.load();
+	const long long before = testkit::Allocations();
 	for (int n = 0; n < 500; ++n) {
 		name.assign(states[n % 5]);
 		record->stateName.assign(name);
 		object->GetTransform().SetPosition(Vec3(static_cast<float>(n), 0.0f, 0.0f));
 		record->RecordStep();
 	}
-	EXPECT_EQ(gAllocations.load() - before, 0);
+	EXPECT_EQ(testkit::Allocations() - before, 0);
 	EXPECT_EQ(record->Lenght(), 100);
 	EXPECT_EQ(record->FrameAt(99).State_Name(), "stole_ball");
 }
