@@ -35,6 +35,9 @@ struct MatchLength {
 	float				fullTimeAt;
 };
 
+// Test lists name the case, not its bytes.
+void PrintTo(const MatchLength &l, std::ostream *os) { *os << l.minutes << " minutes"; }
+
 class MatchLengthTest : public FlowTest, public ::testing::WithParamInterface<MatchLength> {};
 
 // A whole match through the real buttons: half time once, the second half continuing the clock
@@ -156,6 +159,8 @@ struct Leaving {
 	bool				secondHalf;		// "isHalfTime" afterwards
 	const char *		advert;			// the placement asked for on the way out, "" none
 };
+
+void PrintTo(const Leaving &l, std::ostream *os) { *os << l.button << (l.quickMatch ? " in a quick match" : ""); }
 
 // The advertising component as the match screens see it: records what is asked of it.
 struct RecordedAds : flow::MatchAdPlacements {

@@ -33,6 +33,9 @@ struct Verdict {
 	const char *		sound;
 };
 
+// Test lists name the case, not its bytes.
+void PrintTo(const Verdict &v, std::ostream *os) { *os << v.name; }
+
 class VerdictTest : public FlowTest, public ::testing::WithParamInterface<Verdict> {};
 
 TEST_P(VerdictTest, FullTimePaysAndCountsOnce) {
@@ -94,6 +97,8 @@ struct ChallengeEnd {
 	int					unlocked;		// the challenge unlocked by it, -1 none
 	const char *		sound;
 };
+
+void PrintTo(const ChallengeEnd &c, std::ostream *os) { *os << c.name; }
 
 class ChallengeEndTest : public FlowTest, public ::testing::WithParamInterface<ChallengeEnd> {};
 

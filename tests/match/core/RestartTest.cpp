@@ -71,6 +71,9 @@ struct GoalLineCase {
 	bool			userTakes;		// the user's team takes it (keeper or corner taker)
 };
 
+// Test lists name the case, not its bytes.
+void PrintTo(const GoalLineCase &c, std::ostream *os) { *os << c.name; }
+
 class GoalLineTest : public MatchSceneFixture, public ::testing::WithParamInterface<GoalLineCase> {};
 
 TEST_P(GoalLineTest, LastTouchDecidesGoalKickOrCorner) {

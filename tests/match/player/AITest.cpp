@@ -158,6 +158,9 @@ struct AttackCase {
 	bool	shoots;
 };
 
+// Test lists name the case, not its bytes.
+void PrintTo(const AttackCase &c, std::ostream *os) { *os << c.distance << " from goal"; }
+
 class PlayerCarrierShot : public PlayerAI, public ::testing::WithParamInterface<AttackCase> {};
 
 TEST_P(PlayerCarrierShot, ShootsInsideTwentyUnitsOfTheGoalItFaces) {

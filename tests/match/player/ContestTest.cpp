@@ -35,6 +35,9 @@ struct StrengthCase {
 	bool	wins;
 };
 
+// Test lists name the case, not its bytes.
+void PrintTo(const StrengthCase &c, std::ostream *os) { *os << "strength " << c.challenger << " against " << c.holder; }
+
 class PlayerStrengthContest : public PlayerContest, public ::testing::WithParamInterface<StrengthCase> {};
 
 TEST_P(PlayerStrengthContest, ComputerChallengerWinsOrBacksOff) {

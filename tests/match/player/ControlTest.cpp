@@ -34,6 +34,9 @@ struct SpeedCase {
 	float	factor;
 };
 
+// Test lists name the case, not its bytes.
+void PrintTo(const SpeedCase &c, std::ostream *os) { *os << "difficulty " << c.difficulty << ", attack " << c.attack; }
+
 class PlayerControlledSpeed : public PlayerControl, public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(PlayerControlledSpeed, FollowsStaminaWithinTheDifficultyBounds) {
