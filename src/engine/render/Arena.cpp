@@ -18,6 +18,9 @@ namespace {
 
 // The floor beyond the lines meets the court's edge just below it.
 constexpr float kSurroundY = -0.005f;
+// The boards' shade lies on that floor, far enough above it for the depth buffer to tell them
+// apart across the hall.
+constexpr float kShadeY = kSurroundY + 0.02f;
 // Metres of stand one repeat of the crowd picture covers (64 spectators).
 constexpr float kCrowdMetres = 64 * 0.8f;
 
@@ -219,26 +222,71 @@ std::shared_ptr<Texture> CrowdTexture(uint32_t seed) {
 	});
 }
 
-// The wooden backing and frame of the boards (their faces are objects of their own).
-void BoardBacking(MeshBuilder &m, const Vec3 &center, const Vec3 &along, float length, const Vec3 &towardsCourt) {
-	m.SetColor(Rgb(0x1e2230));
-	const Vec3 size = glm::abs(along) * length + glm::abs(towardsCourt) * 0.12f + Vec3(0, 1.0f, 0);
-	m.Box(center - towardsCourt * 0.07f + Vec3(0, 0.5f, 0), size);
+// The boards stand on the run-off in runs along the touch lines and behind the goals.
+struct BoardRun {
+	Vec3				start;
+	Vec3				along;
+	float				length;
+	Vec3				towardsCourt;
+};
+
+constexpr float kBoardHeight = 1.0f;		// the frame; the picture is 0.85 of it
+constexpr float kBoardDepth = 0.12f;		// frame and back panel, behind the picture
+constexpr float kBoardSegment = 8.0f;		// metres of one sponsor's board
+
+// One run's structure, unbroken from end to end: the dark frame round the pictures, the grey back
+// panel a camera behind the goal looks at, a light rail along the top and the triangular stays
+// that hold the run up from behind, every few metres.
+void BoardBacking(MeshBuilder &m, const BoardRun &r) {
+	const Vec3 center = r.start + r.along * (r.length * 0.5f);
+	// A slab the run's length, `from` to `to` metres behind the pictures, `bottom` to `top` high.
+	auto slab = [&](float from, float to, float bottom, float top, uint32_t colour) {
+		const Vec3 size = glm::abs(r.along) * r.length + glm::abs(r.towardsCourt) * (to - from) + Vec3(0, top - bottom, 0);
+		m.SetColor(Rgb(colour));
+		m.Box(center - r.towardsCourt * ((from + to) * 0.5f) + Vec3(0, (bottom + top) * 0.5f, 0), size, false);
+	};
+	const float middle = 0.01f + kBoardDepth * 0.5f, back = 0.01f + kBoardDepth;
+	slab(0.01f, middle, 0.0f, kBoardHeight, 0x1e2230);
+	slab(middle, back, 0.0f, kBoardHeight, 0x8a919c);
+	slab(-0.01f, back + 0.02f, kBoardHeight, kBoardHeight + 0.04f, 0xb4bac3);
+	m.SetColor(Rgb(0x5d636d));
+	for (float d = 1.0f; d < r.length; d += 4.0f) {
+		const Vec3 foot = r.start + r.along * d - r.towardsCourt * back;
+		const Vec3 top = foot + Vec3(0, kBoardHeight * 0.75f, 0), out = foot - r.towardsCourt * 0.55f;
+		m.Triangle(foot, top, out);
+		m.Triangle(foot, out, top);
+	}
 }
 
-std::shared_ptr<Mesh> BoardFace(const Vec3 &center, const Vec3 &towardsCourt, float length, float height) {
-	// Corners as a viewer on the court sees them; the front faces the court (see Mesh.h).
+// The floor darkens where the boards keep the hall's light off it: a band each side of a run.
+void BoardShade(MeshBuilder &m, const BoardRun &r, const Vec4 &floor) {
+	auto band = [&](float from, float to, float shade) {
+		const Vec3 a = r.start - r.towardsCourt * from, b = r.start - r.towardsCourt * to;
+		const Vec3 c = b + r.along * r.length, d = a + r.along * r.length;
+		m.SetColor(Shade(floor, shade));
+		Ground(m, a + Vec3(0, kShadeY, 0), b + Vec3(0, kShadeY, 0), c + Vec3(0, kShadeY, 0));
+		Ground(m, a + Vec3(0, kShadeY, 0), c + Vec3(0, kShadeY, 0), d + Vec3(0, kShadeY, 0));
+	};
+	band(-0.3f, 0.0f, 0.86f);
+	band(kBoardDepth, 0.45f, 0.7f);
+	band(0.45f, 0.9f, 0.85f);
+}
+
+// One sponsor's picture on a board, its corners as a viewer on the court sees them (the front
+// faces the court, see Mesh.h), showing panel `panel` of SponsorPanels().
+void BoardFace(MeshBuilder &m, const Vec3 &center, const Vec3 &towardsCourt, float length, int panel) {
+	const float height = 0.85f;
 	const Vec3 right = glm::cross(Vec3(0, 1, 0), -towardsCourt);
 	const Vec3 bl = center - right * (length * 0.5f) + Vec3(0, 0.05f, 0);
 	const Vec3 br = center + right * (length * 0.5f) + Vec3(0, 0.05f, 0);
 	const Vec3 up(0, height, 0);
-	MeshBuilder m;
-	m.Triangle(bl, bl + up, br + up, Vec2(0, 0), Vec2(0, 1), Vec2(1, 1));
-	m.Triangle(bl, br + up, br, Vec2(0, 0), Vec2(1, 1), Vec2(1, 0));
-	return m.Build();
+	const float count = static_cast<float>(Arena::SponsorNames().size());
+	const float v0 = panel / count, v1 = (panel + 1) / count;
+	m.Triangle(bl, bl + up, br + up, Vec2(0, v0), Vec2(0, v1), Vec2(1, v1));
+	m.Triangle(bl, br + up, br, Vec2(0, v0), Vec2(1, v1), Vec2(1, v0));
 }
 
-std::shared_ptr<Texture> PaintBoard(int variant);
+std::shared_ptr<Texture> PaintBoards();
 
 } // namespace
 
@@ -248,28 +296,24 @@ const std::vector<std::string> &Arena::SponsorNames() {
 	return names;
 }
 
-std::shared_ptr<Texture> Arena::BoardTexture(int variant) {
-	static std::map<int, std::shared_ptr<Texture>> painted;
-	std::shared_ptr<Texture> &slot = painted[variant];
-	if (!slot) {
-		slot = PaintBoard(variant);
-	}
-	return slot;
+std::shared_ptr<Texture> Arena::SponsorPanels() {
+	static const std::shared_ptr<Texture> painted = PaintBoards();
+	return painted;
 }
 
 namespace {
 
-std::shared_ptr<Texture> PaintBoard(int variant) {
+std::shared_ptr<Texture> PaintBoards() {
 	static const Vec4 backs[] = { Rgb(0xd62d20), Rgb(0x0b3d91), Rgb(0x101418), Rgb(0xf4c20d),
 								  Rgb(0x1f9d55), Rgb(0x6a1b9a), Rgb(0xf2f2f2), Rgb(0xff7a00) };
 	static const Vec4 fronts[] = { Rgb(0xffffff), Rgb(0xffd23a), Rgb(0x38e1ff), Rgb(0x101418),
 								   Rgb(0xffffff), Rgb(0xffffff), Rgb(0xd62d20), Rgb(0xffffff) };
-	const int w = 512, panel = 64;
-	return Texture::Painted(w, panel * 4, Vec4(1.0f), [variant](Texture &t) {
+	const auto &names = Arena::SponsorNames();
+	const int w = 512, panel = 64, count = static_cast<int>(names.size());
+	return Texture::Painted(w, panel * count, Vec4(1.0f), [count](Texture &t) {
 		const auto &names = Arena::SponsorNames();
-		for (int p = 0; p < 4; ++p) {
-			const int k = (variant + p * 3) % static_cast<int>(names.size());
-			const float y0 = static_cast<float>(p * panel);
+		for (int k = 0; k < count; ++k) {
+			const float y0 = static_cast<float>(k * panel);
 			paint::FillRect(t, Vec2(0, y0), Vec2(w, y0 + panel), backs[k]);
 			paint::FillRect(t, Vec2(0, y0), Vec2(w, y0 + 5), Shade(backs[k], 0.6f));
 			const TextStyle style{ 44, true, 0, 1 };
@@ -279,6 +323,20 @@ std::shared_ptr<Texture> PaintBoard(int variant) {
 			}
 		}
 	});
+}
+
+// The hall stands still: drawn before whatever moves (see Material), the boards first since they
+// hide the floor and the stands' feet behind them, the crowd before the tiers it stands on.
+constexpr int kCourtQueue = Material::kBackgroundQueue - 40;
+constexpr int kBoardsQueue = Material::kBackgroundQueue - 35;
+constexpr int kFloorQueue = Material::kBackgroundQueue - 30;
+constexpr int kCrowdQueue = Material::kBackgroundQueue - 25;
+constexpr int kHallQueue = Material::kBackgroundQueue - 20;
+
+std::shared_ptr<Material> HallMaterial(int queue, const Vec4 &color = Vec4(1.0f), std::shared_ptr<Texture> texture = nullptr) {
+	auto m = Material::Create(color, std::move(texture));
+	m->queueOffset = queue;
+	return m;
 }
 
 } // namespace
@@ -295,10 +353,20 @@ ArenaObjects Arena::Build(Scene &scene, const CourtLayout &l) {
 		v.uv = Vec2((v.position.z + l.halfLength) / (2.0f * l.halfLength), (v.position.x + l.halfWidth) / (2.0f * l.halfWidth));
 	}
 	courtMesh->Changed();
-	out.courtMaterial = Material::Create(Vec4(1.0f), CourtTexture(l));
+	out.courtMaterial = HallMaterial(kCourtQueue, Vec4(1.0f), CourtTexture(l));
 	out.court = &scene.CreateObject("Court", out.root);
 	out.court->AddComponent<MeshRenderer>(courtMesh, out.courtMaterial);
 
+	// Boards: along both touch lines and behind both goals, a sponsor's picture every few metres.
+	const float bx = l.halfWidth + 2.2f, bz = l.halfLength + 3.2f;
+	const BoardRun runs[] = {
+		{ Vec3(-bx, 0, -l.halfLength), Vec3(0, 0, 1), 2.0f * l.halfLength, Vec3(1, 0, 0) },
+		{ Vec3(bx, 0, -l.halfLength), Vec3(0, 0, 1), 2.0f * l.halfLength, Vec3(-1, 0, 0) },
+		{ Vec3(-l.halfWidth, 0, -bz), Vec3(1, 0, 0), 2.0f * l.halfWidth, Vec3(0, 0, 1) },
+		{ Vec3(-l.halfWidth, 0, bz), Vec3(1, 0, 0), 2.0f * l.halfWidth, Vec3(0, 0, -1) },
+	};
+	MeshBuilder structure;
+	MeshBuilder faces;
 	// The run-off in the surround colour out past the boards, then the hall's darker floor on
 	// under the stands, so a camera far beside the court does not look at a sheet of colour.
 	MeshBuilder floor;
@@ -307,38 +375,22 @@ ArenaObjects Arena::Build(Scene &scene, const CourtLayout &l) {
 	GroundFrame(floor, l.halfWidth, l.halfLength, rw, rl, kSurroundY);
 	floor.SetColor(l.hallFloor);
 	GroundFrame(floor, rw, rl, l.halfWidth + l.sideStandGap + 4.0f, l.halfLength + l.endStandGap + 4.0f, kSurroundY);
-	scene.CreateObject("Surround", out.root).AddComponent<MeshRenderer>(floor.Build(), Material::Create());
-
-	// Boards: along both touch lines and behind both goals.
-	MeshBuilder structure;
-	struct Run {
-		Vec3			start;
-		Vec3			along;
-		float			length;
-		Vec3			towardsCourt;
-	};
-	const float bx = l.halfWidth + 2.2f, bz = l.halfLength + 3.2f;
-	const Run runs[] = {
-		{ Vec3(-bx, 0, -l.halfLength), Vec3(0, 0, 1), 2.0f * l.halfLength, Vec3(1, 0, 0) },
-		{ Vec3(bx, 0, -l.halfLength), Vec3(0, 0, 1), 2.0f * l.halfLength, Vec3(-1, 0, 0) },
-		{ Vec3(-l.halfWidth, 0, -bz), Vec3(1, 0, 0), 2.0f * l.halfWidth, Vec3(0, 0, 1) },
-		{ Vec3(-l.halfWidth, 0, bz), Vec3(1, 0, 0), 2.0f * l.halfWidth, Vec3(0, 0, -1) },
-	};
 	int board = 0;
-	for (const Run &r : runs) {
-		const int count = std::max(1, static_cast<int>(r.length / 8.0f));
+	const int sponsors = static_cast<int>(SponsorNames().size());
+	for (const BoardRun &r : runs) {
+		BoardBacking(structure, r);
+		BoardShade(floor, r, l.surround);
+		const int count = std::max(1, static_cast<int>(r.length / kBoardSegment));
 		const float segment = r.length / count;
 		for (int i = 0; i < count; ++i, ++board) {
-			const Vec3 center = r.start + r.along * (segment * (i + 0.5f));
-			BoardBacking(structure, center, r.along, segment - 0.1f, r.towardsCourt);
-			auto mat = Material::Create(Vec4(1.0f), BoardTexture(board % 8));
-			mat->textureScale = Vec2(1.0f, 0.25f);
-			mat->lit = false;
-			GameObject &o = scene.CreateObject("AdBoard_" + std::to_string(board), out.root);
-			o.AddComponent<MeshRenderer>(BoardFace(center, r.towardsCourt, segment - 0.1f, 0.85f), mat);
-			out.boards.push_back(&o);
+			BoardFace(faces, r.start + r.along * (segment * (i + 0.5f)), r.towardsCourt, segment - 0.1f, board % sponsors);
 		}
 	}
+	auto boardMaterial = HallMaterial(kBoardsQueue, Vec4(1.0f), SponsorPanels());
+	boardMaterial->lit = false;
+	out.boards = &scene.CreateObject("AdBoards", out.root);
+	out.boards->AddComponent<MeshRenderer>(faces.Build(), boardMaterial);
+	scene.CreateObject("Surround", out.root).AddComponent<MeshRenderer>(floor.Build(), HallMaterial(kFloorQueue));
 
 	uint32_t rng = l.seed * 747796405u + 1u;
 	const float sx = l.halfWidth + l.sideStandGap, sz = l.halfLength + l.endStandGap;
@@ -350,33 +402,27 @@ ArenaObjects Arena::Build(Scene &scene, const CourtLayout &l) {
 	Stand(structure, crowd, ribbon, lamps, Vec3(-sx, 0, -sz), Vec3(1, 0, 0), 2.0f * sx, Vec3(0, 0, -1), rng);
 	Stand(structure, crowd, ribbon, lamps, Vec3(-sx, 0, sz), Vec3(1, 0, 0), 2.0f * sx, Vec3(0, 0, 1), rng);
 	// The panels and the lamps shine by themselves.
-	auto lampMaterial = Material::Create(Rgb(0xfff3d6));
+	auto lampMaterial = HallMaterial(kHallQueue, Rgb(0xfff3d6));
 	lampMaterial->lit = false;
-	lampMaterial->queueOffset = 10;
 	scene.CreateObject("Lamps", out.root).AddComponent<MeshRenderer>(lamps.Build(), lampMaterial);
-	auto ribbonMaterial = Material::Create(Vec4(0.9f, 0.9f, 0.9f, 1.0f), Arena::BoardTexture(5));
-	ribbonMaterial->textureScale = Vec2(1.0f, 0.25f);
+	// The ribbon along the walls shows one sponsor's panel (ORBIT AIR's) over and over.
+	auto ribbonMaterial = HallMaterial(kHallQueue, Vec4(0.9f, 0.9f, 0.9f, 1.0f), SponsorPanels());
+	ribbonMaterial->textureScale = Vec2(1.0f, 1.0f / sponsors);
+	ribbonMaterial->textureOffset = Vec2(0.0f, 5.0f / sponsors);
 	ribbonMaterial->lit = false;
-	ribbonMaterial->queueOffset = 10;
 	scene.CreateObject("Ribbon", out.root).AddComponent<MeshRenderer>(ribbon.Build(), ribbonMaterial);
 	static std::map<uint32_t, std::shared_ptr<Texture>> crowds;
 	std::shared_ptr<Texture> &crowdPicture = crowds[l.seed];
 	if (!crowdPicture) {
 		crowdPicture = CrowdTexture(l.seed);
 	}
-	auto crowdMaterial = Material::Create(Vec4(1.0f), crowdPicture);
-	crowdMaterial->queueOffset = 10;
 	GameObject &spectators = scene.CreateObject("Crowd", out.root);
-	spectators.AddComponent<MeshRenderer>(crowd.Build(), crowdMaterial);
+	spectators.AddComponent<MeshRenderer>(crowd.Build(), HallMaterial(kCrowdQueue, Vec4(1.0f), crowdPicture));
 	// The hall's roof closes the view above the walls.
 	structure.SetColor(Rgb(0x1b2029));
 	structure.Box(Vec3(0.0f, 28.5f, 0.0f), Vec3(2.0f * sx + 40.0f, 1.0f, 2.0f * sz + 40.0f));
-	// The hall lies behind everything: drawn after the court and the players so the depth test
-	// spares most of its pixels.
-	auto hallMaterial = Material::Create();
-	hallMaterial->queueOffset = 10;
 	GameObject &stands = scene.CreateObject("Stands", out.root);
-	stands.AddComponent<MeshRenderer>(structure.Build(), hallMaterial);
+	stands.AddComponent<MeshRenderer>(structure.Build(), HallMaterial(kHallQueue));
 	return out;
 }
 

@@ -45,7 +45,10 @@ struct CourtLayout {
 struct ArenaObjects {
 	GameObject *		root = nullptr;
 	GameObject *		court = nullptr;
-	std::vector<GameObject *> boards;		// each a MeshRenderer whose texture holds 4 panels stacked
+	// Every advertising board's face in one MeshRenderer wearing SponsorPanels(); each board shows
+	// one panel, and moving the material's vertical texture offset by a panel (1 / SponsorNames()
+	// size) turns every board on to its next sponsor at once.
+	GameObject *		boards = nullptr;
 	std::shared_ptr<Material> courtMaterial;
 };
 
@@ -56,9 +59,9 @@ public:
 	// The court's painted picture (surface, areas, lines) for a layout; scenes that change the
 	// surface swap it into ArenaObjects::courtMaterial.
 	static std::shared_ptr<Texture> CourtTexture(const CourtLayout &layout);
-	// The advertising boards' picture: four panels of made-up sponsors stacked vertically; a
-	// board shows one quarter of it and scrolls by moving its texture's vertical offset.
-	static std::shared_ptr<Texture> BoardTexture(int variant);
+	// The advertising boards' picture: one panel per made-up sponsor, stacked from the bottom in
+	// the order of SponsorNames().
+	static std::shared_ptr<Texture> SponsorPanels();
 	// The names painted on the boards.
 	static const std::vector<std::string> &SponsorNames();
 };

@@ -1,8 +1,8 @@
 #pragma once
 // DrawOrder: the order the 3D queue is drawn in: opaque surfaces first, then transparent ones;
-// within each, lowest queue offset first (the hall's background after the court, shadows before
-// other see-through things); opaque groups front to back so the depth test skips hidden pixels,
-// transparent ones back to front so what is nearer blends over what is farther.
+// within each, lowest queue offset first (the hall's still background before the players,
+// shadows before other see-through things); opaque groups front to back so the depth test skips
+// hidden pixels, transparent ones back to front so what is nearer blends over what is farther.
 
 #include "engine/render/Renderer.h"
 

@@ -4,7 +4,9 @@
 // pattern and number, shorts, socks and boots.
 //
 // Each look slot has its own material, shared by every part of that slot, so game code can tint
-// the figure or make it see-through (the keeper behind the net) by editing SlotMaterial().
+// the figure or make it see-through (the keeper behind the net) by editing SlotMaterial(). The
+// slots whose material is plain (opaque, lit, without a picture) are drawn together in one draw,
+// their materials' colours read afresh each frame.
 
 #include "engine/anim/Pose.h"
 #include "engine/render/KitLook.h"
@@ -37,16 +39,18 @@ public:
 
 	void				Collect(RenderQueue &queue) override;
 
-	// The parts drawn for a bone (exposed for tests): mesh and slot.
+	// The parts drawn for a bone (exposed for tests): mesh and slot; cut coarser for a figure
+	// seen from far, a few dozen pixels tall.
 	struct Part {
 		BoneId			bone;
 		FigureSlot		slot;
 		std::shared_ptr<Mesh> mesh;
 	};
-	static const std::vector<Part> &Parts();
+	static const std::vector<Part> &Parts(bool far = false);
 
 private:
 	void				Dress();
+	bool				SeenFromFar() const;
 	Mat4				BoneMatrix(BoneId bone, std::array<Mat4, kBoneCount> &rest, std::array<bool, kBoneCount> &done) const;
 
 	KitLook				kit;
@@ -54,7 +58,11 @@ private:
 	int					number = 0;
 	std::array<std::shared_ptr<Material>, kFigureSlotCount> materials;
 	std::shared_ptr<Mesh> hair;
-	std::array<std::shared_ptr<Mesh>, kFigureSlotCount> merged;	// this frame's parts in world space
+	std::shared_ptr<Mesh> farHair;
+	// This frame's parts in world space: the plainly drawn slots together, each other slot apart.
+	std::shared_ptr<Material> plainMaterial;
+	std::shared_ptr<Mesh> plainMesh;
+	std::array<std::shared_ptr<Mesh>, kFigureSlotCount> merged;
 	float				hairBuiltFor = -1.0f;
 };
 

@@ -26,13 +26,16 @@ public:
 	bool				lit = true;
 	bool				doubleSided = false;
 	// Draw order within the opaque or the transparent queue: lower first. Shadows lying on the floor
-	// go early among the transparent; the hall's background late among the opaque.
+	// go early among the transparent; an opaque surface below kBackgroundQueue is the still
+	// background (the hall), drawn before everything that moves.
 	int					queueOffset = 0;
+	static constexpr int kBackgroundQueue = 0;
 
 	static std::shared_ptr<Material> Create(const Vec4 &color = Vec4(1.0f), std::shared_ptr<Texture> texture = nullptr);
 	std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
 	bool				Transparent() const { return blend == BlendMode::Transparent; }
+	bool				Background() const { return !Transparent() && queueOffset < kBackgroundQueue; }
 	// Shaders by the names game data uses: "Diffuse", "Transparent/Diffuse", "Unlit/Texture",
 	// "Unlit/Transparent". False (and nothing changed) for an unknown name.
 	bool				SetShader(std::string_view name);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -273,8 +274,57 @@ void MeshBuilder::Append(const Mesh &other) {
 	}
 }
 
+namespace {
+
+// A corner's attributes rounded to what no picture can tell apart.
+struct CornerKey {
+	std::array<int32_t, 12> q;
+	bool				operator==(const CornerKey &) const = default;
+};
+
+struct CornerHash {
+	size_t				operator()(const CornerKey &k) const {
+							size_t h = 1469598103934665603ull;
+							for (int32_t v : k.q) {
+								h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+							}
+							return h;
+						}
+};
+
+CornerKey KeyOf(const Vertex &v) {
+	auto q = [](float f, float step) { return static_cast<int32_t>(std::lround(f / step)); };
+	return { { q(v.position.x, 1e-5f), q(v.position.y, 1e-5f), q(v.position.z, 1e-5f), q(v.normal.x, 1e-3f),
+			   q(v.normal.y, 1e-3f), q(v.normal.z, 1e-3f), q(v.uv.x, 1e-5f), q(v.uv.y, 1e-5f), q(v.color.x, 1e-3f),
+			   q(v.color.y, 1e-3f), q(v.color.z, 1e-3f), q(v.color.w, 1e-3f) } };
+}
+
+// Corners the triangles of a flat face share are stored once: a rasteriser shades every stored
+// corner it is given, and a software one pays for each on the CPU.
+void Weld(std::vector<Vertex> &vertices, std::vector<uint32_t> &indices) {
+	std::unordered_map<CornerKey, uint32_t, CornerHash> seen;
+	seen.reserve(vertices.size());
+	std::vector<Vertex> kept;
+	kept.reserve(vertices.size());
+	std::vector<uint32_t> remap(vertices.size());
+	for (size_t i = 0; i < vertices.size(); ++i) {
+		const auto [at, fresh] = seen.try_emplace(KeyOf(vertices[i]), static_cast<uint32_t>(kept.size()));
+		if (fresh) {
+			kept.push_back(vertices[i]);
+		}
+		remap[i] = at->second;
+	}
+	for (uint32_t &index : indices) {
+		index = remap[index];
+	}
+	vertices = std::move(kept);
+}
+
+} // namespace
+
 std::shared_ptr<Mesh> MeshBuilder::Build() {
 	auto out = std::make_shared<Mesh>();
+	Weld(mesh.vertices, mesh.indices);
 	out->vertices = std::move(mesh.vertices);
 	out->indices = std::move(mesh.indices);
 	out->Changed();

@@ -49,6 +49,7 @@ public:
 	void				Append(const Mesh &other);
 
 	int					VertexCount() const { return static_cast<int>(mesh.vertices.size()); }
+	// The mesh so far (the builder starts empty again); corners alike in every attribute are stored once.
 	std::shared_ptr<Mesh> Build();
 
 private:

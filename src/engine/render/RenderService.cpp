@@ -13,6 +13,7 @@
 
 #include <epoxy/gl.h>
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -31,9 +32,11 @@ RenderService::RenderService() : backend(std::make_unique<Backend>()) {
 		Log::Errorf("Render: OpenGL {}.{} is too old (3.3 core or GLES 3.0 needed)", version / 10, version % 10);
 		return;
 	}
-	Log::Infof("Render: {} on {}", reinterpret_cast<const char *>(glGetString(GL_VERSION)),
-			   reinterpret_cast<const char *>(glGetString(GL_RENDERER)));
-	backend->ready = backend->scene.Init() && backend->ui.Init();
+	const char *name = reinterpret_cast<const char *>(glGetString(GL_RENDERER));
+	const std::string renderer = name ? name : "";
+	Log::Infof("Render: {} on {}", reinterpret_cast<const char *>(glGetString(GL_VERSION)), renderer);
+	const bool software = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
+	backend->ready = backend->scene.Init(software) && backend->ui.Init();
 	if (epoxy_is_desktop_gl()) {
 		glEnable(GL_MULTISAMPLE);
 	}

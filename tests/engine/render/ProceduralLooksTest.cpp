@@ -48,19 +48,21 @@ void ExpectOutward(const Mesh &m, const Vec3 &inside) {
 	}
 }
 
-TEST(MeshBuilder, ClosedPrimitivesFaceOutwardsWithTheirBounds) {
+TEST(MeshBuilder, ClosedPrimitivesFaceOutwardsWithTheirBoundsAndShareCornersWithinAFace) {
 	struct Case {
 		const char *name;
 		std::function<void(MeshBuilder &)> build;
 		Vec3 min, max;
 		int triangles;
+		int corners;	// a flat face's triangles share corners; faces meeting at an edge do not
 	};
 	const Case cases[] = {
-		{ "box", [](MeshBuilder &b) { b.Box(Vec3(1, 2, 3), Vec3(2, 4, 6)); }, Vec3(0, 0, 0), Vec3(2, 4, 6), 12 },
-		{ "prism", [](MeshBuilder &b) { b.Cylinder(-1, 1, 0.5f, 8); }, Vec3(-0.5f, -1, -0.5f), Vec3(0.5f, 1, 0.5f), 32 },
-		{ "sphere", [](MeshBuilder &b) { b.Sphere(Vec3(0), 2.0f, 1); }, Vec3(-2), Vec3(2), 80 },
+		{ "box", [](MeshBuilder &b) { b.Box(Vec3(1, 2, 3), Vec3(2, 4, 6)); }, Vec3(0, 0, 0), Vec3(2, 4, 6), 12, 24 },
+		{ "prism", [](MeshBuilder &b) { b.Cylinder(-1, 1, 0.5f, 8); }, Vec3(-0.5f, -1, -0.5f), Vec3(0.5f, 1, 0.5f), 32,
+		  8 * 4 + 2 * 10 },	// each cap's rim keeps the texture's seam
+		{ "sphere", [](MeshBuilder &b) { b.Sphere(Vec3(0), 2.0f, 1); }, Vec3(-2), Vec3(2), 80, 240 },
 		{ "mirrored box", [](MeshBuilder &b) { b.SetTransform(glm::scale(Mat4(1), Vec3(-1, 1, 1))).Box(Vec3(0), Vec3(2)); },
-		  Vec3(-1), Vec3(1), 12 },
+		  Vec3(-1), Vec3(1), 12, 24 },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.name);
@@ -68,6 +70,7 @@ TEST(MeshBuilder, ClosedPrimitivesFaceOutwardsWithTheirBounds) {
 		c.build(b);
 		auto mesh = b.Build();
 		EXPECT_EQ(mesh->TriangleCount(), c.triangles);
+		EXPECT_EQ(static_cast<int>(mesh->vertices.size()), c.corners);
 		const MeshBounds bounds = mesh->GetBounds();
 		EXPECT_NEAR(glm::length(bounds.min - c.min), 0.0f, 0.02f);
 		EXPECT_NEAR(glm::length(bounds.max - c.max), 0.0f, 0.02f);
@@ -256,7 +259,8 @@ TEST(Renderers, FigureFollowsItsBonesAndGoalAndArenaBuild) {
 	});
 	RenderQueue queue;
 	figure->Collect(queue);
-	ASSERT_EQ(queue.Calls().size(), static_cast<size_t>(kFigureSlotCount));	// one draw per look slot
+	// The plain slots share a draw, the shirt's picture has its own.
+	ASSERT_EQ(queue.Calls().size(), 2u);
 	float top = -1.0f;
 	for (const DrawCall &c : queue.Calls()) {
 		const MeshBounds b = c.mesh->GetBounds();
@@ -265,18 +269,65 @@ TEST(Renderers, FigureFollowsItsBonesAndGoalAndArenaBuild) {
 		EXPECT_NEAR(b.Center().z, 4.0f, 0.5f);
 	}
 	EXPECT_NEAR(top, 1.8f, 0.12f) << "a figure stands about 1.8 tall";
+	// Seen from far, the same parts on the same bones, cut coarser.
+	const auto &nearParts = FigureRenderer::Parts(false), &farParts = FigureRenderer::Parts(true);
+	ASSERT_EQ(nearParts.size(), farParts.size());
+	size_t nearCorners = 0, farCorners = 0;
+	for (size_t i = 0; i < nearParts.size(); ++i) {
+		EXPECT_EQ(nearParts[i].bone, farParts[i].bone);
+		EXPECT_EQ(nearParts[i].slot, farParts[i].slot);
+		EXPECT_NEAR(glm::length(nearParts[i].mesh->GetBounds().Size() - farParts[i].mesh->GetBounds().Size()), 0.0f, 0.05f) << i;
+		nearCorners += nearParts[i].mesh->vertices.size();
+		farCorners += farParts[i].mesh->vertices.size();
+	}
+	EXPECT_LT(farCorners * 4, nearCorners * 3);
 
-	// Tinting a slot reaches every part of it (the see-through keeper).
+	// Tinting a slot reaches every part of it, drawn together or apart (the see-through keeper).
+	auto corners = [&](const Vec4 &colour) {
+		RenderQueue q;
+		figure->Collect(q);
+		int n = 0;
+		for (const DrawCall &c : q.Calls()) {
+			for (const Vertex &v : c.mesh->vertices) {
+				n += glm::length(v.color * c.material->color - colour) < 1e-3f;
+			}
+		}
+		return std::pair(n, q.Calls().size());
+	};
+	const Vec4 green(0.1f, 0.9f, 0.2f, 1.0f);
+	figure->SlotMaterial(FigureSlot::Socks).color = green;
+	const auto [socks, together] = corners(green);
+	EXPECT_GT(socks, 20);
+	EXPECT_EQ(together, 2u);
+	figure->SlotMaterial(FigureSlot::Socks).SetShader("Transparent/Diffuse");
+	figure->SlotMaterial(FigureSlot::Socks).color.w = 1.0f;
+	EXPECT_EQ(corners(green), std::pair(socks, size_t(3))) << "a see-through slot is drawn apart, all of it";
 	figure->SlotMaterial(FigureSlot::Shirt).color.w = 0.4f;
 	figure->SlotMaterial(FigureSlot::Shirt).SetShader("Transparent/Diffuse");
 	figure->SetKit(TestKit(ShirtPattern::Sash));
 	EXPECT_FLOAT_EQ(figure->SlotMaterial(FigureSlot::Shirt).color.w, 0.4f) << "a new kit keeps the see-through tint";
 
-	EXPECT_GE(arena.boards.size(), 20u);
-	for (GameObject *board : arena.boards) {
-		EXPECT_NE(board->GetComponent<MeshRenderer>(), nullptr);
+	// The boards are one draw: a picture per board, each a panel of the sponsors' picture.
+	ASSERT_NE(arena.boards, nullptr);
+	const MeshRenderer *boards = arena.boards->GetComponent<MeshRenderer>();
+	ASSERT_NE(boards, nullptr);
+	EXPECT_GE(boards->mesh->TriangleCount(), 2 * 20);
+	const float panel = 1.0f / static_cast<float>(Arena::SponsorNames().size());
+	std::set<int> shown;
+	const Mesh &faces = *boards->mesh;
+	for (size_t i = 0; i + 2 < faces.indices.size(); i += 3) {
+		const float v = faces.vertices[faces.indices[i]].uv.y + faces.vertices[faces.indices[i + 1]].uv.y +
+						faces.vertices[faces.indices[i + 2]].uv.y;
+		shown.insert(static_cast<int>(std::floor(v / 3.0f / panel)));
 	}
-	EXPECT_EQ(Arena::BoardTexture(0)->Height(), 4 * 64) << "four panels stacked";
+	EXPECT_EQ(shown.size(), Arena::SponsorNames().size()) << "every sponsor is on some board, inside its panel";
+	EXPECT_EQ(Arena::SponsorPanels()->Height(), static_cast<int>(Arena::SponsorNames().size()) * 64) << "a panel per sponsor";
+	// The still hall is drawn before whatever moves.
+	for (const MeshRenderer *r : engine.Scene().FindAll<MeshRenderer>()) {
+		if (r->Object().GetTransform().Parent() == &arena.root->GetTransform()) {
+			EXPECT_TRUE(r->material->Background()) << r->Object().Name();
+		}
+	}
 	// Nothing here is drawn, so no picture of the figure or the hall has been painted.
 	figure->Collect(queue);
 	for (const DrawCall &c : queue.Calls()) {

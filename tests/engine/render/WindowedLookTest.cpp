@@ -49,7 +49,7 @@ TEST(WindowedLook, DrawsCourtTeamsAndHud) {
 		}
 		EXPECT_GT(pictures, 10);
 		engine.Step(3);
-		EXPECT_GT(render.LastFrame().drawCalls, 50);
+		EXPECT_GT(render.LastFrame().drawCalls, 20);
 		EXPECT_GT(render.LastFrame().uiQuads, 3);
 		ASSERT_TRUE(render.WriteScreenshot(shot));
 		// FUTSAL_LOOK_PNG keeps a copy of the picture for a person to look at.

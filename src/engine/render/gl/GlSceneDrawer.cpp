@@ -91,7 +91,8 @@ bool SceneDrawer::Variant::Init(const char *name, const char *defines) {
 	return true;
 }
 
-bool SceneDrawer::Init() {
+bool SceneDrawer::Init(bool softwareRasteriser) {
+	flushBackground = softwareRasteriser;
 	// Texture lookups are the dearest part of a pixel on a software rasteriser: surfaces without a
 	// picture use a program that makes none.
 	return plain.Init("scene", "") && textured.Init("scene textured", "#define TEXTURED\n");
@@ -165,6 +166,9 @@ int SceneDrawer::Draw(const Camera &camera, float aspect, RenderQueue &queue, Re
 	int issued = 0;
 	for (const DrawCall &c : calls) {
 		if (c.material != current) {
+			if (flushBackground && current && current->Background() && !c.material->Background()) {
+				glFlush();
+			}
 			v = &Apply(*c.material, resources);
 			current = c.material;
 		}

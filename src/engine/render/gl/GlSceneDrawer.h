@@ -14,10 +14,13 @@ namespace engine::gl {
 
 class SceneDrawer {
 public:
-	bool				Init();
+	// A rasteriser on the CPU (Mesa's llvmpipe) bins the frame's triangles on the calling thread and
+	// shades them on its own threads once flushed: handing it the background as soon as it is
+	// queued lets those threads paint the hall while the players are still being set up. A GPU
+	// gains nothing by it, and a tiled one loses.
+	bool				Init(bool softwareRasteriser);
 	// Returns the number of draw calls issued.
 	int					Draw(const Camera &camera, float aspect, RenderQueue &queue, Resources &resources);
-
 
 private:
 	// One build of the scene shaders, with or without the texture lookup.
@@ -34,6 +37,7 @@ private:
 
 	Variant				plain;
 	Variant				textured;
+	bool				flushBackground = false;
 };
 
 } // namespace engine::gl
