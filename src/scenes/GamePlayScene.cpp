@@ -399,11 +399,12 @@ void BuildSounds(Scene &scene) {
 
 // ---- screens and controls ----
 
-// The banner a goal mouth shows from just after its goal until the replay is over. It sits just
-// under the replay's own title so the replayed goal mouth stays in view.
+// The banner a goal mouth shows from just after its goal until the replay is over. It sits in the
+// lower third, above the replay's buttons, as a broadcast caption does: the replay cameras frame
+// the goal mouth in the middle and upper part of the picture.
 GameObject &GoalBanner(GameObject &root, std::string name) {
 	const engine::Vec2 size(320.0f, 88.0f);
-	GameObject &banner = engine::UiFactory::CreateElement(root, std::move(name), engine::Vec2(0.0f, 215.0f), size);
+	GameObject &banner = engine::UiFactory::CreateElement(root, std::move(name), engine::Vec2(0.0f, -190.0f), size);
 	engine::UiFactory::CreateImage(banner, "Plate", engine::Vec2(0.0f), size, "ui/pill",
 								   engine::Vec4(0.05f, 0.07f, 0.12f, 0.75f)).raycastTarget = false;
 	engine::Label &text = engine::UiFactory::CreateLabel(banner, "Text", engine::Vec2(0.0f), size, "GOAL!", 64.0f);
