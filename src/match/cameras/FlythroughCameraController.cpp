@@ -31,11 +31,16 @@ void FlythroughCameraController::Update() {
 		return;
 	}
 	engine::Transform &self = GetTransform();
+	if (percentage == posedAt && self.Position() == posedPosition) {
+		return;
+	}
 	self.SetPosition(engine::Path::CatmullRom(movePoints, percentage));
 	if (lookTarget && !lookPoints.empty()) {
 		lookTarget->SetPosition(engine::Path::CatmullRom(lookPoints, percentage));
 		self.LookAt(lookTarget->Position(), Vec3(0.0f, 1.0f, 0.0f));
 	}
+	posedAt = percentage;
+	posedPosition = self.Position();
 }
 
 void FlythroughCameraController::SlideTo(float) {

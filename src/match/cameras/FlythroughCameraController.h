@@ -56,6 +56,9 @@ private:
 	std::vector<Vec3>		movePoints;
 	std::vector<Vec3>		lookPoints;
 	engine::TweenId			slide = engine::kNoTween;
+	// Where the last Update put the camera: a flight standing still needs no new pose.
+	float					posedAt = -1.0f;
+	Vec3					posedPosition = Vec3(0.0f);
 };
 
 } // namespace game
