@@ -43,7 +43,10 @@ bool ScriptedInput::Holds(std::string_view button) const {
 					   [&](const Held &h) { return h.name == button && h.level.down; });
 }
 
-void ScriptedInput::PressKey(KeyCode key) { keys[static_cast<int>(key)].Press(); }
+void ScriptedInput::PressKey(KeyCode key) {
+	keys[static_cast<int>(key)].Press();
+	keysIdle = false;
+}
 void ScriptedInput::ReleaseKey(KeyCode key) { keys[static_cast<int>(key)].Release(); }
 
 void ScriptedInput::TapKey(KeyCode key) {
@@ -90,13 +93,24 @@ void ScriptedInput::Contribute(InputFrame &frame) {
 	for (Held &h : buttons) {
 		frame.SetButton(h.name, h.level.Report());
 	}
+	ReportKeys(frame);
+	// Scripted touches act as a touch screen: the first finger drives the pointer.
+	frame.AddTouches(touches.Frame(), true);
+}
+
+// A plan rarely holds a key: until one is pressed there is nothing to report.
+void ScriptedInput::ReportKeys(InputFrame &frame) {
+	if (keysIdle) {
+		return;
+	}
+	bool anyHeld = false;
 	for (int i = 1; i < kKeyCount; ++i) {
 		if (keys[i].Report()) {
 			frame.SetKey(static_cast<KeyCode>(i), true);
+			anyHeld = true;
 		}
 	}
-	// Scripted touches act as a touch screen: the first finger drives the pointer.
-	frame.AddTouches(touches.Frame(), true);
+	keysIdle = !anyHeld;
 }
 
 void ScriptedInput::ReleaseAll() {

@@ -63,10 +63,12 @@ private:
 	};
 	Held &				Button(std::string_view name);
 	void				RunPlan();
+	void				ReportKeys(InputFrame &frame);
 
 	std::vector<InputFrame::Axis> axes;
 	std::vector<Held>	buttons;
 	std::array<HeldLevel, kKeyCount> keys{};
+	bool				keysIdle = true;	// no key held or waiting to show its release
 	TouchTracker		touches;
 	std::vector<Planned> plan;
 	uint64_t			nextOrder = 0;

@@ -100,6 +100,11 @@ void VirtualButton::OnPointerCancel() {
 	}
 }
 
-void VirtualButton::Contribute(InputFrame &frame) { frame.SetButton(buttonName, level.Report()); }
+// A button up reports nothing: the frame counts an absent button as up.
+void VirtualButton::Contribute(InputFrame &frame) {
+	if (level.Report()) {
+		frame.SetButton(buttonName, true);
+	}
+}
 
 } // namespace engine
