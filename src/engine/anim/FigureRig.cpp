@@ -156,6 +156,7 @@ void FigureRig::ApplyPose(const Pose &p) {
 	posedFrame = Time::FrameCount();
 	look = Look{};
 	trunkKnown[0] = trunkKnown[1] = false;
+	liftKnown = false;
 	for (Transform *bone : bones) {
 		bone->FillLater(this);
 	}
@@ -184,6 +185,18 @@ void FigureRig::Fill(Transform &bone) {
 	}
 }
 
+// Where the pose puts the hips, raised as far as the pose would sink a foot into the floor: a
+// crouch, a slide or a dive rests on its feet instead of standing in the court. Worked out on the
+// first bone read, so a figure whose bones nobody reads pays nothing.
+Vec3 FigureRig::PosedHips() {
+	const Vec3 hips = GetBoneInfo(BoneId::Hips).offset + pose.root;
+	if (!liftKnown) {
+		lift = FeetBelowFloor(pose, hips);		// the rest skeleton has its feet at 0
+		liftKnown = true;
+	}
+	return hips + posedRootOffset + Vec3(0.0f, lift, 0.0f);
+}
+
 // Hips and spine are asked for twice when the head looks: by the look and by the bones.
 Quat FigureRig::PoseTurn(BoneId bone) {
 	const int trunk = bone == BoneId::Hips ? 0 : bone == BoneId::Spine ? 1 : -1;
@@ -201,7 +214,7 @@ void FigureRig::FillBone(int index) {
 	const BoneId id = static_cast<BoneId>(index);
 	Transform &bone = *bones[static_cast<size_t>(index)];
 	const Vec3 offset = GetBoneInfo(id).offset;
-	bone.SetLocalPosition(index == 0 ? offset + pose.root + posedRootOffset : offset);
+	bone.SetLocalPosition(index == 0 ? PosedHips() : offset);
 	bone.SetLocalRotation(PoseTurn(id));
 	if ((id == BoneId::Spine && look.spineWaits) || (id == BoneId::Head && look.headWaits)) {
 		GiveLook(id);
@@ -264,7 +277,7 @@ void FigureRig::LookTowards(const Vec3 &worldTarget, const LookLimits &limits, f
 void FigureRig::GiveLook(BoneId bone) {
 	if (!look.worked) {
 		look.worked = true;
-		const Vec3 hipsAt = GetBoneInfo(BoneId::Hips).offset + pose.root + posedRootOffset;
+		const Vec3 hipsAt = PosedHips();
 		const Quat hipsTurn = glm::normalize(PoseTurn(BoneId::Hips));
 		const Quat spineTurn = glm::normalize(PoseTurn(BoneId::Spine));
 		const Vec3 inSpine = GetBoneInfo(BoneId::Spine).offset + spineTurn * (look.spineScale * GetBoneInfo(BoneId::Head).offset);

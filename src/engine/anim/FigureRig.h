@@ -116,6 +116,7 @@ private:
 	void				TurnHead(float yaw, float pitch, float share);
 	void				GiveLook(BoneId bone);
 	Quat				PoseTurn(BoneId bone);
+	Vec3				PosedHips();
 	void				FillBone(int index);
 	void				Fill(Transform &bone) override;
 
@@ -148,6 +149,8 @@ private:
 	Look				look;
 	Quat				trunkTurns[2];			// the pose's hips and spine turns, once worked out
 	bool				trunkKnown[2] = {};
+	float				lift = 0.0f;			// the pose's hips raised to keep its feet out of the floor
+	bool				liftKnown = false;
 	ClipSlot			clipSlots[2];
 };
 

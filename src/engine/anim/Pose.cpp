@@ -1,5 +1,7 @@
 #include "engine/anim/Pose.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -95,6 +97,24 @@ BoneRotations Resolve(const Pose &p) {
 	}
 	r.hipsOffset = p.root;
 	return r;
+}
+
+// The heel is taken under the ankle, the toe at the foot's tip.
+float FeetBelowFloor(const Pose &pose, const Vec3 &hipsAt) {
+	const Quat hips = BoneRotation(pose, BoneId::Hips);
+	float lowest = 0.0f;
+	for (const std::array<BoneId, 3> &leg : { std::array{ BoneId::ThighLeft, BoneId::ShinLeft, BoneId::FootLeft },
+											  std::array{ BoneId::ThighRight, BoneId::ShinRight, BoneId::FootRight } }) {
+		Vec3 at = hipsAt;
+		Quat turn = hips;
+		for (BoneId bone : leg) {
+			at += turn * GetBoneInfo(bone).offset;
+			turn = turn * BoneRotation(pose, bone);
+		}
+		const Vec3 toe = GetBoneInfo(leg[2]).tip;
+		lowest = std::min({ lowest, at.y + (turn * toe).y, at.y + (turn * Vec3(0.0f, toe.y, 0.0f)).y });
+	}
+	return -lowest;
 }
 
 } // namespace engine

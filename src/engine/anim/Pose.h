@@ -76,5 +76,8 @@ struct BoneRotations {
 BoneRotations			Resolve(const Pose &pose);
 // The local rotation of one bone, as Resolve gives it.
 Quat					BoneRotation(const Pose &pose, BoneId bone);
+// How far the pose puts its lowest heel or toe below the floor (y = 0 of the figure) with the hips
+// at `hipsAt`; 0 when both feet are on or above it.
+float					FeetBelowFloor(const Pose &pose, const Vec3 &hipsAt);
 
 } // namespace engine

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 using namespace engine;
 
@@ -320,6 +322,31 @@ TEST_F(AnimTest, BonesReadLaterAreTheBonesPosedAtAnimationTime) {
 	figures[1]->RemoveComponent(later);
 	EXPECT_FALSE(hand.FillPending());
 	EXPECT_EQ(hand.LocalRotation(), atOnce.Hand(Side::Right)->LocalRotation());
+}
+
+// Crouches, slides, throws and dives rest on their feet: no clip of any figure sinks a heel or a
+// toe into the floor, and standing clips keep a foot on it.
+TEST_F(AnimTest, NoClipSinksAFootIntoTheFloor) {
+	GameObject &o = Figure(FigureKind::OutfieldPlayer, Vec3(2.0f, 0.0f, -3.0f));
+	FigureRig &rig = *o.GetComponent<FigureRig>();
+	for (int k = 0; k < static_cast<int>(FigureKind::Count); ++k) {
+		rig.SetKind(static_cast<FigureKind>(k));
+		for (const AnimationClipDef &clip : GetAnimationSet(static_cast<FigureKind>(k)).clips) {
+			for (int i = 0; i <= 10; ++i) {
+				rig.ApplyPose(clip.pose(i / 10.0f, PoseInput{}));
+				float lowest = 1e9f;
+				for (BoneId foot : { BoneId::FootLeft, BoneId::FootRight }) {
+					const Transform &f = *rig.Bone(foot);
+					const Vec3 tip = GetBoneInfo(foot).tip;
+					lowest = std::min({ lowest, f.TransformPoint(tip).y, f.TransformPoint(Vec3(0.0f, tip.y, 0.0f)).y });
+				}
+				EXPECT_GT(lowest, -0.01f) << FigureKindName(static_cast<FigureKind>(k)) << " " << clip.state << " at " << i / 10.0f;
+				if (std::string_view(clip.state) == "Idle" || std::string_view(clip.state) == "gk_idle") {
+					EXPECT_LT(lowest, 0.03f) << clip.state << " stands on the floor";
+				}
+			}
+		}
+	}
 }
 
 TEST_F(AnimTest, LegacyClipsPlayAndStop) {
