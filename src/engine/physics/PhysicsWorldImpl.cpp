@@ -29,6 +29,19 @@ bool SamePose(const Vec3 &p, const Quat &q, const Vec3 &lp, const Quat &lq) {
 	return p == lp && q.x == lq.x && q.y == lq.y && q.z == lq.z && q.w == lq.w;
 }
 
+// A tracked transform whose change stamp is the one seen when its pose was last taken over still
+// has that pose; otherwise its pose is read into p and q, and true when it really moved.
+template <typename Tracked>
+bool Moved(const Transform &t, Tracked &tracked, Vec3 &p, Quat &q) {
+	if (t.ChangeStamp() == tracked.lastStamp) {
+		return false;
+	}
+	tracked.lastStamp = t.ChangeStamp();
+	p = t.Position();
+	q = t.Rotation();
+	return !SamePose(p, q, tracked.lastPosition, tracked.lastRotation);
+}
+
 btTransform PoseOf(const Transform &t) {
 	return btTransform(PhysicsWorldImpl::ToBt(t.Rotation()), PhysicsWorldImpl::ToBt(t.Position()));
 }
@@ -465,21 +478,12 @@ void PhysicsWorldImpl::BodyTypeChanged(Rigidbody &r) {
 
 // ---- the step ----
 
-// A transform whose change stamp is the one seen when its pose was last taken over still has that
-// pose: it is not worked out again.
+// Only transforms that moved since their pose was last taken over are handed to Bullet.
 void PhysicsWorldImpl::SyncFromTransforms(bool forRaycast) {
+	Vec3 p;
+	Quat q;
 	for (PhysicsBody *b : bodies) {
-		if (!b->inWorld) {
-			continue;
-		}
-		const Transform &t = *b->transform;
-		if (t.ChangeStamp() == b->lastStamp) {
-			continue;
-		}
-		const Vec3 p = t.Position();
-		const Quat q = t.Rotation();
-		b->lastStamp = t.ChangeStamp();
-		if (SamePose(p, q, b->lastPosition, b->lastRotation)) {
+		if (!b->inWorld || !Moved(*b->transform, *b, p, q)) {
 			continue;
 		}
 		btRigidBody &rb = *b->rigid;
@@ -503,17 +507,7 @@ void PhysicsWorldImpl::SyncFromTransforms(bool forRaycast) {
 		b->lastRotation = q;
 	}
 	for (PhysicsCollider *pc : colliders) {
-		if (!pc->object) {
-			continue;
-		}
-		const Transform &t = *pc->transform;
-		if (t.ChangeStamp() == pc->lastStamp) {
-			continue;
-		}
-		const Vec3 p = t.Position();
-		const Quat q = t.Rotation();
-		pc->lastStamp = t.ChangeStamp();
-		if (!SamePose(p, q, pc->lastPosition, pc->lastRotation)) {
+		if (pc->object && Moved(*pc->transform, *pc, p, q)) {
 			pc->object->setWorldTransform(btTransform(ToBt(q), ToBt(p)) * pc->centerOffset);
 			world.updateSingleAabb(pc->object.get());
 			pc->lastPosition = p;
