@@ -14,6 +14,7 @@
 #include "match/MatchEvents.h"
 #include "match/MatchHooks.h"
 #include "match/player/Player_Script.h"
+#include "match/recording/ReplayHost.h"
 #include "match/Score.h"
 #include "match/Sphere.h"
 #include "match/Tags.h"
@@ -110,6 +111,7 @@ void InGameState_Script::Update() {
 	if (state != watchedState) {
 		watchedState = state;
 		timeInState = 0.0f;
+		timeWithoutReplay = 0.0f;
 	}
 	timeInState += engine::Time::Delta();
 
@@ -194,7 +196,11 @@ void InGameState_Script::StepChallenge() {
 
 // A goal must always end in a kick-off: when the replay never hands back, the match does it itself.
 void InGameState_Script::StepReplayWatch() {
-	if (state == InGameState::REPLAY && timeInState > replayLimit) {
+	if (state != InGameState::REPLAY || (replay && replay->IsReplaying())) {
+		return;
+	}
+	timeWithoutReplay += engine::Time::Delta();
+	if (timeWithoutReplay > replayLimit) {
 		engine::Log::Warningf("No replay ended the goal after {:.0f} s: kick-off", replayLimit);
 		SetState(InGameState::KICK_OFF);
 	}

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
+#include "match/InGameState_Script.h"
 #include "match/keeper/GoalKeeper_Script.h"
 #include "match/player/Player_Script.h"
 #include "match/recording/Recorder.h"
@@ -212,6 +213,9 @@ ReplayRig BuildReplayRig(Scene &scene, const ReplayRigRefs &refs) {
 	}
 
 	player.inGameState = refs.inGame;
+	if (refs.inGame) {
+		refs.inGame->replay = &player;
+	}
 	player.Ball = refs.ball;
 	player.GoalKeepers = { refs.userKeeper, refs.computerKeeper };
 	player.O_Camera = AddReplayCameras(scene, "ReplayCamera_O", refs.computerGoal, ballTransform);

@@ -46,7 +46,7 @@ void ReplayFixture::SetUp() {
 	match::Score::Reset();
 	match::Game::Reset();
 	engine::Time::SetScale(1.0f);
-	eng = std::make_unique<testkit::HeadlessEngine>(1.0f / 60.0f, 5);
+	eng = std::make_unique<testkit::HeadlessEngine>(1.0f / 30.0f, 5);	// one recorded frame a frame
 	eng->Get().AddService<engine::PhysicsWorld>();
 	eng->Get().AddService<engine::AnimatorService>();
 	eng->StartScene("replay-test", [this](engine::Scene &scene) {
