@@ -44,6 +44,8 @@ TEST_F(GoalTest, UserGoalIsCountedStoredReplayedAndKickedOff) {
 	EXPECT_EQ(match->score_visiting, 0);
 	EXPECT_EQ(engine::SettingsStore::GetInt("score_player"), 1);
 	EXPECT_EQ(career::GameValues::TotalGoalsMade, 1);
+	Step();
+	EXPECT_EQ(match::Score::Goal_player, 1) << "the scoreboard shows the goal at once";
 	ASSERT_EQ(EventCount(match::MatchEventKind::Goal), 1);
 	EXPECT_TRUE(events.back().userTeam || EventCount(match::MatchEventKind::Goal) == 1);
 	for (engine::GameObject *o : match->players) {
