@@ -24,6 +24,10 @@ class Image;
 class Label;
 }
 
+namespace match {
+class InGameState_Script;
+}
+
 namespace flow {
 
 // The pause window's elements.
@@ -77,6 +81,7 @@ private:
 	std::string				FlagOf(int team) const;
 
 	float					shownMinutes = -1.0f;		// what the clock text says now
+	const match::InGameState_Script *liveMatch = nullptr;	// found on the first score shown
 };
 
 } // namespace flow

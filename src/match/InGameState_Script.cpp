@@ -118,9 +118,6 @@ void InGameState_Script::Update() {
 	if (state != InGameState::REPLAY) {
 		StepClock();
 	}
-	// The scoreboard shows a goal at once, not when its replay is over.
-	Score::Goal_player = score_local;
-	Score::Goal_oplayer = score_visiting;
 	StepHalfAndFullTime();
 	StepChallenge();
 	StepReplayWatch();
@@ -138,6 +135,8 @@ void InGameState_Script::StepClock() {
 	fTotal_timer = timer / single_time;
 	Score::time = total_timer;
 	Score::fTime = fTotal_timer;
+	Score::Goal_player = score_local;
+	Score::Goal_oplayer = score_visiting;
 }
 
 void InGameState_Script::StepHalfAndFullTime() {

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Graphic.h"
+#include "flow/PauseScript.h"
 #include "match/InGameState_Script.h"
 #include "match/player/Player_Script.h"
 #include "match/Score.h"
@@ -45,7 +47,9 @@ TEST_F(GoalTest, UserGoalIsCountedStoredReplayedAndKickedOff) {
 	EXPECT_EQ(engine::SettingsStore::GetInt("score_player"), 1);
 	EXPECT_EQ(career::GameValues::TotalGoalsMade, 1);
 	Step();
-	EXPECT_EQ(match::Score::Goal_player, 1) << "the scoreboard shows the goal at once";
+	const flow::PauseScript *board = eng->Scene().FindFirst<flow::PauseScript>();
+	ASSERT_NE(board, nullptr);
+	EXPECT_EQ(board->score_player->text, "1") << "the scoreboard shows the goal at once";
 	ASSERT_EQ(EventCount(match::MatchEventKind::Goal), 1);
 	EXPECT_TRUE(events.back().userTeam || EventCount(match::MatchEventKind::Goal) == 1);
 	for (engine::GameObject *o : match->players) {
