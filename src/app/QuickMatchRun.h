@@ -1,6 +1,16 @@
 #pragma once
 // QuickMatchRun: how the runs that play whole matches unattended (sim, soak, benchmarks) set one up,
-// the way the main menu starts a quick match.
+// the way the main menu starts a quick match, and the one loop that plays it to its end.
+
+#include "app/FrameLoop.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/sim/PanelPresser.h"
+
+#include <cstdint>
+
+namespace engine {
+class Engine;
+}
 
 namespace app {
 
@@ -13,7 +23,61 @@ void					RegisterPlayableMatchScene();
 void					SetUpQuickMatch(int minutes, int difficulty);
 
 // A match that never reaches full time (a stuck restart, a panel nobody can press) is cut off after
-// this many frames.
+// this many frames. Every run that plays a match to its end uses this one bound.
 int						MatchFrameLimit(int minutes, int fps);
+
+struct QuickMatchPlan {
+	uint32_t			seed = 1;
+	int					minutes = 5;
+	int					difficulty = 0;
+	int					fps = 60;
+};
+
+// The start of every unattended match: a fresh run's statics (what a match left behind never
+// reaches the next), the generator seeded, then the menu's quick-match set-up.
+void					BeginQuickMatch(const QuickMatchPlan &plan);
+
+// AutoplayHands: the built-in player on the user's controls before every frame.
+class AutoplayHands : public FrameObserver {
+public:
+	explicit			AutoplayHands(uint32_t seed) : autoplay(seed) {}
+	Verdict				BeforeFrame(const LoopFrame &frame) override;
+
+private:
+	Autoplay			autoplay;
+};
+
+// WholeMatch: one quick match played from "GamePlay" loading to the full-time panel's continue
+// button, a person pressing on through its panels (PanelPresser) before anyone else acts in a
+// frame. The run ends when that button leaves the match: at once when there is no scene to go to,
+// else after the frame that goes there. The hands and whatever else the run watches are observers.
+class WholeMatch {
+public:
+	// Begins the match (BeginQuickMatch); the scene loads in Play.
+						WholeMatch(engine::Engine &engine, const QuickMatchPlan &plan);
+
+	// In the order given, after the panel presser.
+	void				Watch(FrameObserver &observer) { loop.Watch(observer); }
+	void				Play();
+
+	int					Frames() const { return frames; }
+	float				GameSeconds() const { return gameSeconds; }
+	bool				ReachedFullTime() const { return presser.left; }
+
+private:
+	// The person at the panels, the first observer of every frame.
+	struct Presser : FrameObserver {
+		Verdict			BeforeFrame(const LoopFrame &frame) override;
+		PanelPresser	panels;
+		bool			left = false;		// the full-time panel's continue button was pressed
+	};
+
+	engine::Engine &	engine;
+	QuickMatchPlan		plan;
+	Presser				presser;
+	FrameLoop			loop;
+	int					frames = 0;
+	float				gameSeconds = 0.0f;
+};
 
 } // namespace app

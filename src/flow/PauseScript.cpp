@@ -2,6 +2,7 @@
 
 #include "career/StoreKeys.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -26,6 +27,10 @@ using flow::OpponentTeam;
 using flow::UserTeam;
 
 namespace {
+
+// The advertising component's registration dies with its scene (the pause window asks it first).
+const engine::RunStatics::Registrar kAdStatics{ "MatchAdPlacements", engine::RunStatics::Lifetime::Scene,
+												[] { flow::MatchAdPlacements::instance = nullptr; } };
 
 // The display's own reading: only the exact "False" is the first half; a missing value swaps.
 bool FirstHalfOnDisplay() { return SettingsStore::GetString(keys::isHalfTime) == keys::kFalse; }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Colliders.h"
@@ -47,6 +48,10 @@ InGameState_Script *FindMatchState() {
 	GameObject *camera = GameObject::FindWithTag("MainCamera");
 	return camera ? camera->GetComponent<InGameState_Script>() : nullptr;
 }
+
+// The halves and the clock carry a match over its scene reload, never into the next match.
+const engine::RunStatics::Registrar kMatchStatics{ "InGameState_Script", engine::RunStatics::Lifetime::Run,
+												   &InGameState_Script::ResetStatics };
 
 void InGameState_Script::ResetStatics() {
 	is_halfmatch_complete = false;

@@ -44,13 +44,8 @@ void BuildMiniMatch(engine::Scene &scene) {
 }
 
 void FlowTest::ResetRun() {
-	SettingsStore::Reset();
+	testkit::ResetRun();
 	SettingsStore::OpenInMemory();
-	career::GameValues::ResetStatics();
-	game::Score::Reset();
-	game::InGameState_Script::ResetStatics();
-	game::Sound_Manager::ResetStatics();
-	engine::Time::SetScale(1.0f);
 	// Most tests watch a match, not the first-time tutorial.
 	career::GameValues::MatchTutorial = 0;
 	career::GameValues::PaneltyTutorial = 0;

@@ -1,5 +1,8 @@
 #include "testkit/HeadlessEngine.h"
 
+#include "engine/core/RunStatics.h"
+#include "engine/store/SettingsStore.h"
+
 #include <fmt/format.h>
 
 #include <atomic>
@@ -43,6 +46,12 @@ void HeadlessEngine::StepSeconds(float gameSeconds) {
 void HeadlessEngine::StartScene(const std::string &name, engine::SceneBuilder builder) {
 	engine::SceneManager::Register(name, 1000, std::move(builder));
 	engine->StartScene(name);
+}
+
+void ResetRun() {
+	engine::SettingsStore::Reset();
+	engine::RunStatics::ResetRun();
+	engine::Time::SetScale(1.0f);
 }
 
 TempDir::TempDir() {

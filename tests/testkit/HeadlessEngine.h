@@ -37,6 +37,11 @@ private:
 	std::unique_ptr<engine::Engine> engine;
 };
 
+// A fresh run, as the program starts one: the settings store empty (in memory), every run-wide
+// static of the game back to its start (engine::RunStatics), the time scale at 1. Every fixture
+// that plays the game's components calls it first, and again when it is done.
+void					ResetRun();
+
 // A fresh directory under the build tree for a test's files; removed when it goes.
 class TempDir {
 public:

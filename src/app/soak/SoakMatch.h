@@ -46,10 +46,6 @@ struct MatchVerdict {
 // The match scene with its flow screens (registered once per run, before the first match).
 void					RegisterSoakScenes();
 
-// What the main menu does before a quick match: loads the career, sets the match length and the
-// difficulty, saves, and stores the start flags with a drawn opponent. The scene is not loaded.
-void					SetUpQuickMatch(const MatchPlan &plan);
-
 MatchVerdict			PlaySoakMatch(engine::Engine &engine, const MatchPlan &plan);
 
 // A match never reaching full time is cut off after this many frames.

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "match/keeper/Game.h"
 #include "match/keeper/ReplayHost.h"
@@ -52,6 +53,9 @@ private:
 };
 
 } // namespace
+
+// The replay mode every record reads, beside the records (Game itself is all header).
+const engine::RunStatics::Registrar kReplayModeStatics{ "Game", engine::RunStatics::Lifetime::Run, &Game::Reset };
 
 // ---- Frame ----
 

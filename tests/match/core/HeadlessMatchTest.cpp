@@ -22,11 +22,7 @@ namespace matchtest {
 namespace {
 
 TEST(HeadlessMatchTest, AutoplayPlaysToHalfTimeAndOnAndTheBooksAgree) {
-	engine::SettingsStore::Reset();
-	career::GameValues::Reset();
-	game::Score::Reset();
-	game::InGameState_Script::ResetStatics();
-	game::Game::Reset();
+	testkit::ResetRun();
 	testkit::TempDir dir;
 	app::Options options;
 	options.headless = true;
