@@ -34,17 +34,23 @@ namespace {
 
 constexpr float			kFrame = 1.0f / 60.0f;
 
-// A headless engine playing quick matches with the autoplay, as `futsal sim` plays them.
-class MatchRig {
+// What every match benchmark stands on: a quiet log, a store in memory, the match scene.
+class MatchGround {
 public:
-						MatchRig() {
+						MatchGround() {
 							engine::Log::SetConsoleEnabled(false);
 							engine::SettingsStore::OpenInMemory();
 							scenes::RegisterAll();
 							soak::RegisterSoakScenes();
-							app::InstallGameServices(eng, true);
 						}
-						~MatchRig() { engine::SettingsStore::Reset(); }
+						~MatchGround() { engine::SettingsStore::Reset(); }
+};
+
+// A headless engine playing quick matches with the autoplay frame by frame, started as `futsal
+// sim` starts them, for benchmarks that time single frames or loads.
+class MatchRig {
+public:
+						MatchRig() { app::InstallGameServices(eng, true); }
 
 	// A new quick match; without the tutorial, whose screens would freeze the first seconds.
 	void				Start(uint32_t seed) {
@@ -70,6 +76,7 @@ public:
 						}
 	bool				Frozen() const { return engine::Time::Scale() == 0.0f; }
 
+	MatchGround			ground;
 	engine::Engine		eng;
 
 private:
@@ -136,12 +143,12 @@ public:
 // (the same loop), without the tutorial. game_s_per_cpu_s is game time simulated per second of
 // CPU: how many times faster than real time; max_rss_mb is the peak resident size of the process.
 void BM_WholeMatch(benchmark::State &state) {
-	MatchRig rig;
+	MatchGround ground;
 	uint32_t seed = 1;
 	double gameSeconds = 0.0;
 	double frames = 0.0;
 	for (auto _ : state) {
-		app::WholeMatch match(rig.eng, { .seed = seed });
+		app::WholeMatch match({ .seed = seed });
 		career::GameValues::MatchTutorial = 0;
 		career::GameValues::Save();
 		app::AutoplayHands hands(seed++);

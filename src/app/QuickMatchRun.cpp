@@ -1,5 +1,6 @@
 #include "app/QuickMatchRun.h"
 
+#include "app/EngineSetup.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -58,8 +59,8 @@ FrameObserver::Verdict WholeMatch::Presser::BeforeFrame(const LoopFrame &frame) 
 	return engine::SceneManager::ChangePending() ? Verdict::LastFrame : Verdict::StopNow;
 }
 
-WholeMatch::WholeMatch(engine::Engine &engine, const QuickMatchPlan &plan)
-	: engine(engine), plan(plan), loop(engine, MatchFrameLimit(plan.minutes, plan.fps)) {
+WholeMatch::WholeMatch(const QuickMatchPlan &plan) : plan(plan), loop(engine, MatchFrameLimit(plan.minutes, plan.fps)) {
+	InstallGameServices(engine, true);
 	BeginQuickMatch(plan);
 	loop.Watch(presser);
 }

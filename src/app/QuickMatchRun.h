@@ -5,12 +5,9 @@
 #include "app/FrameLoop.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/sim/PanelPresser.h"
+#include "engine/core/Engine.h"
 
 #include <cstdint>
-
-namespace engine {
-class Engine;
-}
 
 namespace app {
 
@@ -51,15 +48,20 @@ private:
 // button, a person pressing on through its panels (PanelPresser) before anyone else acts in a
 // frame. The run ends when that button leaves the match: at once when there is no scene to go to,
 // else after the frame that goes there. The hands and whatever else the run watches are observers.
+//
+// Each match has an engine of its own, headless with the game's services, as a new process would:
+// with the run's statics reset too, the tenth match of a run plays exactly as it would alone on
+// the same career (the clock, the physics world and the input state start afresh).
 class WholeMatch {
 public:
 	// Begins the match (BeginQuickMatch); the scene loads in Play.
-						WholeMatch(engine::Engine &engine, const QuickMatchPlan &plan);
+	explicit			WholeMatch(const QuickMatchPlan &plan);
 
 	// In the order given, after the panel presser.
 	void				Watch(FrameObserver &observer) { loop.Watch(observer); }
 	void				Play();
 
+	engine::Engine &	Engine() { return engine; }
 	int					Frames() const { return frames; }
 	float				GameSeconds() const { return gameSeconds; }
 	bool				ReachedFullTime() const { return presser.left; }
@@ -72,7 +74,7 @@ private:
 		bool			left = false;		// the full-time panel's continue button was pressed
 	};
 
-	engine::Engine &	engine;
+	engine::Engine		engine;
 	QuickMatchPlan		plan;
 	Presser				presser;
 	FrameLoop			loop;

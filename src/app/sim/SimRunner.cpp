@@ -82,10 +82,10 @@ json ToJson(const app::SimOptions &sim, const MatchResult &r, const MatchTally &
 }
 
 // One quick match as a person plays it, the autoplay on the controls.
-MatchResult PlayMatch(engine::Engine &engine, const app::SimOptions &sim, uint32_t seed, int fps, MatchTally &tally) {
+MatchResult PlayMatch(const app::SimOptions &sim, uint32_t seed, int fps, MatchTally &tally) {
 	MatchResult r;
 	r.seed = seed;
-	WholeMatch match(engine, { seed, sim.minutes, sim.difficulty, fps });
+	WholeMatch match({ seed, sim.minutes, sim.difficulty, fps });
 	const int moneyBefore = GameValues::PlayerMoney;
 	const int shotsBefore = GameValues::TotalShoots;
 	AutoplayHands hands(seed);
@@ -126,14 +126,12 @@ void PrintLine(const app::SimOptions &sim, const MatchResult &r, const MatchTall
 int RunSim(const Options &options) {
 	const app::SimOptions sim = options.sim.value_or(app::SimOptions{});
 	engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-	engine::Engine engine;
-	InstallGameServices(engine, true);
 	RegisterPlayableMatchScene();
 	const int fps = options.fps > 0 ? options.fps : 60;
 	int unfinished = 0;
 	for (int i = 0; i < sim.matches; ++i) {
 		MatchTally tally;
-		const MatchResult r = PlayMatch(engine, sim, options.seed + static_cast<uint32_t>(i), fps, tally);
+		const MatchResult r = PlayMatch(sim, options.seed + static_cast<uint32_t>(i), fps, tally);
 		PrintLine(sim, r, tally);
 		unfinished += r.reachedFullTime ? 0 : 1;
 	}

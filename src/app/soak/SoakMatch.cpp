@@ -151,10 +151,10 @@ void RegisterSoakScenes() { app::RegisterPlayableMatchScene(); }
 
 int FrameLimit(int minutes, int fps) { return app::MatchFrameLimit(minutes, fps); }
 
-MatchVerdict PlaySoakMatch(engine::Engine &engine, const MatchPlan &plan) {
+MatchVerdict PlaySoakMatch(const MatchPlan &plan) {
 	MatchVerdict v;
 	v.plan = plan;
-	app::WholeMatch match(engine, { plan.seed, plan.minutes, plan.difficulty, plan.fps });
+	app::WholeMatch match({ plan.seed, plan.minutes, plan.difficulty, plan.fps });
 	CareerBooks books;
 	books.Open();
 	ErrorLines errors;

@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Engine;
-}
-
 namespace soak {
 
 enum class Hands {
@@ -46,7 +42,8 @@ struct MatchVerdict {
 // The match scene with its flow screens (registered once per run, before the first match).
 void					RegisterSoakScenes();
 
-MatchVerdict			PlaySoakMatch(engine::Engine &engine, const MatchPlan &plan);
+// Each match on an engine of its own (app::WholeMatch): none inherits another's clock or world.
+MatchVerdict			PlaySoakMatch(const MatchPlan &plan);
 
 // A match never reaching full time is cut off after this many frames.
 int						FrameLimit(int minutes, int fps);

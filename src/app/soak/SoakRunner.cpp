@@ -146,8 +146,6 @@ int RunHere(const app::Options &options, const SoakOptions &o) {
 	engine::SettingsStore::Open(dir.path);
 	Totals totals;
 	{
-		engine::Engine engine;
-		app::InstallGameServices(engine, true);
 		const int fps = options.fps > 0 ? options.fps : 60;
 		const uint32_t careerFrom = o.careerFrom >= 0 ? static_cast<uint32_t>(o.careerFrom) : options.seed;
 		for (int i = 0; i < o.matches && (totals.failed == 0 || !o.untilFailure); ++i) {
@@ -155,7 +153,7 @@ int RunHere(const app::Options &options, const SoakOptions &o) {
 			if (o.json) {
 				PrintLine(json{ { "begin", seed } }.dump());
 			}
-			const MatchVerdict v = PlaySoakMatch(engine, PlanFor(o, seed, fps));
+			const MatchVerdict v = PlaySoakMatch(PlanFor(o, seed, fps));
 			const json line = ToJson(v, ExactCommand(o, careerFrom, seed));
 			o.json ? PrintLine(line.dump()) : PrintHuman(line);
 			totals.matches += 1;
