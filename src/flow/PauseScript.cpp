@@ -5,6 +5,7 @@
 #include "engine/core/RunStatics.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wiring.h"
 #include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
@@ -49,7 +50,10 @@ std::string PauseScript::FormatClock(float minutes) { return fmt::format("{:05.2
 std::string PauseScript::NameOf(int team) const { return Entry(name_flages, team); }
 std::string PauseScript::FlagOf(int team) const { return Entry(flage, team); }
 
-void PauseScript::Awake() { ShowTeams(); }
+void PauseScript::Awake() {
+	engine::CheckWiring(*this, "PauseScript", { { "pausePanel", pausePanel }, { "flage", flage }, { "name_flages", name_flages } });
+	ShowTeams();
+}
 
 void PauseScript::Update() {
 	if (Score::fTime != shownMinutes) {		// the clock stands still through replays and panels

@@ -7,6 +7,7 @@
 #include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Wiring.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
@@ -62,6 +63,9 @@ void InGameState_Script::ResetStatics() {
 // ---- creation ----
 
 void InGameState_Script::Awake() {
+	// The restarts, the halves' screens and the ball models all wait on these.
+	engine::CheckWiring(*this, "InGameState_Script", { { "sphere", sphere }, { "center", center }, { "nexthalf", nexthalf },
+		{ "gameover", gameover }, { "GameOverHalfMatchEffect", GameOverHalfMatchEffect }, { "Balls", Balls } });
 	MatchFollowCamera *camera = Object().GetComponent<MatchFollowCamera>();
 
 	if (SettingsStore::GetInt(keys::is_match_start, 0) == 1) {

@@ -4,10 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wiring.h"
 
 namespace game {
 
 void Referee::Awake() {
+	engine::CheckWiring(*this, "Referee", { { "ball", ball } });
 	thisAnimator = Object().GetComponent<engine::Animator>();
 	Play("Idle");
 	initialTransform = GetTransform().Position();
