@@ -43,8 +43,8 @@ void HeadlessEngine::StepSeconds(float gameSeconds) {
 	}
 }
 
-void HeadlessEngine::StartScene(const std::string &name, engine::SceneBuilder builder) {
-	engine::SceneManager::Register(name, 1000, std::move(builder));
+void HeadlessEngine::StartScene(const std::string &name, engine::SceneBuilder builder, engine::SceneTiming timing) {
+	engine::SceneManager::Register(name, 1000, std::move(builder), timing);
 	engine->StartScene(name);
 }
 

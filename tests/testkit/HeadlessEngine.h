@@ -28,7 +28,7 @@ public:
 	void				StepSeconds(float gameSeconds);
 
 	// Registers a scene built by `builder` under a test-only name and starts it.
-	void				StartScene(const std::string &name, engine::SceneBuilder builder);
+	void				StartScene(const std::string &name, engine::SceneBuilder builder, engine::SceneTiming timing = {});
 
 	float				frameSeconds;
 

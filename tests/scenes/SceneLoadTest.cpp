@@ -1,10 +1,13 @@
-// The builders wire every reference their components need, and a reference a builder forgets is
-// an error in the log naming the object and the reference, not a restart that silently never runs.
+// Loading the game's scenes: the builders wire every reference their components need (a reference
+// a builder forgets is an error naming the object and the reference, not a restart that silently
+// never runs), and each scene brings its own clock.
 
 #include "app/EngineSetup.h"
 #include "career/GameValues.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "match/InGameState_Script.h"
 #include "match/Sphere.h"
 #include "match/player/Player_Script.h"
@@ -71,6 +74,24 @@ TEST(SceneWiring, AForgottenReferenceIsOneErrorNamingTheObjectAndTheReference) {
 		EXPECT_EQ(eng.Log().Count("is not wired"), 1);
 		EXPECT_TRUE(eng.Log().Contains(c.error));
 	}
+	testkit::ResetRun();
+}
+
+// A shoot-out runs its physics at 0.008 s; the match loaded after it is back on the step its forces
+// are tuned to.
+TEST(SceneClock, TheMatchAfterAFinerSteppedSceneRunsOnItsOwnStep) {
+	testkit::ResetRun();
+	career::GameValues::MatchTutorial = 0;
+	testkit::HeadlessEngine eng;
+	app::InstallGameServices(eng.Get(), true);
+	scenes::RegisterAll();
+	eng.StartScene("shoot-out-clock", [](engine::Scene &) {}, { 0.008f, 0.1f });
+	ASSERT_FLOAT_EQ(engine::Time::FixedDelta(), 0.008f);
+	engine::SceneManager::Load(scenes::kGamePlay);
+	eng.Step();
+	EXPECT_EQ(engine::SceneManager::ActiveName(), scenes::kGamePlay);
+	EXPECT_FLOAT_EQ(engine::Time::FixedDelta(), 0.02f);
+	EXPECT_FLOAT_EQ(engine::Time::MaximumDelta(), engine::Time::kDefaultMaximumDelta);
 	testkit::ResetRun();
 }
 
