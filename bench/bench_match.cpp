@@ -5,7 +5,6 @@
 #include "app/QuickMatchRun.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/sim/PanelPresser.h"
-#include "app/soak/SoakMatch.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -41,7 +40,7 @@ public:
 							engine::Log::SetConsoleEnabled(false);
 							engine::SettingsStore::OpenInMemory();
 							scenes::RegisterAll();
-							soak::RegisterSoakScenes();
+							app::RegisterPlayableMatchScene();
 						}
 						~MatchGround() { engine::SettingsStore::Reset(); }
 };

@@ -147,9 +147,6 @@ const char *ToString(Hands hands) {
 	return "?";
 }
 
-void RegisterSoakScenes() { app::RegisterPlayableMatchScene(); }
-
-int FrameLimit(int minutes, int fps) { return app::MatchFrameLimit(minutes, fps); }
 
 MatchVerdict PlaySoakMatch(const MatchPlan &plan) {
 	MatchVerdict v;

@@ -39,13 +39,7 @@ struct MatchVerdict {
 	bool				Passed() const { return failures.empty(); }
 };
 
-// The match scene with its flow screens (registered once per run, before the first match).
-void					RegisterSoakScenes();
-
 // Each match on an engine of its own (app::WholeMatch): none inherits another's clock or world.
 MatchVerdict			PlaySoakMatch(const MatchPlan &plan);
-
-// A match never reaching full time is cut off after this many frames.
-int						FrameLimit(int minutes, int fps);
 
 } // namespace soak

@@ -37,7 +37,7 @@ protected:
 							eng = std::make_unique<engine::Engine>();
 							app::InstallGameServices(*eng, true);
 							scenes::RegisterAll();
-							soak::RegisterSoakScenes();
+							app::RegisterPlayableMatchScene();
 							app::BeginQuickMatch(app::QuickMatchPlan{});
 							career::GameValues::MatchTutorial = 0;		// a returning player
 							eng->StartScene(scenes::kGamePlay);
