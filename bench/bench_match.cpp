@@ -1,9 +1,9 @@
 // Cost of the match itself, headless, with the built-in player on the controls: one frame, a whole
 // match, loading the match scene, and the allocations of the replay recording once its rings are full.
 
+#include "app/autoplay/Autoplay.h"
 #include "app/EngineSetup.h"
 #include "app/QuickMatchRun.h"
-#include "app/autoplay/Autoplay.h"
 #include "app/sim/PanelPresser.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
@@ -15,7 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
 #include "match/InGameState_Script.h"
-#include "match/keeper/ReplayRecord.h"
+#include "match/recording/ReplayRecord.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/SceneRegistry.h"
 #include "testkit/AllocationCount.h"
@@ -134,7 +134,7 @@ BENCHMARK(BM_MatchFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTim
 class UntilFullTime : public app::FrameObserver {
 public:
 	Verdict				AfterFrame(const app::LoopFrame &) override {
-							return game::InGameState_Script::is_fullmatch_complete ? Verdict::StopNow : Verdict::Go;
+							return match::InGameState_Script::is_fullmatch_complete ? Verdict::StopNow : Verdict::Go;
 						}
 };
 
@@ -187,8 +187,8 @@ void BM_ReplayRecordingWhenFull(benchmark::State &state) {
 	MatchRig rig;
 	rig.Start(1);
 	rig.Play(600);
-	const std::vector<game::ReplayRecord *> records = rig.eng.GetScene().FindAll<game::ReplayRecord>();
-	for (game::ReplayRecord *r : records) {
+	const std::vector<match::ReplayRecord *> records = rig.eng.GetScene().FindAll<match::ReplayRecord>();
+	for (match::ReplayRecord *r : records) {
 		for (int i = r->Lenght(); i < r->max_lenght; ++i) {
 			r->RecordStep();
 		}
@@ -196,7 +196,7 @@ void BM_ReplayRecordingWhenFull(benchmark::State &state) {
 	long long allocations = 0;
 	for (auto _ : state) {
 		const long long before = testkit::Allocations();
-		for (game::ReplayRecord *r : records) {
+		for (match::ReplayRecord *r : records) {
 			r->RecordStep();
 		}
 		allocations += testkit::Allocations() - before;

@@ -1,10 +1,10 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/autoplay/MatchReport.h"
 #include "app/EngineSetup.h"
 #include "app/FirstScene.h"
 #include "app/FrameLoop.h"
 #include "app/QuickMatchRun.h"
-#include "app/autoplay/MatchReport.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,7 +20,7 @@ namespace {
 // The game's entry has the run's store open before it picks a runner; a caller that has not (a
 // test running the runner by itself) gets it opened here. True when this runner opened it.
 bool OpenStoreUnlessOpen(const Options &options) {
-	const std::filesystem::path dir = engine::ResolveDataDir(options.dataDir);
+	const std::filesystem::path dir = GameDataDir(options.dataDir);
 	if (engine::SettingsStore::HasFile() && engine::SettingsStore::FilePath() == dir / engine::kSettingsFileName) {
 		return false;
 	}

@@ -63,7 +63,7 @@ void RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderServi
 
 int RunWindowed(const Options &options) {
 	engine::Window window;
-	if (!window.Open(engine::WindowSettings{})) {
+	if (!window.Open(engine::WindowSettings{ kGameTitle })) {
 		engine::Log::Error("No window could be opened; run with --headless to play without one");
 		return 1;
 	}

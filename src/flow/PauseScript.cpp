@@ -16,7 +16,9 @@
 
 #include <fmt/format.h>
 
-namespace game {
+namespace flow {
+
+using namespace match;
 
 using engine::SettingsStore;
 namespace keys = career::keys;
@@ -154,4 +156,4 @@ std::string PauseScript::Reachable(std::string_view scene) {
 	return engine::SceneManager::NameOfIndex(0);
 }
 
-} // namespace game
+} // namespace flow

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Wiring.h"
 
-namespace game {
+namespace flow {
 
 using career::GameValues;
 
@@ -72,4 +72,4 @@ void Tutorial::OnDisable() {
 	engine::Log::Info("disabled");
 }
 
-} // namespace game
+} // namespace flow

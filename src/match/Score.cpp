@@ -2,7 +2,7 @@
 
 #include "engine/core/RunStatics.h"
 
-namespace game {
+namespace match {
 
 const engine::RunStatics::Registrar kScoreStatics{ "Score", engine::RunStatics::Lifetime::Run, &Score::Reset };
 
@@ -33,4 +33,4 @@ void Score::BeginMatch() {
 	Total_Corner_OPlayer = 0;
 }
 
-} // namespace game
+} // namespace match

@@ -2,12 +2,12 @@
 // and the shared instances of a scene go with their scene.
 
 #include "career/GameValues.h"
-#include "career/sound/Sound_Manager.h"
 #include "engine/core/RunStatics.h"
 #include "flow/MatchAdPlacements.h"
 #include "match/InGameState_Script.h"
 #include "match/Score.h"
-#include "match/keeper/Game.h"
+#include "sound/Sound_Manager.h"
+#include "match/recording/Game.h"
 #include "testkit/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
@@ -36,23 +36,23 @@ TEST(RunReset, EveryStaticOfTheGameIsBackWhereTheProgramStartsIt) {
 	NoAds ads;
 	GameValues::PlayerMoney = 900;
 	GameValues::isChallangeMode = true;
-	game::Score::Goal_player = 4;
-	game::Score::is_menu_play = false;
-	game::InGameState_Script::is_fullmatch_complete = true;
-	game::InGameState_Script::timer = 270.0f;
-	game::Game::SetGame_Mode(game::Game_Modes::REPLAY);
+	match::Score::Goal_player = 4;
+	match::Score::is_menu_play = false;
+	match::InGameState_Script::is_fullmatch_complete = true;
+	match::InGameState_Script::timer = 270.0f;
+	match::Game::SetGame_Mode(match::Game_Modes::REPLAY);
 	flow::MatchAdPlacements::instance = &ads;
 	engine::RunStatics::ResetRun();
 
 	EXPECT_EQ(GameValues::PlayerMoney, 100);
 	EXPECT_FALSE(GameValues::isChallangeMode);
-	EXPECT_EQ(game::Score::Goal_player, 0);
-	EXPECT_TRUE(game::Score::is_menu_play);
-	EXPECT_FALSE(game::InGameState_Script::is_fullmatch_complete);
-	EXPECT_EQ(game::InGameState_Script::timer, 0.0f);
-	EXPECT_EQ(game::Game::Game_Mode(), game::Game_Modes::PLAY);
+	EXPECT_EQ(match::Score::Goal_player, 0);
+	EXPECT_TRUE(match::Score::is_menu_play);
+	EXPECT_FALSE(match::InGameState_Script::is_fullmatch_complete);
+	EXPECT_EQ(match::InGameState_Script::timer, 0.0f);
+	EXPECT_EQ(match::Game::Game_Mode(), match::Game_Modes::PLAY);
 	EXPECT_EQ(flow::MatchAdPlacements::instance, nullptr);
-	EXPECT_EQ(game::Sound_Manager::instance, nullptr);
+	EXPECT_EQ(sound::Sound_Manager::instance, nullptr);
 }
 
 TEST(RunReset, AnAdvertisingComponentsRegistrationGoesWithItsScene) {
@@ -60,10 +60,10 @@ TEST(RunReset, AnAdvertisingComponentsRegistrationGoesWithItsScene) {
 	testkit::HeadlessEngine eng;
 	NoAds ads;
 	eng.StartScene("with-ads", [&](engine::Scene &) { flow::MatchAdPlacements::instance = &ads; });
-	game::InGameState_Script::is_halfmatch_complete = true;		// the second half reloads the scene
+	match::InGameState_Script::is_halfmatch_complete = true;		// the second half reloads the scene
 	eng.StartScene("after-ads", [](engine::Scene &) {});
 	EXPECT_EQ(flow::MatchAdPlacements::instance, nullptr) << "the pause window would ask a component that is gone";
-	EXPECT_TRUE(game::InGameState_Script::is_halfmatch_complete) << "a match carries its halves over the reload";
+	EXPECT_TRUE(match::InGameState_Script::is_halfmatch_complete) << "a match carries its halves over the reload";
 	testkit::ResetRun();
 }
 

@@ -11,7 +11,7 @@
 #include "match/InGameState_Script.h"
 #include "match/Sphere.h"
 #include "match/player/Player_Script.h"
-#include "match/triggers/Referee.h"
+#include "match/Referee.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/SceneRegistry.h"
 #include "testkit/HeadlessEngine.h"
@@ -46,18 +46,18 @@ TEST(SceneWiring, AForgottenReferenceIsOneErrorNamingTheObjectAndTheReference) {
 		const char *	error;
 	};
 	const Case cases[] = {
-		{ "the centre spot of the restarts", [](engine::Scene &s) { s.FindFirst<game::InGameState_Script>()->center = nullptr; },
+		{ "the centre spot of the restarts", [](engine::Scene &s) { s.FindFirst<match::InGameState_Script>()->center = nullptr; },
 		  "'MainCamera' (InGameState_Script) is not wired: no center" },
 		{ "the half-time and full-time screens", [](engine::Scene &s) {
-			  auto *match = s.FindFirst<game::InGameState_Script>();
+			  auto *match = s.FindFirst<match::InGameState_Script>();
 			  match->nexthalf = nullptr;
 			  match->gameover = nullptr;
 		  }, "(InGameState_Script) is not wired: no nexthalf, gameover" },
-		{ "a player's ball", [](engine::Scene &s) { s.FindFirst<game::Player_Script>()->sphere = nullptr; },
+		{ "a player's ball", [](engine::Scene &s) { s.FindFirst<match::Player_Script>()->sphere = nullptr; },
 		  "(Player_Script) is not wired: no sphere" },
-		{ "the ball's shadow", [](engine::Scene &s) { s.FindFirst<game::Sphere>()->shadowBall = nullptr; },
+		{ "the ball's shadow", [](engine::Scene &s) { s.FindFirst<match::Sphere>()->shadowBall = nullptr; },
 		  "(Sphere) is not wired: no shadowBall" },
-		{ "the referee's ball", [](engine::Scene &s) { s.FindFirst<game::Referee>()->ball = nullptr; },
+		{ "the referee's ball", [](engine::Scene &s) { s.FindFirst<match::Referee>()->ball = nullptr; },
 		  "(Referee) is not wired: no ball" },
 	};
 	for (const Case &c : cases) {

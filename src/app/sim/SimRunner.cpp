@@ -1,5 +1,6 @@
 #include "app/sim/SimRunner.h"
 
+#include "app/autoplay/Autoplay.h"
 #include "app/EngineSetup.h"
 #include "app/QuickMatchRun.h"
 #include "app/sim/MatchTally.h"
@@ -99,7 +100,7 @@ MatchResult PlayMatch(const app::SimOptions &sim, uint32_t seed, int fps, MatchT
 	r.scoreOpponent = SettingsStore::GetInt(keys::score_opponent);
 	r.reward = GameValues::PlayerMoney - moneyBefore;
 	r.shotsPlayer = GameValues::TotalShoots - shotsBefore;
-	r.shotsOpponent = game::Score::Total_Shoot_OPlayer;		// a new match starts this count from 0
+	r.shotsOpponent = match::Score::Total_Shoot_OPlayer;		// a new match starts this count from 0
 	if (!r.reachedFullTime) {
 		engine::Log::Warningf("Match with seed {} did not reach full time in {} frames", seed, r.frames);
 	}

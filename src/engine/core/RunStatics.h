@@ -4,8 +4,8 @@
 // Each subsystem that keeps plain statics adds its reset once, beside the statics it resets (a
 // registrar at file scope of the source that defines them), so the list grows with the game and
 // no caller keeps its own. Two lifetimes:
-//   Run    values that outlive a scene on purpose (a career, a score carried into the second half);
-//          only ResetRun puts them back: tests, sims, soaks and benchmarks between their runs;
+//   Run    values that outlive a scene on purpose (progress carried from one scene to the next);
+//          only ResetRun puts them back: tests, simulations and benchmarks between their runs;
 //   Scene  shared instances that die with their scene; the scene manager also puts them back
 //          after every unload, so no pointer to a destroyed component outlives its scene.
 

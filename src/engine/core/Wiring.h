@@ -3,7 +3,7 @@
 //
 // A component whose builder forgot a reference would otherwise skip the steps that need it without
 // a word. Each such component lists what it needs once, at its creation step:
-//   engine::CheckWiring(*this, "Referee", { { "ball", ball }, { "spots", spots } });
+//   engine::CheckWiring(*this, "Door", { { "hinge", hinge }, { "waypoints", waypoints } });
 // and a forgotten one is one error in the log naming the object, the component and the reference.
 
 #include <initializer_list>

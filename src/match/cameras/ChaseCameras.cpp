@@ -3,12 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wiring.h"
-#include "match/InGameState_Script.h"
-#include "match/Sphere.h"
 #include "match/cameras/Camera_Script.h"
+#include "match/InGameState_Script.h"
 #include "match/player/Player_Script.h"
+#include "match/Sphere.h"
 
-namespace game {
+namespace match {
 
 namespace {
 
@@ -128,4 +128,4 @@ void CamerControler::ToggleCamera() {
 	enabled = toAlternative;
 }
 
-} // namespace game
+} // namespace match

@@ -7,7 +7,7 @@
 #include "engine/core/Wiring.h"
 #include "engine/tween/Path.h"
 
-namespace game {
+namespace match {
 
 std::vector<Vec3> FlythroughCameraController::PositionsOf(const std::vector<engine::Transform *> &path) {
 	std::vector<Vec3> points;
@@ -83,4 +83,4 @@ void FlythroughCameraController::normaltime() {
 	}
 }
 
-} // namespace game
+} // namespace match

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Wiring.h"
 
-namespace game {
+namespace match {
 
 // Lying flat on the floor; the turn is the same every frame.
 void Sombra_Script::LateUpdate() {
@@ -21,4 +21,4 @@ void followShadow::LateUpdate() {
 	GetTransform().SetPosition(engine::Vec3(owner.x, kGroundHeight, owner.z));
 }
 
-} // namespace game
+} // namespace match

@@ -9,9 +9,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/InGameState_Script.h"
+#include "match/keeper/GoalKeeper_Script.h"
 #include "match/Score.h"
 #include "match/Sphere.h"
-#include "match/keeper/GoalKeeper_Script.h"
 
 #include <cmath>
 
@@ -74,7 +74,7 @@ void PlayerFixture::SetUp() {
 
 		engine::GameObject &camera = scene.CreateObject("camera");
 		camera.SetTag("MainCamera");
-		inGame = &camera.AddComponent<game::InGameState_Script>();
+		inGame = &camera.AddComponent<match::InGameState_Script>();
 		inGame->SetEnabled(false);
 
 		ballObject = &scene.CreateObject("soccer_ball");
@@ -83,7 +83,7 @@ void PlayerFixture::SetUp() {
 		ballBody = &ballObject->AddComponent<engine::Rigidbody>();
 		ballBody->SetMass(6.0f);
 		ballObject->AddComponent<engine::SphereCollider>(0.11f);
-		sphere = &ballObject->AddComponent<game::Sphere>();
+		sphere = &ballObject->AddComponent<match::Sphere>();
 		sphere->SetEnabled(false);
 		inGame->sphere = sphere;
 
@@ -104,7 +104,7 @@ void PlayerFixture::TearDown() {
 	testkit::ResetRun();
 }
 
-game::Player_Script &PlayerFixture::AddPlayer(const std::string &tag, const Vec3 &position, float yaw) {
+match::Player_Script &PlayerFixture::AddPlayer(const std::string &tag, const Vec3 &position, float yaw) {
 	engine::GameObject &o = eng->Scene().CreateObject(tag + "-player");
 	o.SetTag(tag);
 	o.GetTransform().SetPosition(Vec3(position.x, 0.086f, position.z));
@@ -113,7 +113,7 @@ game::Player_Script &PlayerFixture::AddPlayer(const std::string &tag, const Vec3
 	engine::Rigidbody &body = o.AddComponent<engine::Rigidbody>();
 	body.SetKinematic(true);
 	engine::Animator &animator = o.AddComponent<engine::Animator>(OutfieldTestController());
-	game::Player_Script &p = o.AddComponent<game::Player_Script>();
+	match::Player_Script &p = o.AddComponent<match::Player_Script>();
 	p.sphere = sphere;
 	p.inGame = inGame;
 	p.thisAnimator = &animator;
@@ -121,11 +121,11 @@ game::Player_Script &PlayerFixture::AddPlayer(const std::string &tag, const Vec3
 	return p;
 }
 
-game::GoalKeeper_Script &PlayerFixture::AddKeeper(const std::string &tag, const Vec3 &position) {
+match::GoalKeeper_Script &PlayerFixture::AddKeeper(const std::string &tag, const Vec3 &position) {
 	engine::GameObject &o = eng->Scene().CreateObject(tag);
 	o.SetTag(tag);
 	o.GetTransform().SetPosition(position);
-	game::GoalKeeper_Script &k = o.AddComponent<game::GoalKeeper_Script>();
+	match::GoalKeeper_Script &k = o.AddComponent<match::GoalKeeper_Script>();
 	k.SetEnabled(false);
 	return k;
 }
@@ -134,7 +134,7 @@ void PlayerFixture::Begin() {
 	Step();
 }
 
-void PlayerFixture::GiveBall(game::Player_Script &player) {
+void PlayerFixture::GiveBall(match::Player_Script &player) {
 	sphere->owner = &player.Object();
 	const engine::Transform &t = player.GetTransform();
 	PlaceBall(t.Position() + t.Forward() / 1.5f + t.Up() / 5.0f);
