@@ -65,7 +65,7 @@ int Play(const Options &options) {
 	ReportWatch watch(first.match);
 	loop.Watch(watch);
 	loop.Run(FixedFrames(options.fps));
-	if (first.match && options.frames <= 0 && !watch.report.Stopped()) {
+	if (first.match && options.frames <= 0 && loop.HitBound()) {
 		engine::Log::Warningf("The match did not reach its end within {} frames", bound);
 	}
 	watch.report.PrintSummary();
