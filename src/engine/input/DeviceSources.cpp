@@ -62,6 +62,7 @@ void KeyboardSource::Contribute(InputFrame &frame) {
 		frame.SetButton(action, bindings.IsHeld(action, held.data()));
 	}
 	frame.SetButton("back", held[static_cast<int>(KeyCode::Escape)]);
+	frame.SetButton("submit", held[static_cast<int>(KeyCode::Return)] || held[static_cast<int>(KeyCode::KeypadEnter)]);
 	const float right = bindings.IsHeld("right", held.data()) ? 1.0f : 0.0f;
 	const float left = bindings.IsHeld("left", held.data()) ? 1.0f : 0.0f;
 	const float up = bindings.IsHeld("up", held.data()) ? 1.0f : 0.0f;
@@ -111,6 +112,8 @@ void MouseSource::Contribute(InputFrame &frame) {
 		frame.SetPointer(position);
 		moved = false;
 	}
+	frame.wheel += wheel;
+	wheel = 0.0f;
 	frame.AddTouches(touch.Frame(), false);
 }
 
@@ -226,6 +229,9 @@ void GamepadSource::Contribute(InputFrame &frame) {
 		frame.SetButton("shoot", is(Pad::B) || is(Pad::X));
 		frame.SetButton("pause", is(Pad::Start));
 		frame.SetButton("back", is(Pad::Back));
+		// The same buttons confirm and go back on menus.
+		frame.SetButton("submit", is(Pad::A));
+		frame.SetButton("cancel", is(Pad::B));
 	}
 }
 

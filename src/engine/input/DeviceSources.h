@@ -15,7 +15,8 @@
 
 namespace engine {
 
-// KeyboardSource: keys, the actions bound to them, and the arrow/WASD axes.
+// KeyboardSource: keys, the actions bound to them, and the arrow/WASD axes. Escape is the back
+// key ("back") and Enter confirms on menus ("submit").
 class KeyboardSource : public InputSource {
 public:
 	void				KeyDown(KeyCode key);
@@ -37,6 +38,7 @@ public:
 	void				Move(const Vec2 &position);
 	void				ButtonDown(int button, const Vec2 &position);
 	void				ButtonUp(int button, const Vec2 &position);
+	void				Wheel(float notches) { wheel += notches; }
 
 	bool				actsAsTouch = true;		// the left button is also finger kMouseTouchId
 
@@ -47,6 +49,7 @@ private:
 	std::array<HeldLevel, kMouseButtonCount> buttons{};
 	Vec2				position = Vec2(0.0f);
 	bool				moved = false;
+	float				wheel = 0.0f;
 	TouchTracker		touch;
 };
 
@@ -74,7 +77,8 @@ private:
 };
 
 // GamepadSource: game controllers. Left stick and d-pad give the axes; A = pass, B or X = shoot,
-// Start = pause, Back = the back key. Several controllers merge.
+// Start = pause, Back = the back key; on menus A also confirms ("submit") and B goes back
+// ("cancel"). Several controllers merge.
 class GamepadSource : public InputSource {
 public:
 	enum class Pad { A, B, X, Y, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
