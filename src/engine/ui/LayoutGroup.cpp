@@ -110,7 +110,7 @@ void LinearLayout::ArrangeSelf() {
 		used[across] = std::max(used[across], m->sizeDelta[across]);
 	}
 	used[along] += gap * static_cast<float>(std::max<size_t>(members.size(), 1) - 1);
-	GrowTo(used, horizontal, !horizontal);
+	GrowTo(used, true, true);
 	const Vec2 start = AlignOffset(used);
 	const Vec2 room = InnerSize();
 	const int a = static_cast<int>(childAlignment);

@@ -147,11 +147,12 @@ bool UiNavigator::Move(const Vec2 &direction) {
 	for (Selectable *s : Candidates(*scope)) {
 		const Vec2 d = RectOf(*s).Center() - from;
 		const float along = glm::dot(d, direction);
-		if (s == focused || along <= 1.0f) {
+		const float aside = std::fabs(d.x * direction.y - d.y * direction.x);
+		// Only what lies that way (within about 60 degrees); straight ahead beats diagonal.
+		if (s == focused || along <= 1.0f || aside > 2.0f * along) {
 			continue;
 		}
-		// Straight ahead beats diagonal: sideways distance counts double.
-		const float score = along + 2.0f * std::fabs(d.x * direction.y - d.y * direction.x);
+		const float score = along + 2.0f * aside;
 		if (!best || score < bestScore) {
 			best = s;
 			bestScore = score;
@@ -278,10 +279,14 @@ void UiNavigator::Forget(const FocusScope *s) {
 
 // The buttons still held back stay so until released, across a scene change too: the key that
 // pressed "next half" must not act in the scene it loads.
-void UiNavigator::Reset() {
+void UiNavigator::SceneChanged() {
 	scope = nullptr;
 	focused = nullptr;
 	remembered.clear();
+}
+
+void UiNavigator::Reset() {
+	*this = UiNavigator();
 }
 
 } // namespace engine

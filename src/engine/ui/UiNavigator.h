@@ -59,6 +59,9 @@ public:
 	void				ScopeOpened(FocusScope *s);
 	void				Forget(const Selectable *s);
 	void				Forget(const FocusScope *s);
+	// A new scene: no scope, no focus.
+	void				SceneChanged();
+	// A new engine: nothing at all.
 	void				Reset();
 
 private:

@@ -34,7 +34,7 @@ UiService::~UiService() {
 
 void UiService::SceneUnloading(Scene &) {
 	UiEventSystem::Get().CancelAll();
-	UiNavigator::Get().Reset();
+	UiNavigator::Get().SceneChanged();
 }
 
 void UiService::Feed::Contribute(InputFrame &frame) {
