@@ -12,6 +12,7 @@ struct SimOptions {
 	int					minutes = 5;
 	int					difficulty = 0;
 	bool				json = false;
+	bool				summary = false;	// the batch's figures after the last match
 };
 
 // `futsal soak`: many whole matches with invariant checks after every frame (src/app/soak).
