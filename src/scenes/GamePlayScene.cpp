@@ -290,7 +290,10 @@ GameObject &Figure(Scene &scene, std::string name, const Vec3 &position, const V
 				   looks::FigureKind kind, float radius, float height) {
 	GameObject &o = Make(scene, std::move(name), position);
 	o.GetTransform().SetForward(facing);
-	o.AddComponent<engine::CapsuleCollider>(radius, height, Vec3(0.0f, height / 2, 0.0f));
+	// The capsule reaches down to the floor below the pinned height, so a ball rolling along the
+	// ground meets a keeper's legs instead of passing under him.
+	const float reach = height + position.y;
+	o.AddComponent<engine::CapsuleCollider>(radius, reach, Vec3(0.0f, reach / 2 - position.y, 0.0f));
 	auto &body = o.AddComponent<engine::Rigidbody>();
 	body.SetKinematic(true);
 	body.SetUseGravity(false);

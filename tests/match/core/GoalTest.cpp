@@ -110,6 +110,8 @@ TEST_F(GoalTest, APausedReplayIsNotCutByTheKickOffGuard) {
 	replay::ReplayPlayer *replay = eng->Scene().FindFirst<replay::ReplayPlayer>();
 	ShootInto(true);
 	ASSERT_TRUE(eng->StepUntil([&] { return replay->isPlaying; }, 5 * 60));
+	Step(10);
+	ASSERT_TRUE(replay->isPlaying);
 	replay->Pause();
 	StepSeconds(match->replayLimit * 2.0f);
 	EXPECT_EQ(match->state, InGameState::REPLAY);
