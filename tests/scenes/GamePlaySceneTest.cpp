@@ -94,7 +94,7 @@ TEST_F(GamePlaySceneTest, HoldsEveryObjectTheMatchLooksUp) {
 		EXPECT_EQ(Tagged(tag), 4u) << tag;
 	}
 	for (const char *tag : { "Jump_up", "jump_high", "Jump_down" }) {
-		EXPECT_EQ(Tagged(tag), 2u) << tag;
+		EXPECT_EQ(Tagged(tag), 0u) << tag << ": no middle dive zones, the keeper's body stops those shots";
 	}
 	ASSERT_NE(GameObject::Find("soccer_ball"), nullptr);
 	ASSERT_NE(GameObject::Find("Referee"), nullptr);

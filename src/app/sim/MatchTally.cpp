@@ -97,6 +97,9 @@ void MatchTally::Count(const match::MatchEvent &e) {
 		halftimeAt = PlayClock();
 		halfStartedAt = halftimeAt;
 		SettleShot();
+		// The second half is a new scene: nobody of the first may be compared with its players.
+		pass.open = false;
+		lastOwner = nullptr;
 		break;
 	case MatchEventKind::FullTime:		fulltimeAt = PlayClock(); SettleShot(); break;
 	default:							break;
