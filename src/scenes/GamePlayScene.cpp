@@ -481,6 +481,9 @@ void BuildCameras(Scene &scene, Built &b, const replay::ReplayRig &rig) {
 	refs.saveCameras = { SaveCamera(rig.userGoalSaveCamera), SaveCamera(rig.computerGoalSaveCamera) };
 	refs.figures = b.figures;
 	refs.dressShadow = [](GameObject &shadow) { looks::DressShadow(shadow, kFigureShadowRadius); };
+	// Over the boards at most (they stand 2.2 beyond the touch lines, 3.2 behind the goal lines).
+	refs.sideLimit = kHalfWidth + 2.0f;
+	refs.endLimit = kHalfLength + 3.0f;
 	match::BuildMatchCameras(scene, refs);
 }
 
