@@ -12,6 +12,7 @@ struct SimOptions {
 	int					minutes = 5;
 	int					difficulty = 0;
 	bool				json = false;
+	std::string			mode = "match";		// match, or penalty (a shoot-out each)
 };
 
 // `futsal soak`: many whole matches with invariant checks after every frame (src/app/soak).

@@ -11,6 +11,8 @@
 #include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/PaneltyScene.h"
+#include "app/penalty/ShootOutRun.h"
 #include "scenes/SceneRegistry.h"
 
 #include <filesystem>
@@ -44,12 +46,18 @@ int Play(const Options &options) {
 		return 2;
 	}
 	const bool match = start == std::string(scenes::kGamePlay);
+	const bool shootOut = start == std::string(scenes::kPanelty);
 	if (match) {
 		PrepareMatchFlags();
+	} else if (shootOut) {
+		PreparePenaltyFlags();
 	}
 	if (!engine.StartScene(start)) {
 		engine::Log::Errorf("Unknown scene '{}'", start);
 		return 2;
+	}
+	if (shootOut && options.autoplay) {
+		return RunShootOutHeadless(engine, options);
 	}
 
 	const float frameSeconds = 1.0f / static_cast<float>(options.fps);

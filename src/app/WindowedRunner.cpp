@@ -14,6 +14,9 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/text/TextRasterizer.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/PaneltyScene.h"
+#include "app/penalty/ShootOutRun.h"
+#include "app/autoplay/PenaltyAutoplay.h"
 #include "scenes/SceneRegistry.h"
 
 #include <optional>
@@ -28,8 +31,10 @@ namespace {
 void RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderService &render, const Options &options) {
 	engine::RealClock clock;
 	std::optional<Autoplay> autoplay;
+	std::optional<PenaltyAutoplay> shootOut;
 	if (options.autoplay) {
 		autoplay.emplace(options.seed);
+		shootOut.emplace(options.seed, "");
 	}
 	const bool scripted = options.autoplay && options.frames > 0;
 	const float fixedSeconds = 1.0f / static_cast<float>(options.fps);
@@ -37,7 +42,9 @@ void RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderServi
 		const float real = clock.Tick();
 		const float dt = scripted ? fixedSeconds : real;
 		if (autoplay && engine::Input::Running()) {
+			// Each plays only where its game is on.
 			autoplay->Think(engine::Input::Scripted(), dt);
+			shootOut->Think(engine::Input::Scripted(), dt);
 		}
 		engine.Frame(dt);
 		const bool last = engine.QuitRequested() || (options.frames > 0 && frame + 1 == options.frames);
@@ -73,6 +80,8 @@ int RunWindowed(const Options &options) {
 			const std::string start = options.scene.empty() ? scenes::StartupSceneName() : options.scene;
 			if (engine::SceneManager::Has(start) && start == std::string(scenes::kGamePlay)) {
 				PrepareMatchFlags();
+			} else if (engine::SceneManager::Has(start) && start == std::string(scenes::kPanelty)) {
+				PreparePenaltyFlags();
 			}
 			if (!engine.StartScene(start)) {
 				engine::Log::Errorf("Unknown scene '{}'", start);

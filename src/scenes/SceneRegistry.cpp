@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/PaneltyScene.h"
 #include "scenes/looks/GameSprites.h"
 #include "scenes/startup/StartupScene.h"
 
@@ -13,6 +14,7 @@ void RegisterAll() {
 	// menu is part of the build).
 	engine::SceneManager::Register(std::string(kStartupScene), kStartupSceneIndex, BuildStartupScene);
 	engine::SceneManager::Register(std::string(kGamePlay), kGamePlayIndex, BuildGamePlay);
+	engine::SceneManager::Register(std::string(kPanelty), kPaneltyIndex, BuildPanelty, kPaneltyTiming);
 	// The scenes' images name the game's flags and meter; they are painted when first drawn.
 	InstallGameSprites();
 }

@@ -5,6 +5,7 @@
 #include "app/autoplay/Autoplay.h"
 #include "app/sim/MatchTally.h"
 #include "app/sim/PanelPresser.h"
+#include "app/sim/ShootOutSim.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -154,6 +155,9 @@ void PrintLine(const app::SimOptions &sim, const MatchResult &r, const MatchTall
 
 int RunSim(const Options &options) {
 	const app::SimOptions sim = options.sim.value_or(app::SimOptions{});
+	if (sim.mode == "penalty") {
+		return RunShootOutSim(options);
+	}
 	engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
 	engine::Engine engine;
 	InstallGameServices(engine, true);

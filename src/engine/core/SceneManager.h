@@ -17,6 +17,13 @@ class Scene;
 
 using SceneBuilder = std::function<void(Scene &)>;
 
+// The clock a scene runs on, applied when it loads, so one scene's physics step never leaks
+// into the next.
+struct SceneTiming {
+	float				fixedStep = 0.02f;
+	float				maximumStep = 1.0f / 3.0f;	// longest frame the clock takes in one go
+};
+
 // A background load: progress climbs to 0.9 while the scene waits for activation, then 1.
 struct AsyncLoad {
 	float				progress = 0.0f;
@@ -26,7 +33,9 @@ struct AsyncLoad {
 
 class SceneManager {
 public:
-	static void			Register(std::string name, int buildIndex, SceneBuilder builder);
+	static void			Register(std::string name, int buildIndex, SceneBuilder builder, SceneTiming timing = {});
+	// The timing a registered scene declared (the default for an unknown one).
+	static SceneTiming	TimingOf(std::string_view name);
 	static void			Unregister(std::string_view name);
 	static bool			Has(std::string_view name);
 	static std::string	NameOfIndex(int buildIndex);

@@ -1,0 +1,92 @@
+#include "app/penalty/ShootOutRun.h"
+
+#include "app/autoplay/PenaltyAutoplay.h"
+#include "career/GameValues.h"
+#include "career/StoreKeys.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/store/SettingsStore.h"
+#include "flow/QuickMatch.h"
+#include "penalty/PaneltyGamePlay.h"
+
+namespace app {
+
+using career::GameValues;
+using engine::SettingsStore;
+namespace keys = career::keys;
+
+void PreparePenaltyFlags(int difficulty) {
+	engine::Time::SetScale(1.0f);
+	if (difficulty >= 0) {
+		GameValues::GameDifficulity = difficulty;
+		GameValues::Save();
+	}
+	const int user = GameValues::SelectedTeam;
+	SettingsStore::SetInt(keys::flag_player_no, user);
+	const int stored = SettingsStore::GetInt(keys::flag_oplayer_no, -1);
+	if (!SettingsStore::HasKey(keys::flag_oplayer_no) || stored == user || stored < 0 || stored >= career::kTeamCount) {
+		SettingsStore::SetInt(keys::flag_oplayer_no, flow::DrawOpponent(user));
+	}
+}
+
+int ShootOutFrameLimit(int fps) { return 240 * fps; }
+
+ShootOutResult PlayShootOut(engine::Engine &engine, uint32_t seed, int fps,
+							int frameLimit, const std::function<void(int, const game::KickRecord &)> &onKick) {
+	ShootOutResult r;
+	game::KickRecorder recorder;
+	PenaltyAutoplay autoplay(seed);
+	const float frameSeconds = 1.0f / static_cast<float>(fps);
+	const float startedAt = engine::Time::Now();
+	size_t told = 0;
+	for (; r.frames < frameLimit && !engine.QuitRequested(); ++r.frames) {
+		if (engine::Input::Running()) {
+			autoplay.Think(engine::Input::Scripted(), frameSeconds);
+		}
+		const game::PaneltyGamePlay *flow = game::PaneltyGamePlay::instance;
+		if (flow) {
+			r.result = flow->Result();
+			r.reward = flow->Reward();
+			r.playerGoals = flow->PlayerGoals;
+			r.opponentGoals = flow->OpponentGoals;
+			r.finished = r.finished || !r.result.empty();
+		}
+		const bool leaving = autoplay.PressedResult();
+		engine.Frame(frameSeconds);
+		for (; told < recorder.Kicks().size(); ++told) {
+			if (onKick) {
+				onKick(static_cast<int>(told) + 1, recorder.Kicks()[told]);
+			}
+		}
+		if (leaving) {
+			++r.frames;
+			break;		// the frame that left the result panel was the shoot-out's last
+		}
+	}
+	r.kicks = recorder.Kicks();
+	r.gameSeconds = engine::Time::Now() - startedAt;
+	return r;
+}
+
+} // namespace app
+
+#include "app/CommandLine.h"
+#include "engine/core/Log.h"
+
+namespace app {
+
+int RunShootOutHeadless(engine::Engine &engine, const Options &options) {
+	const int limit = options.frames > 0 ? options.frames : ShootOutFrameLimit(options.fps);
+	const ShootOutResult r = PlayShootOut(engine, options.seed, options.fps, limit, [](int number, const game::KickRecord &kick) {
+		engine::Log::Info(game::KickRecorder::Describe(number, kick));
+	});
+	if (r.finished) {
+		engine::Log::Infof("shoot-out {} {}-{}, reward {}", r.result, r.playerGoals, r.opponentGoals, r.reward);
+	} else if (options.frames <= 0) {
+		engine::Log::Warningf("The shoot-out did not reach its result within {} frames", limit);
+	}
+	return 0;
+}
+
+} // namespace app
