@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace game {
+namespace penalty {
 
 using engine::Vec3;
 
@@ -114,4 +114,4 @@ void CameraManager::turnOff() {
 	}
 }
 
-} // namespace game
+} // namespace penalty

@@ -16,7 +16,7 @@ class GameObject;
 class Transform;
 }
 
-namespace game {
+namespace penalty {
 
 class SmoothLookAt : public engine::Component {
 public:
@@ -72,4 +72,4 @@ private:
 	int						shootSubscription = 0;
 };
 
-} // namespace game
+} // namespace penalty

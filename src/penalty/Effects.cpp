@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 
-namespace game {
+namespace penalty {
 
 void HideAfter::OnEnable() {
 	if (seconds > 0.0f) {
@@ -11,4 +11,4 @@ void HideAfter::OnEnable() {
 	}
 }
 
-} // namespace game
+} // namespace penalty

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 
-namespace game {
+namespace penalty {
 
 class HideAfter : public engine::Component {
 public:
@@ -14,4 +14,4 @@ protected:
 	void					OnEnable() override;
 };
 
-} // namespace game
+} // namespace penalty

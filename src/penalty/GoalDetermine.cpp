@@ -1,6 +1,6 @@
 #include "penalty/GoalDetermine.h"
 
-#include "career/sound/Sound_Manager.h"
+#include "sound/Sound_Manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-namespace game {
+namespace penalty {
 
 using engine::Vec3;
 
@@ -176,8 +176,8 @@ void GoalDetermine::Goal(const Vec3 &where) {
 			flow->OpponentGoals += 1;
 		}
 	}
-	if (Sound_Manager::instance) {
-		Sound_Manager::instance->PlayGoalSound();
+	if (sound::Sound_Manager::instance) {
+		sound::Sound_Manager::instance->PlayGoalSound();
 	}
 	// A ball in off a post went in by that post's zone.
 	const bool offThePost = _poleArea != Area::None;
@@ -308,4 +308,4 @@ void Pole::OnCollisionEnter(const engine::Contact &contact) {
 	}
 }
 
-} // namespace game
+} // namespace penalty

@@ -23,7 +23,7 @@ class Material;
 class MeshRenderer;
 }
 
-namespace game {
+namespace penalty {
 
 class GoalDetermine : public engine::Component {
 public:
@@ -105,4 +105,4 @@ public:
 	void					OnCollisionEnter(const engine::Contact &contact) override;
 };
 
-} // namespace game
+} // namespace penalty

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace game {
+namespace penalty {
 
 Interpolate::Function Interpolate::Ease(EaseType type) {
 	// The engine's table starts with the same 22 curves in the same order.
@@ -40,4 +40,4 @@ engine::Vec3 Interpolate::Bezier(const Function &ease, const std::vector<engine:
 	return p[0];
 }
 
-} // namespace game
+} // namespace penalty

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-namespace game {
+namespace penalty {
 
 class Interpolate {
 public:
@@ -30,4 +30,4 @@ public:
 	static engine::Vec3	Bezier(const Function &ease, const std::vector<engine::Vec3> &points, float elapsed, float duration);
 };
 
-} // namespace game
+} // namespace penalty

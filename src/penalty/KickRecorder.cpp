@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace game {
+namespace penalty {
 
 const char *ToString(KickOutcome outcome) {
 	switch (outcome) {
@@ -75,4 +75,4 @@ std::string KickRecorder::Describe(int number, const KickRecord &k) {
 	return line;
 }
 
-} // namespace game
+} // namespace penalty

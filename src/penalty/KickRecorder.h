@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace penalty {
 
 enum class KickOutcome { Goal, Save, Miss };
 
@@ -43,4 +43,4 @@ private:
 	int						finishSubscription = 0;
 };
 
-} // namespace game
+} // namespace penalty

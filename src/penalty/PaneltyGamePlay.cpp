@@ -2,7 +2,7 @@
 
 #include "career/GameValues.h"
 #include "career/StoreKeys.h"
-#include "career/sound/Sound_Manager.h"
+#include "sound/Sound_Manager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -14,12 +14,13 @@
 #include "flow/MatchAdPlacements.h"
 #include "flow/QuickMatch.h"
 #include "flow/ScreenFill.h"
-#include "flow/TeamTable.h"
+#include "looks/TeamTable.h"
 #include "penalty/Switches.h"
 
-namespace game {
+namespace penalty {
 
 using career::GameValues;
+using sound::Sound_Manager;
 using engine::SettingsStore;
 using engine::Vec3;
 using flow::ShowPicture;
@@ -60,10 +61,10 @@ std::string Reachable(const char *scene) {
 
 } // namespace
 
-int PaneltyGamePlay::SafeUserTeam(int stored) { return stored >= 0 && stored < flow::kTeamCount ? stored : 0; }
+int PaneltyGamePlay::SafeUserTeam(int stored) { return stored >= 0 && stored < looks::kTeamCount ? stored : 0; }
 
 int PaneltyGamePlay::SafeOpponentTeam(int stored, int userTeam) {
-	if (stored >= 0 && stored < flow::kTeamCount && stored != userTeam) {
+	if (stored >= 0 && stored < looks::kTeamCount && stored != userTeam) {
 		return stored;
 	}
 	return flow::DrawOpponent(userTeam);
@@ -355,4 +356,4 @@ void PaneltyGamePlay::BackToMain() {
 	AskAds([](flow::MatchAdPlacements &ads) { ads.MainMenu_Ads(); });
 }
 
-} // namespace game
+} // namespace penalty

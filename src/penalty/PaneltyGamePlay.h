@@ -23,7 +23,7 @@ class Image;
 class Label;
 }
 
-namespace game {
+namespace penalty {
 
 class ClothChange;
 class GKHorizontalFlyDebug;
@@ -142,4 +142,4 @@ private:
 	std::string				result;
 };
 
-} // namespace game
+} // namespace penalty

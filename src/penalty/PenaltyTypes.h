@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace game {
+namespace penalty {
 
 // Where a goal went in. The high-value zones are the top and the four sides and corners.
 enum class Area : int32_t {
@@ -31,4 +31,4 @@ enum class Direction : int32_t {
 	Both = 2
 };
 
-} // namespace game
+} // namespace penalty

@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-namespace game {
+namespace penalty {
 
 using engine::Vec2;
 using engine::Vec3;
@@ -308,4 +308,4 @@ void Shoot::OnCollisionEnter(const engine::Contact &contact) {
 	EventOnCollisionEnter.Raise(contact);
 }
 
-} // namespace game
+} // namespace penalty

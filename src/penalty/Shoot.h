@@ -29,7 +29,7 @@ class TrailRenderer;
 class Transform;
 }
 
-namespace game {
+namespace penalty {
 
 class PaneltyGamePlay;
 
@@ -132,4 +132,4 @@ private:
 	engine::Vec2			afterTouchAdded = engine::Vec2(0.0f);	// sideways and upwards so far
 };
 
-} // namespace game
+} // namespace penalty

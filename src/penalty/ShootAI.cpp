@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace game {
+namespace penalty {
 
 using engine::Random;
 using engine::Vec3;
@@ -198,4 +198,4 @@ Vec3 ShootAI::findPointInPathAtZ(const Interpolate::Function &ease, const std::v
 	return Vec3(0.0f);
 }
 
-} // namespace game
+} // namespace penalty

@@ -15,7 +15,7 @@
 #include <array>
 #include <vector>
 
-namespace game {
+namespace penalty {
 
 class ShootAI : public Shoot {
 public:
@@ -83,4 +83,4 @@ private:
 	engine::Vec3		aimedAt = engine::Vec3(0.0f);
 };
 
-} // namespace game
+} // namespace penalty

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "penalty/Shoot.h"
 
-namespace game {
+namespace penalty {
 
 void SlowMotion::Awake() {
 	share = this;
@@ -71,4 +71,4 @@ void SlowMotion::unPause() {
 	engine::Time::SetScale(_currentTimeScale);
 }
 
-} // namespace game
+} // namespace penalty

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace game {
+namespace penalty {
 
 class SlowMotion : public engine::Component {
 public:
@@ -43,4 +43,4 @@ private:
 	int						shootSubscription = 0;
 };
 
-} // namespace game
+} // namespace penalty

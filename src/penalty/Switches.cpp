@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/render/FigureRenderer.h"
+#include "looks/FigureRenderer.h"
 #include "engine/render/Material.h"
 #include "penalty/ShootAI.h"
 #include "penalty/keeper/GoalKeeperHorizontalFly.h"
 
-namespace game {
+namespace penalty {
 
 // ---- the keeper panel ----
 
@@ -112,4 +112,4 @@ void ClothChange::SwitchCloth(bool user) {
 	}
 }
 
-} // namespace game
+} // namespace penalty

@@ -4,7 +4,7 @@
 // takes the kick, and which kit each figure wears.
 
 #include "engine/core/Component.h"
-#include "engine/render/KitLook.h"
+#include "looks/KitLook.h"
 
 #include <memory>
 #include <vector>
@@ -12,10 +12,13 @@
 namespace engine {
 class GameObject;
 class Material;
+}
+
+namespace looks {
 class FigureRenderer;
 }
 
-namespace game {
+namespace penalty {
 
 class GoalKeeperHorizontalFly;
 
@@ -72,13 +75,13 @@ public:
 // Dresses a figure in the user's kit or the opponent's.
 class ClothChange : public engine::Component {
 public:
-	engine::FigureRenderer *figure = nullptr;			// scene
-	engine::KitLook			userKit;					// scene
-	engine::KitLook			opponentKit;				// scene
+	looks::FigureRenderer *figure = nullptr;			// scene
+	looks::KitLook			userKit;					// scene
+	looks::KitLook			opponentKit;				// scene
 	int						userNumber = 10;
 	int						opponentNumber = 9;
 
 	void					SwitchCloth(bool user);
 };
 
-} // namespace game
+} // namespace penalty

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-namespace game {
+namespace penalty {
 
 namespace {
 
@@ -175,4 +175,4 @@ void DemoShoot::DelayedReset() {
 	}
 }
 
-} // namespace game
+} // namespace penalty

@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace game {
+namespace penalty {
 
 // A delayed task bound to an owner object.
 class RunAfter : public engine::Component {
@@ -74,4 +74,4 @@ protected:
 	void					OnDestroy() override;
 };
 
-} // namespace game
+} // namespace penalty

@@ -2,7 +2,7 @@
 
 #include "career/GameValues.h"
 #include "career/StoreKeys.h"
-#include "career/sound/Sound_Manager.h"
+#include "sound/Sound_Manager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/FigureRig.h"
 #include "engine/anim/KeyframeCurve.h"
@@ -11,8 +11,8 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/FigureRenderer.h"
-#include "engine/render/GoalRenderer.h"
+#include "looks/FigureRenderer.h"
+#include "looks/GoalRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Canvas.h"
@@ -21,7 +21,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VirtualControls.h"
-#include "flow/TeamTable.h"
+#include "looks/TeamTable.h"
 #include "penalty/CameraManager.h"
 #include "penalty/Effects.h"
 #include "penalty/GoalDetermine.h"
@@ -35,7 +35,8 @@
 #include "penalty/keeper/GoalKeeperHorizontalFly.h"
 #include "penalty/keeper/GoalKeeperLevel.h"
 #include "penalty/sound/SoundManager.h"
-#include "scenes/looks/MatchLooks.h"
+#include "looks/AnimationSets.h"
+#include "looks/MatchLooks.h"
 #include "scenes/penalty/PenaltyLooks.h"
 
 #include <functional>
@@ -73,7 +74,7 @@ constexpr Vec2			kButtonSize(300.0f, 70.0f);
 
 struct Built {
 	GameObject *		ball = nullptr;
-	game::ShootAI *		shoot = nullptr;
+	penalty::ShootAI *		shoot = nullptr;
 	GameObject *		front = nullptr;
 	GameObject *		back = nullptr;
 	GameObject *		goal = nullptr;
@@ -82,9 +83,9 @@ struct Built {
 	GameObject *		keeper = nullptr;
 	GameObject *		taker = nullptr;
 	GameObject *		target = nullptr;
-	game::PaneltyGamePlay *flow = nullptr;
-	engine::KitLook		userKit;
-	engine::KitLook		opponentKit;
+	penalty::PaneltyGamePlay *flow = nullptr;
+	looks::KitLook		userKit;
+	looks::KitLook		opponentKit;
 	int					userTeam = 0;
 	int					opponentTeam = 1;
 };
@@ -107,14 +108,14 @@ GameObject &Solid(Scene &scene, std::string name, const Vec3 &center, const Vec3
 // The stored teams, made safe once here so every reader of the store sees the same pair.
 void ChooseTeams(Built &b) {
 	namespace keys = career::keys;
-	b.userTeam = game::PaneltyGamePlay::SafeUserTeam(engine::SettingsStore::GetInt(keys::flag_player_no, 0));
+	b.userTeam = penalty::PaneltyGamePlay::SafeUserTeam(engine::SettingsStore::GetInt(keys::flag_player_no, 0));
 	const int stored = engine::SettingsStore::GetInt(keys::flag_oplayer_no, 0);
-	b.opponentTeam = game::PaneltyGamePlay::SafeOpponentTeam(stored, b.userTeam);
+	b.opponentTeam = penalty::PaneltyGamePlay::SafeOpponentTeam(stored, b.userTeam);
 	if (b.opponentTeam != stored || !engine::SettingsStore::HasKey(keys::flag_oplayer_no)) {
 		engine::SettingsStore::SetInt(keys::flag_oplayer_no, b.opponentTeam);
 	}
-	b.userKit = flow::SelectableKit(career::GameValues::PlayerUniform);
-	b.opponentKit = flow::OpponentKit(b.opponentTeam, b.userKit);
+	b.userKit = looks::SelectableKit(career::GameValues::PlayerUniform);
+	b.opponentKit = looks::OpponentKit(b.opponentTeam, b.userKit);
 }
 
 // ---- the hall and the goal ----
@@ -135,14 +136,14 @@ void BuildGoal(Scene &scene, Built &b) {
 	GameObject &frame = Make(scene, "Goal", Vec3(0.0f));
 	looks::DressGoal(frame, 2 * kGoalHalfWidth, kGoalHeight, kGoalDepth, 1.0f);
 	b.goal = &frame;
-	auto pole = [&](const char *name, const Vec3 &at, const Vec3 &size, game::Area area) -> GameObject & {
+	auto pole = [&](const char *name, const Vec3 &at, const Vec3 &size, penalty::Area area) -> GameObject & {
 		GameObject &o = Solid(scene, name, at, size, 0.5f, "Pole");
-		o.AddComponent<game::Pole>()._myPole = area;
+		o.AddComponent<penalty::Pole>()._myPole = area;
 		return o;
 	};
-	b.poleLeft = &pole("Post_Left", Vec3(-kGoalHalfWidth - 0.05f, kGoalHeight / 2, 0.0f), Vec3(0.1f, kGoalHeight, 0.1f), game::Area::CornerLeft);
-	b.poleRight = &pole("Post_Right", Vec3(kGoalHalfWidth + 0.05f, kGoalHeight / 2, 0.0f), Vec3(0.1f, kGoalHeight, 0.1f), game::Area::CornerRight);
-	pole("Crossbar", Vec3(0.0f, kGoalHeight + 0.05f, 0.0f), Vec3(2 * kGoalHalfWidth + 0.2f, 0.1f, 0.1f), game::Area::Top);
+	b.poleLeft = &pole("Post_Left", Vec3(-kGoalHalfWidth - 0.05f, kGoalHeight / 2, 0.0f), Vec3(0.1f, kGoalHeight, 0.1f), penalty::Area::CornerLeft);
+	b.poleRight = &pole("Post_Right", Vec3(kGoalHalfWidth + 0.05f, kGoalHeight / 2, 0.0f), Vec3(0.1f, kGoalHeight, 0.1f), penalty::Area::CornerRight);
+	pole("Crossbar", Vec3(0.0f, kGoalHeight + 0.05f, 0.0f), Vec3(2 * kGoalHalfWidth + 0.2f, 0.1f, 0.1f), penalty::Area::Top);
 	Solid(scene, "Net_Back", Vec3(0.0f, kGoalHeight / 2, kGoalDepth + 0.05f), Vec3(2 * kGoalHalfWidth + 0.2f, kGoalHeight, 0.1f), 0.05f, "Net");
 	Solid(scene, "Net_Left", Vec3(-kGoalHalfWidth - 0.1f, kGoalHeight / 2, kGoalDepth / 2), Vec3(0.1f, kGoalHeight, kGoalDepth), 0.05f, "Net");
 	Solid(scene, "Net_Right", Vec3(kGoalHalfWidth + 0.1f, kGoalHeight / 2, kGoalDepth / 2), Vec3(0.1f, kGoalHeight, kGoalDepth), 0.05f, "Net");
@@ -150,8 +151,8 @@ void BuildGoal(Scene &scene, Built &b) {
 }
 
 // The judge's frame points, zones, highlights and marker.
-game::GoalDetermine &BuildJudge(Scene &scene, GameObject &host, Built &b) {
-	auto &judge = host.AddComponent<game::GoalDetermine>();
+penalty::GoalDetermine &BuildJudge(Scene &scene, GameObject &host, Built &b) {
+	auto &judge = host.AddComponent<penalty::GoalDetermine>();
 	judge._pointLeft = &Make(scene, "PointLeft", Vec3(-kGoalHalfWidth, 0.0f, 0.0f));
 	judge._pointRight = &Make(scene, "PointRight", Vec3(kGoalHalfWidth, 0.0f, 0.0f));
 	judge._pointUp = &Make(scene, "PointUp", Vec3(0.0f, kGoalHeight, 0.0f));
@@ -192,7 +193,7 @@ game::GoalDetermine &BuildJudge(Scene &scene, GameObject &host, Built &b) {
 
 void BuildBall(Scene &scene, Built &b) {
 	GameObject &aim = Make(scene, "BallAim", Vec3(0.0f));
-	GameObject &ball = Make(scene, "soccer_ball", Vec3(game::DemoShoot::kSpotX, 0.16f, game::DemoShoot::kSpotZ), &aim);
+	GameObject &ball = Make(scene, "soccer_ball", Vec3(penalty::DemoShoot::kSpotX, 0.16f, penalty::DemoShoot::kSpotZ), &aim);
 	ball.SetTag("Ball");
 	ball.AddComponent<engine::SphereCollider>(kBallRadius).SetMaterial(engine::PhysicsMaterial{ 0.6f, 0.55f });
 	auto &body = ball.AddComponent<engine::Rigidbody>();
@@ -201,13 +202,13 @@ void BuildBall(Scene &scene, Built &b) {
 	body.SetAngularDrag(0.5f);
 	body.SetContinuousCollision(true);
 	b.ball = &ball;
-	auto &shoot = ball.AddComponent<game::ShootAI>();
+	auto &shoot = ball.AddComponent<penalty::ShootAI>();
 	shoot._ball = &body;
 	shoot._ballControlLimit = kBallControlLimit;
 	shoot.goalHalfWidth = kGoalHalfWidth;
 	shoot._enableTouch = true;
-	shoot._ballPostitionX = game::DemoShoot::kSpotX;
-	shoot._ballPostitionZ = game::DemoShoot::kSpotZ;
+	shoot._ballPostitionX = penalty::DemoShoot::kSpotX;
+	shoot._ballPostitionZ = penalty::DemoShoot::kSpotZ;
 	shoot._animationCurve = engine::KeyframeCurve({ { 0.0f, 0.4f }, { 1.0f, 1.0f } });
 	const PenaltyDifficulty d = PenaltyDifficultyFor(career::GameValues::GameDifficulity);
 	shoot._difficulty = d.takerDifficulty;
@@ -221,20 +222,20 @@ void BuildBall(Scene &scene, Built &b) {
 
 // ---- figures ----
 
-GameObject &Figure(Scene &scene, std::string name, const Vec3 &at, const Vec3 &facing, engine::FigureKind kind) {
+GameObject &Figure(Scene &scene, std::string name, const Vec3 &at, const Vec3 &facing, looks::FigureKind kind) {
 	GameObject &o = Make(scene, std::move(name), at);
 	o.GetTransform().SetForward(facing);
-	engine::FigureRig::Create(o, kind);
+	engine::FigureRig::Create(o, looks::GetAnimationSet(kind));
 	looks::DressShadow(o, kFigureShadowRadius);
 	return o;
 }
 
 void BuildTaker(Scene &scene, Built &b) {
-	GameObject &o = Figure(scene, "PenaltyTaker", Vec3(-1.0f, 0.0f, game::DemoShoot::kSpotZ - 2.0f), Vec3(0.0f, 0.0f, 1.0f),
-						   engine::FigureKind::PenaltyTaker);
+	GameObject &o = Figure(scene, "PenaltyTaker", Vec3(-1.0f, 0.0f, penalty::DemoShoot::kSpotZ - 2.0f), Vec3(0.0f, 0.0f, 1.0f),
+						   looks::FigureKind::PenaltyTaker);
 	looks::DressFigure(o, b.userKit, 10, 10);
-	auto &cloth = o.AddComponent<game::ClothChange>();
-	cloth.figure = o.GetComponent<engine::FigureRenderer>();
+	auto &cloth = o.AddComponent<penalty::ClothChange>();
+	cloth.figure = o.GetComponent<looks::FigureRenderer>();
 	cloth.userKit = b.userKit;
 	cloth.opponentKit = b.opponentKit;
 	b.taker = &o;
@@ -248,43 +249,43 @@ void Reach(Scene &scene, std::string name, float radius, engine::Transform *bone
 	auto &body = o.AddComponent<engine::Rigidbody>();
 	body.SetKinematic(true);
 	body.SetUseGravity(false);
-	auto &reach = o.AddComponent<game::GoalKeeperReach>();
+	auto &reach = o.AddComponent<penalty::GoalKeeperReach>();
 	reach.bone = bone;
 	reach.otherBone = other;
 }
 
 void BuildKeeper(Scene &scene, Built &b) {
 	GameObject &o = Figure(scene, "GoalKeeper", Vec3(0.0f, 0.0f, kKeeperLine), Vec3(0.0f, 0.0f, -1.0f),
-						   engine::FigureKind::PenaltyKeeper);
+						   looks::FigureKind::PenaltyKeeper);
 	o.SetTag("Player");
 	o.AddComponent<engine::CapsuleCollider>(0.25f, 1.7f, Vec3(0.0f, 0.85f, 0.0f));
 	auto &body = o.AddComponent<engine::Rigidbody>();
 	body.SetKinematic(true);
 	body.SetUseGravity(false);
-	engine::FigureRenderer &look = looks::DressFigure(o, flow::KeeperKit(1), 1, 101);
-	auto &cloth = o.AddComponent<game::ClothChange>();
+	looks::FigureRenderer &look = looks::DressFigure(o, looks::KeeperKit(1), 1, 101);
+	auto &cloth = o.AddComponent<penalty::ClothChange>();
 	cloth.figure = &look;
-	cloth.userKit = flow::KeeperKit(0);
-	cloth.opponentKit = flow::KeeperKit(1);
+	cloth.userKit = looks::KeeperKit(0);
+	cloth.opponentKit = looks::KeeperKit(1);
 	cloth.userNumber = cloth.opponentNumber = 1;
 	engine::Animator *animator = o.GetComponent<engine::Animator>();
 	engine::FigureRig *rig = o.GetComponent<engine::FigureRig>();
 
-	auto &keeper = o.AddComponent<game::GoalKeeper>();
+	auto &keeper = o.AddComponent<penalty::GoalKeeper>();
 	keeper._animator = animator;
 	keeper._goalKeeperZ = kKeeperLine;
 	keeper._poleLeft = b.poleLeft;
 	keeper._poleRight = b.poleRight;
-	auto &fly = o.AddComponent<game::GoalKeeperHorizontalFly>();
+	auto &fly = o.AddComponent<penalty::GoalKeeperHorizontalFly>();
 	fly._goalKeeper = &keeper;
 	fly._animator = animator;
 	// Most of the slide while the save stretches out, the rest as it lands.
 	fly._curve = engine::KeyframeCurve({ { 0.0f, 0.0f }, { 0.12f, 0.05f }, { 0.4f, 0.85f }, { 0.7f, 1.0f } }, true);
 	fly.mouthHalfWidth = kGoalHalfWidth - 0.35f;
-	auto &levels = o.AddComponent<game::GoalKeeperLevel>();
+	auto &levels = o.AddComponent<penalty::GoalKeeperLevel>();
 	levels._animator = animator;
-	levels._animatorControllers.assign(game::GoalKeeperLevel::kLevelCount, engine::MakeController(engine::FigureKind::PenaltyKeeper));
-	auto &walk = o.AddComponent<game::GoalKeeperRootMotion>();
+	levels._animatorControllers.assign(penalty::GoalKeeperLevel::kLevelCount, looks::MakeController(looks::FigureKind::PenaltyKeeper));
+	auto &walk = o.AddComponent<penalty::GoalKeeperRootMotion>();
 	walk._animator = animator;
 	walk.mouthHalfWidth = kGoalHalfWidth - 0.35f;
 	Reach(scene, "GoalKeeperHand_Left", 0.17f, rig->Bone(engine::BoneId::HandLeft), nullptr);
@@ -298,7 +299,7 @@ void BuildTarget(Scene &scene, Built &b) {
 	GameObject &plane = Make(scene, "GoalPlane", Vec3(0.0f));
 	plane.GetTransform().SetRotation(engine::math::LookRotation(Vec3(0.0f, -1.0f, 0.0f), Vec3(0.0f, 0.0f, 1.0f)));
 	GameObject &target = Make(scene, "BallTarget", Vec3(0.0f, 0.0f, 0.0f));
-	auto &t = target.AddComponent<game::BallTarget>();
+	auto &t = target.AddComponent<penalty::BallTarget>();
 	t._ball = b.ball;
 	t._endPoint = &plane;
 	b.shoot->_ballTarget = &target;
@@ -308,14 +309,14 @@ void BuildTarget(Scene &scene, Built &b) {
 // ---- cameras ----
 
 void BuildCameras(Scene &scene, Built &b) {
-	GameObject &front = Make(scene, "MainCamera", Vec3(0.0f, 1.7f, game::DemoShoot::kSpotZ - 5.0f));
+	GameObject &front = Make(scene, "MainCamera", Vec3(0.0f, 1.7f, penalty::DemoShoot::kSpotZ - 5.0f));
 	front.SetTag("MainCamera");
 	front.AddComponent<engine::Camera>().fieldOfView = 30.0f;
-	front.AddComponent<game::SmoothLookAt>();
+	front.AddComponent<penalty::SmoothLookAt>();
 	GameObject &back = Make(scene, "BackCamera", Vec3(0.0f, 1.0f, 10.0f));
 	back.AddComponent<engine::Camera>().fieldOfView = 30.0f;
 	back.SetActive(false);
-	auto &manager = scene.CreateObject("CameraManager").AddComponent<game::CameraManager>();
+	auto &manager = scene.CreateObject("CameraManager").AddComponent<penalty::CameraManager>();
 	manager._cameraMain = &front;
 	manager._cameraBack = &back;
 	manager._camerasMain = { front.GetComponent<engine::Camera>(), back.GetComponent<engine::Camera>() };
@@ -342,7 +343,7 @@ engine::Image &Flag(GameObject &parent, std::string name, const Vec2 &at, const 
 
 void Bind(engine::Button &button, std::function<void()> action) {
 	button.onClick.Subscribe([action = std::move(action)] {
-		if (game::Sound_Manager *sound = game::Sound_Manager::instance) {
+		if (sound::Sound_Manager *sound = sound::Sound_Manager::instance) {
 			sound->PlayClickSound();
 		}
 		action();
@@ -362,7 +363,7 @@ void Anchor(GameObject &o, const Vec2 &corner, const Vec2 &offset) {
 }
 
 // The display: flags, five icons a side and the score between them.
-void BuildHud(GameObject &canvas, game::PaneltyGamePlay &flow, Built &b) {
+void BuildHud(GameObject &canvas, penalty::PaneltyGamePlay &flow, Built &b) {
 	GameObject &hud = UiFactory::CreateElement(canvas, "GameUI", Vec2(0.0f), Vec2(760.0f, 64.0f));
 	Anchor(hud, Vec2(0.5f, 1.0f), Vec2(0.0f, -44.0f));
 	UiFactory::CreateImage(hud, "HudBar", Vec2(0.0f), Vec2(760.0f, 64.0f), "ui/pill", kBarColour).raycastTarget = false;
@@ -372,7 +373,7 @@ void BuildHud(GameObject &canvas, game::PaneltyGamePlay &flow, Built &b) {
 	flow.OpponentScore = &Text(hud, "OpponentScore", Vec2(40.0f, 0.0f), Vec2(60.0f, 56.0f), "0", 40.0f);
 	flow.PlayerScore->bold = flow.OpponentScore->bold = true;
 	Text(hud, "Dash", Vec2(0.0f), Vec2(30.0f, 56.0f), "-", 34.0f);
-	for (int i = 0; i < game::PaneltyGamePlay::kKicksPerSide; ++i) {
+	for (int i = 0; i < penalty::PaneltyGamePlay::kKicksPerSide; ++i) {
 		const float step = 44.0f;
 		engine::Image &mine = UiFactory::CreateImage(hud, "PlayerKick" + std::to_string(i), Vec2(-276.0f + step * i, 0.0f), Vec2(36.0f, 36.0f), looks_p::kKickNone);
 		engine::Image &theirs = UiFactory::CreateImage(hud, "OpponentKick" + std::to_string(i), Vec2(100.0f + step * i, 0.0f), Vec2(36.0f, 36.0f), looks_p::kKickNone);
@@ -383,7 +384,7 @@ void BuildHud(GameObject &canvas, game::PaneltyGamePlay &flow, Built &b) {
 	(void)b;
 }
 
-void BuildControls(GameObject &canvas, game::PaneltyGamePlay &flow, game::GKHorizontalFlyDebug &keeperPanel) {
+void BuildControls(GameObject &canvas, penalty::PaneltyGamePlay &flow, penalty::GKHorizontalFlyDebug &keeperPanel) {
 	GameObject &controls = UiFactory::CreateElement(canvas, "ControlButtons", Vec2(0.0f), Vec2(1280.0f, 720.0f));
 	if (engine::RectTransform *r = controls.GetComponent<engine::RectTransform>()) {
 		r->Anchors(Vec2(0.0f), Vec2(1.0f));
@@ -400,8 +401,8 @@ void BuildControls(GameObject &canvas, game::PaneltyGamePlay &flow, game::GKHori
 		Text(o, "Arrow", Vec2(0.0f), Vec2(150.0f, 150.0f), arrow, 72.0f).bold = true;
 		return o;
 	};
-	keeperPanel._buttonGKLeft = &keeperButton("KeeperLeftButton", game::GKHorizontalFlyDebug::kLeftButton, "<", -1.0f);
-	keeperPanel._buttonGKRight = &keeperButton("KeeperRightButton", game::GKHorizontalFlyDebug::kRightButton, ">", 1.0f);
+	keeperPanel._buttonGKLeft = &keeperButton("KeeperLeftButton", penalty::GKHorizontalFlyDebug::kLeftButton, "<", -1.0f);
+	keeperPanel._buttonGKRight = &keeperButton("KeeperRightButton", penalty::GKHorizontalFlyDebug::kRightButton, ">", 1.0f);
 	engine::Label &hint = Text(controls, "SwipeHint", Vec2(0.0f), Vec2(700.0f, 40.0f), "SWIPE UP FROM THE BALL TO SHOOT", 26.0f,
 							   Vec4(1.0f, 1.0f, 1.0f, 0.8f));
 	Anchor(hint.Object(), Vec2(0.5f, 0.0f), Vec2(0.0f, 40.0f));
@@ -435,7 +436,7 @@ TeamBlock AddTeamBlock(GameObject &panel, const std::string &title) {
 	return t;
 }
 
-void BuildPausePanel(GameObject &canvas, game::PaneltyGamePlay &flow) {
+void BuildPausePanel(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 	GameObject &panel = UiFactory::CreatePanel(canvas, "PausePanel", kPanelColour);
 	const TeamBlock t = AddTeamBlock(panel, "PAUSED");
 	flow.PlayerFlagPauseScreen = t.playerFlag;
@@ -451,7 +452,7 @@ void BuildPausePanel(GameObject &canvas, game::PaneltyGamePlay &flow) {
 	flow.PauseScreen = &panel;
 }
 
-void BuildResultPanel(GameObject &canvas, game::PaneltyGamePlay &flow) {
+void BuildResultPanel(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 	GameObject &panel = UiFactory::CreatePanel(canvas, "GameOverPanel", kPanelColour);
 	const TeamBlock t = AddTeamBlock(panel, "PENALTIES");
 	flow.PlayerFlagGameOver = t.playerFlag;
@@ -473,11 +474,11 @@ void BuildResultPanel(GameObject &canvas, game::PaneltyGamePlay &flow) {
 	flow.GameOverScreen = &panel;
 }
 
-void BuildEffects(GameObject &canvas, game::PaneltyGamePlay &flow) {
+void BuildEffects(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 	GameObject &goal = UiFactory::CreateElement(canvas, "GoalEffect", Vec2(0.0f, -190.0f), Vec2(320.0f, 88.0f));
 	UiFactory::CreateImage(goal, "Plate", Vec2(0.0f), Vec2(320.0f, 88.0f), "ui/pill", Vec4(0.05f, 0.07f, 0.12f, 0.75f)).raycastTarget = false;
 	Text(goal, "Text", Vec2(0.0f), Vec2(320.0f, 88.0f), "GOAL!", 64.0f, kGoldColour).bold = true;
-	goal.AddComponent<game::HideAfter>().seconds = 1.5f;
+	goal.AddComponent<penalty::HideAfter>().seconds = 1.5f;
 	goal.SetActive(false);
 	flow.GoalEffect = &goal;
 
@@ -485,7 +486,7 @@ void BuildEffects(GameObject &canvas, game::PaneltyGamePlay &flow) {
 	if (engine::Image *image = veil.GetComponent<engine::Image>()) {
 		image->raycastTarget = false;
 	}
-	veil.AddComponent<game::HideAfter>().seconds = 0.9f;
+	veil.AddComponent<penalty::HideAfter>().seconds = 0.9f;
 	veil.SetActive(false);
 	flow.SwitchEffect = &veil;
 }
@@ -497,52 +498,52 @@ GameObject &BuildLoading(GameObject &canvas) {
 	return screen;
 }
 
-void BuildBallModels(Scene &scene, Built &b, game::PaneltyGamePlay &flow) {
+void BuildBallModels(Scene &scene, Built &b, penalty::PaneltyGamePlay &flow) {
 	for (int i = 0; i < career::kBallCount; ++i) {
 		GameObject &model = Make(scene, "BallModel" + std::to_string(i), b.ball->GetTransform().Position(), b.ball);
-		looks::DressBall(model, flow::Ball(i), kBallRadius);
+		looks::DressBall(model, looks::Ball(i), kBallRadius);
 		flow.Balls.push_back(&model);
 	}
 }
 
 void BuildSounds(Scene &scene) {
 	GameObject &o = scene.CreateObject("SoundManager");
-	o.AddComponent<game::Sound_Manager>().CollectAllAudiosources = true;
-	scene.CreateObject("BallSounds").AddComponent<game::SoundManager>();
+	o.AddComponent<sound::Sound_Manager>().CollectAllAudiosources = true;
+	scene.CreateObject("BallSounds").AddComponent<penalty::SoundManager>();
 }
 
 // The see-through keeper seen from behind the goal: every material of his kit.
-void WireSeeThrough(game::SwitchCamera &view, Built &b) {
-	engine::FigureRenderer *look = b.keeper->GetComponent<engine::FigureRenderer>();
+void WireSeeThrough(penalty::SwitchCamera &view, Built &b) {
+	looks::FigureRenderer *look = b.keeper->GetComponent<looks::FigureRenderer>();
 	view._cameraFront = b.front;
 	view._cameraBack = b.back;
 	if (look) {
-		view._matGK1 = look->SharedSlotMaterial(engine::FigureSlot::Shirt);
-		view._matGK2 = look->SharedSlotMaterial(engine::FigureSlot::Shorts);
-		view._matGK3 = look->SharedSlotMaterial(engine::FigureSlot::Skin);
-		for (engine::FigureSlot slot : { engine::FigureSlot::Hair, engine::FigureSlot::Sleeves, engine::FigureSlot::Socks,
-										 engine::FigureSlot::Boots }) {
+		view._matGK1 = look->SharedSlotMaterial(looks::FigureSlot::Shirt);
+		view._matGK2 = look->SharedSlotMaterial(looks::FigureSlot::Shorts);
+		view._matGK3 = look->SharedSlotMaterial(looks::FigureSlot::Skin);
+		for (looks::FigureSlot slot : { looks::FigureSlot::Hair, looks::FigureSlot::Sleeves, looks::FigureSlot::Socks,
+										 looks::FigureSlot::Boots }) {
 			view._matGKOthers.push_back(look->SharedSlotMaterial(slot));
 		}
 	}
-	if (engine::GoalRenderer *goal = b.goal->GetComponent<engine::GoalRenderer>()) {
+	if (looks::GoalRenderer *goal = b.goal->GetComponent<looks::GoalRenderer>()) {
 		view._matNetGoal = goal->SharedNetMaterial();
 		view.netAlphaFront = goal->NetMaterial().color.w;
 	}
 }
 
-game::PaneltyGamePlay &BuildFlow(Scene &scene, Built &b) {
+penalty::PaneltyGamePlay &BuildFlow(Scene &scene, Built &b) {
 	GameObject &host = scene.CreateObject("PaneltyGamePlay");
-	auto &flow = host.AddComponent<game::PaneltyGamePlay>();
-	auto &keeperPanel = host.AddComponent<game::GKHorizontalFlyDebug>();
-	auto &view = host.AddComponent<game::SwitchCamera>();
-	auto &kicker = host.AddComponent<game::ShootAIDebug>();
-	host.AddComponent<game::AutoResetAfterShootFinish>().resetAfter = 1.5f;
-	auto &demo = host.AddComponent<game::DemoShoot>();
+	auto &flow = host.AddComponent<penalty::PaneltyGamePlay>();
+	auto &keeperPanel = host.AddComponent<penalty::GKHorizontalFlyDebug>();
+	auto &view = host.AddComponent<penalty::SwitchCamera>();
+	auto &kicker = host.AddComponent<penalty::ShootAIDebug>();
+	host.AddComponent<penalty::AutoResetAfterShootFinish>().resetAfter = 1.5f;
+	auto &demo = host.AddComponent<penalty::DemoShoot>();
 	demo._isWallKick = false;
 	demo.initialGKLevel = PenaltyDifficultyFor(career::GameValues::GameDifficulity).keeperLevel;
 	BuildJudge(scene, host, b);
-	scene.CreateObject("SlowMotion").AddComponent<game::SlowMotion>();
+	scene.CreateObject("SlowMotion").AddComponent<penalty::SlowMotion>();
 
 	flow.PlayerAnimator = b.taker->GetComponent<engine::Animator>();
 	flow.BallTrans = b.ball;
@@ -552,10 +553,10 @@ game::PaneltyGamePlay &BuildFlow(Scene &scene, Built &b) {
 	flow.SwitchTime = kSwitchTime;
 	flow.GoalOnSprite = looks_p::kKickGoal;
 	flow.GoalOffSprite = looks_p::kKickMiss;
-	flow.Flags = flow::FlagSprites();
-	flow.TeamNames = flow::TeamNames();
-	flow.KeeperClothChange = b.keeper->GetComponent<game::ClothChange>();
-	flow.PlayerClothChange = b.taker->GetComponent<game::ClothChange>();
+	flow.Flags = looks::FlagSprites();
+	flow.TeamNames = looks::TeamNames();
+	flow.KeeperClothChange = b.keeper->GetComponent<penalty::ClothChange>();
+	flow.PlayerClothChange = b.taker->GetComponent<penalty::ClothChange>();
 	b.shoot->paneltyGamePlay = &flow;
 	WireSeeThrough(view, b);
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "looks/GameSprites.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/PaneltyScene.h"
-#include "scenes/looks/GameSprites.h"
 #include "scenes/startup/StartupScene.h"
 
 namespace scenes {
@@ -16,7 +16,7 @@ void RegisterAll() {
 	engine::SceneManager::Register(std::string(kGamePlay), kGamePlayIndex, BuildGamePlay);
 	engine::SceneManager::Register(std::string(kPanelty), kPaneltyIndex, BuildPanelty, kPaneltyTiming);
 	// The scenes' images name the game's flags and meter; they are painted when first drawn.
-	InstallGameSprites();
+	looks::InstallGameSprites();
 }
 
 std::string StartupSceneName() { return std::string(kStartupScene); }

@@ -37,7 +37,7 @@ float PenaltyAutoplay::Uniform(float lo, float hi) { return std::uniform_real_di
 float PenaltyAutoplay::Gauss(float sigma) { return std::normal_distribution<float>(0.0f, sigma)(rng); }
 
 void PenaltyAutoplay::Think(engine::ScriptedInput &input, float dt) {
-	game::PaneltyGamePlay *flow = game::PaneltyGamePlay::instance;
+	penalty::PaneltyGamePlay *flow = penalty::PaneltyGamePlay::instance;
 	if (!flow || engine::Time::Scale() == 0.0f) {
 		return;
 	}
@@ -63,7 +63,7 @@ void PenaltyAutoplay::ReadResult(float dt) {
 }
 
 bool PenaltyAutoplay::PlanSwipe(const Vec3 &target, Vec2 &from, Vec2 &to) {
-	const game::Shoot *ball = game::Shoot::share;
+	const penalty::Shoot *ball = penalty::Shoot::share;
 	const engine::Camera *camera = ball ? ball->_mainCam : nullptr;
 	if (!ball || !camera || engine::Screen::Height() <= 0) {
 		return false;
@@ -85,7 +85,7 @@ bool PenaltyAutoplay::PlanSwipe(const Vec3 &target, Vec2 &from, Vec2 &to) {
 }
 
 void PenaltyAutoplay::Shoot(engine::ScriptedInput &input, float dt) {
-	game::Shoot *ball = game::Shoot::share;
+	penalty::Shoot *ball = penalty::Shoot::share;
 	if (!ball) {
 		return;
 	}
@@ -99,7 +99,7 @@ void PenaltyAutoplay::Shoot(engine::ScriptedInput &input, float dt) {
 		return;
 	}
 	const bool ready = ball->_isShooting && !ball->_isShoot;
-	const bool takerFrozen = !game::PaneltyGamePlay::instance->PlayerAnimator || !game::PaneltyGamePlay::instance->PlayerAnimator->Enabled();
+	const bool takerFrozen = !penalty::PaneltyGamePlay::instance->PlayerAnimator || !penalty::PaneltyGamePlay::instance->PlayerAnimator->Enabled();
 	if (!ready || !takerFrozen) {
 		readyFor = 0.0f;
 		return;
@@ -130,20 +130,20 @@ void PenaltyAutoplay::Hold(engine::ScriptedInput &input, int side) {
 	if (side == held) {
 		return;
 	}
-	input.Release(game::GKHorizontalFlyDebug::kLeftButton);
-	input.Release(game::GKHorizontalFlyDebug::kRightButton);
+	input.Release(penalty::GKHorizontalFlyDebug::kLeftButton);
+	input.Release(penalty::GKHorizontalFlyDebug::kRightButton);
 	if (side < 0) {
-		input.Press(game::GKHorizontalFlyDebug::kLeftButton);
+		input.Press(penalty::GKHorizontalFlyDebug::kLeftButton);
 	} else if (side > 0) {
-		input.Press(game::GKHorizontalFlyDebug::kRightButton);
+		input.Press(penalty::GKHorizontalFlyDebug::kRightButton);
 	}
 	held = side;
 }
 
 void PenaltyAutoplay::Keep(engine::ScriptedInput &input, float dt) {
-	const game::Shoot *ball = game::Shoot::share;
-	const game::GoalKeeper *keeper = game::GoalKeeper::share;
-	const game::BallTarget *target = game::BallTarget::share;
+	const penalty::Shoot *ball = penalty::Shoot::share;
+	const penalty::GoalKeeper *keeper = penalty::GoalKeeper::share;
+	const penalty::BallTarget *target = penalty::BallTarget::share;
 	if (!ball || !keeper || !target || keeper->_isShootEnd) {
 		reaction = 0.0f;
 		Hold(input, 0);

@@ -33,9 +33,9 @@ void PreparePenaltyFlags(int difficulty) {
 int ShootOutFrameLimit(int fps) { return 240 * fps; }
 
 ShootOutResult PlayShootOut(engine::Engine &engine, uint32_t seed, int fps,
-							int frameLimit, const std::function<void(int, const game::KickRecord &)> &onKick) {
+							int frameLimit, const std::function<void(int, const penalty::KickRecord &)> &onKick) {
 	ShootOutResult r;
-	game::KickRecorder recorder;
+	penalty::KickRecorder recorder;
 	PenaltyAutoplay autoplay(seed);
 	const float frameSeconds = 1.0f / static_cast<float>(fps);
 	const float startedAt = engine::Time::Now();
@@ -44,7 +44,7 @@ ShootOutResult PlayShootOut(engine::Engine &engine, uint32_t seed, int fps,
 		if (engine::Input::Running()) {
 			autoplay.Think(engine::Input::Scripted(), frameSeconds);
 		}
-		const game::PaneltyGamePlay *flow = game::PaneltyGamePlay::instance;
+		const penalty::PaneltyGamePlay *flow = penalty::PaneltyGamePlay::instance;
 		if (flow) {
 			r.result = flow->Result();
 			r.reward = flow->Reward();
@@ -78,8 +78,8 @@ namespace app {
 
 int RunShootOutHeadless(engine::Engine &engine, const Options &options) {
 	const int limit = options.frames > 0 ? options.frames : ShootOutFrameLimit(options.fps);
-	const ShootOutResult r = PlayShootOut(engine, options.seed, options.fps, limit, [](int number, const game::KickRecord &kick) {
-		engine::Log::Info(game::KickRecorder::Describe(number, kick));
+	const ShootOutResult r = PlayShootOut(engine, options.seed, options.fps, limit, [](int number, const penalty::KickRecord &kick) {
+		engine::Log::Info(penalty::KickRecorder::Describe(number, kick));
 	});
 	if (r.finished) {
 		engine::Log::Infof("shoot-out {} {}-{}, reward {}", r.result, r.playerGoals, r.opponentGoals, r.reward);

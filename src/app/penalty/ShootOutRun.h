@@ -22,7 +22,7 @@ namespace app {
 void					PreparePenaltyFlags(int difficulty = -1);
 
 struct ShootOutResult {
-	std::vector<game::KickRecord> kicks;
+	std::vector<penalty::KickRecord> kicks;
 	std::string			result;				// "won", "lost", "draw", or a challenge's; "" unfinished
 	int					reward = 0;
 	int					frames = 0;
@@ -38,7 +38,7 @@ int						ShootOutFrameLimit(int fps);
 // Plays the scene "Panelty" (already started on `engine`) to its result; `onKick` hears each
 // judged kick as it happens.
 ShootOutResult			PlayShootOut(engine::Engine &engine, uint32_t seed, int fps, int frameLimit,
-									 const std::function<void(int, const game::KickRecord &)> &onKick = {});
+									 const std::function<void(int, const penalty::KickRecord &)> &onKick = {});
 
 } // namespace app
 

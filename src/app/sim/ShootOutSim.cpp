@@ -22,23 +22,23 @@ namespace {
 
 json Side(const ShootOutResult &r, bool user) {
 	int kicks = 0, goals = 0, saves = 0, misses = 0;
-	for (const game::KickRecord &k : r.kicks) {
+	for (const penalty::KickRecord &k : r.kicks) {
 		if (k.userKick != user) {
 			continue;
 		}
 		++kicks;
-		goals += k.outcome == game::KickOutcome::Goal;
-		saves += k.outcome == game::KickOutcome::Save;
-		misses += k.outcome == game::KickOutcome::Miss;
+		goals += k.outcome == penalty::KickOutcome::Goal;
+		saves += k.outcome == penalty::KickOutcome::Save;
+		misses += k.outcome == penalty::KickOutcome::Miss;
 	}
 	return { { "kicks", kicks }, { "goals", goals }, { "saved", saves }, { "missed", misses } };
 }
 
 json ToJson(uint32_t seed, int difficulty, const ShootOutResult &r) {
 	json kicks = json::array();
-	for (const game::KickRecord &k : r.kicks) {
-		kicks.push_back({ { "side", k.userKick ? "player" : "opponent" }, { "outcome", game::ToString(k.outcome) },
-						  { "zone", game::ToString(k.area) }, { "score", { k.playerGoals, k.opponentGoals } } });
+	for (const penalty::KickRecord &k : r.kicks) {
+		kicks.push_back({ { "side", k.userKick ? "player" : "opponent" }, { "outcome", penalty::ToString(k.outcome) },
+						  { "zone", penalty::ToString(k.area) }, { "score", { k.playerGoals, k.opponentGoals } } });
 	}
 	return {
 		{ "seed", seed }, { "mode", "penalty" }, { "difficulty", difficulty },

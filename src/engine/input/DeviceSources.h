@@ -15,11 +15,12 @@
 
 namespace engine {
 
-// KeyboardSource: keys, the actions bound to them, and the arrow/WASD axes.
+// KeyboardSource: keys, the scheme's actions bound to them, and the axes those actions drive.
 class KeyboardSource : public InputSource {
 public:
 	void				KeyDown(KeyCode key);
 	void				KeyUp(KeyCode key);
+	void				SetScheme(const ControlScheme &scheme);
 	KeyBindings &		Bindings() { return bindings; }
 
 	void				Contribute(InputFrame &frame) override;
@@ -28,6 +29,8 @@ public:
 private:
 	std::array<HeldLevel, kKeyCount> keys{};
 	KeyBindings			bindings;
+	std::vector<std::string> buttonActions;
+	std::vector<ControlAxis> axes;
 	bool				idle = true;		// every key up and seen up: nothing to report
 };
 
@@ -73,12 +76,13 @@ private:
 	TouchTracker		touches;
 };
 
-// GamepadSource: game controllers. Left stick and d-pad give the axes; A = pass, B or X = shoot,
-// Start = pause, Back = the back key. Several controllers merge.
+// GamepadSource: game controllers. Left stick and d-pad give the axes "Horizontal" and "Vertical";
+// the scheme's actions read their buttons; Back is the back key. Several controllers merge.
 class GamepadSource : public InputSource {
 public:
-	enum class Pad { A, B, X, Y, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+	using Pad = ControllerButton;
 
+	void				SetScheme(const ControlScheme &scheme);
 	void				Connected(int controller);
 	void				Disconnected(int controller);
 	// Stick axes -1..1, y up.
@@ -100,6 +104,7 @@ private:
 	State *				Find(int controller);
 
 	std::vector<State>	pads;
+	std::vector<ControlAction> actions;		// those worked by a controller button
 };
 
 } // namespace engine

@@ -5,7 +5,7 @@
 #include "penalty/GoalDetermine.h"
 #include "penalty/Shoot.h"
 
-namespace game {
+namespace penalty {
 
 using engine::Vec3;
 
@@ -57,4 +57,4 @@ void BallTarget::FixedUpdate() {
 	}
 }
 
-} // namespace game
+} // namespace penalty

@@ -12,7 +12,7 @@ class GameObject;
 class Rigidbody;
 }
 
-namespace game {
+namespace penalty {
 
 class BallTarget : public engine::Component {
 public:
@@ -40,4 +40,4 @@ private:
 	int						finishSubscription = 0;
 };
 
-} // namespace game
+} // namespace penalty

@@ -7,7 +7,7 @@
 #include "penalty/Shoot.h"
 #include "penalty/keeper/BallTarget.h"
 
-namespace game {
+namespace penalty {
 
 using engine::Vec3;
 using engine::math::Clamp;
@@ -199,4 +199,4 @@ void GoalKeeperReach::OnCollisionEnter(const engine::Contact &contact) {
 	}
 }
 
-} // namespace game
+} // namespace penalty

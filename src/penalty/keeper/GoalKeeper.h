@@ -19,7 +19,7 @@ class GameObject;
 class Transform;
 }
 
-namespace game {
+namespace penalty {
 
 class GoalKeeper : public engine::Component {
 public:
@@ -101,4 +101,4 @@ protected:
 	void					FixedUpdate() override;
 };
 
-} // namespace game
+} // namespace penalty

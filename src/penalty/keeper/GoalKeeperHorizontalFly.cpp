@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace game {
+namespace penalty {
 
 namespace {
 
@@ -162,4 +162,4 @@ void GoalKeeperHorizontalFly::calculateFlyingDistance() {
 	_postSaveMoveSpeed = 2.0f * deltaX;
 }
 
-} // namespace game
+} // namespace penalty

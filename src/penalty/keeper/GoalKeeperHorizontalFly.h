@@ -14,7 +14,7 @@ namespace engine {
 class Animator;
 }
 
-namespace game {
+namespace penalty {
 
 class GoalKeeper;
 
@@ -74,4 +74,4 @@ private:
 	bool					controlTaken = false;
 };
 
-} // namespace game
+} // namespace penalty

@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-namespace game {
+namespace penalty {
 
 GoalKeeperLevel::GoalKeeperLevel() {
 	_levels = { {
@@ -96,4 +96,4 @@ void GoalKeeperRootMotion::Update() {
 	t.SetPosition(p);
 }
 
-} // namespace game
+} // namespace penalty

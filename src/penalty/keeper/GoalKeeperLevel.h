@@ -18,7 +18,7 @@ namespace engine {
 class Animator;
 }
 
-namespace game {
+namespace penalty {
 
 struct LevelGK {
 	float					_responsive = 1.0f;		// shown on a tuning panel only
@@ -79,4 +79,4 @@ private:
 	int						levelSubscription = 0;
 };
 
-} // namespace game
+} // namespace penalty

@@ -11,7 +11,7 @@
 
 #include <array>
 
-namespace game {
+namespace penalty {
 
 namespace {
 
@@ -166,4 +166,4 @@ void SoundManager::clearAll() {
 	soundSFX.clear();
 }
 
-} // namespace game
+} // namespace penalty

@@ -19,7 +19,7 @@ class AudioSource;
 class GameObject;
 }
 
-namespace game {
+namespace penalty {
 
 enum class SOUND_NAME : int32_t {
 	Shoot = 0,
@@ -84,4 +84,4 @@ private:
 	int						focusGainedSubscription = 0;
 };
 
-} // namespace game
+} // namespace penalty
