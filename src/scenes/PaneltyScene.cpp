@@ -299,11 +299,15 @@ void BuildTarget(Scene &scene, Built &b) {
 	GameObject &plane = Make(scene, "GoalPlane", Vec3(0.0f));
 	plane.GetTransform().SetRotation(engine::math::LookRotation(Vec3(0.0f, -1.0f, 0.0f), Vec3(0.0f, 0.0f, 1.0f)));
 	GameObject &target = Make(scene, "BallTarget", Vec3(0.0f, 0.0f, 0.0f));
-	auto &t = target.AddComponent<penalty::BallTarget>();
-	t._ball = b.ball;
-	t._endPoint = &plane;
-	b.shoot->_ballTarget = &target;
+	target.AddComponent<penalty::BallTarget>()._endPoint = &plane;
 	b.target = &target;
+}
+
+// The ball and what follows it, once both exist.
+void WireBall(Built &b) {
+	b.target->GetComponent<penalty::BallTarget>()->_ball = b.ball;
+	b.shoot->_ballTarget = b.target;
+	b.keeper->GetComponent<penalty::GoalKeeper>()->_ball = b.ball;
 }
 
 // ---- cameras ----
@@ -320,6 +324,12 @@ void BuildCameras(Scene &scene, Built &b) {
 	manager._cameraMain = &front;
 	manager._cameraBack = &back;
 	manager._camerasMain = { front.GetComponent<engine::Camera>(), back.GetComponent<engine::Camera>() };
+	// High enough behind the ball to see it past the taker, and behind the goal over the boards.
+	manager.cameraMainY = 2.3f;
+	manager.cameraMainDistanceToBall = -6.0f;
+	manager.yBackCamera = 2.0f;
+	manager._FOVlandscape = 36;
+	manager._FOVportrait = 46;
 	b.front = &front;
 	b.back = &back;
 }
@@ -403,9 +413,9 @@ void BuildControls(GameObject &canvas, penalty::PaneltyGamePlay &flow, penalty::
 	};
 	keeperPanel._buttonGKLeft = &keeperButton("KeeperLeftButton", penalty::GKHorizontalFlyDebug::kLeftButton, "<", -1.0f);
 	keeperPanel._buttonGKRight = &keeperButton("KeeperRightButton", penalty::GKHorizontalFlyDebug::kRightButton, ">", 1.0f);
-	engine::Label &hint = Text(controls, "SwipeHint", Vec2(0.0f), Vec2(700.0f, 40.0f), "SWIPE UP FROM THE BALL TO SHOOT", 26.0f,
+	engine::Label &hint = Text(controls, "SwipeHint", Vec2(0.0f), Vec2(700.0f, 40.0f), "SWIPE UP TO SHOOT", 26.0f,
 							   Vec4(1.0f, 1.0f, 1.0f, 0.8f));
-	Anchor(hint.Object(), Vec2(0.5f, 0.0f), Vec2(0.0f, 40.0f));
+	Anchor(hint.Object(), Vec2(0.5f, 1.0f), Vec2(0.0f, -110.0f));
 	keeperPanel._buttonShoot = &hint.Object();
 	keeperPanel._buttonGKLeft->SetActive(false);
 	keeperPanel._buttonGKRight->SetActive(false);
@@ -589,11 +599,14 @@ void BuildPanelty(Scene &scene) {
 	ChooseTeams(b);
 	BuildHall(scene);
 	BuildGoal(scene, b);
-	BuildBall(scene, b);
-	BuildTarget(scene, b);
-	BuildTaker(scene, b);
-	BuildKeeper(scene, b);
+	// Components start in the order their objects were made, and the ball's start sets the
+	// cameras and the keeper for the first kick: they come first.
 	BuildCameras(scene, b);
+	BuildTarget(scene, b);
+	BuildKeeper(scene, b);
+	BuildBall(scene, b);
+	WireBall(b);
+	BuildTaker(scene, b);
 	BuildSounds(scene);
 	BuildFlow(scene, b);
 	looks::DarkenCameras(scene);

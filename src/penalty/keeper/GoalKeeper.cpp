@@ -27,10 +27,10 @@ void GoalKeeper::Awake() {
 }
 
 void GoalKeeper::Start() {
-	if (Shoot::share) {
+	if (!_ball && Shoot::share) {
 		_ball = &Shoot::share->Object();
 	}
-	if (BallTarget::share) {
+	if (!_ballTarget && BallTarget::share) {
 		_ballTarget = &BallTarget::share->Object();
 	}
 	shootSubscription = Shoot::EventShoot.Subscribe([this] { eventShootBegin(); });
