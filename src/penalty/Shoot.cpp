@@ -71,7 +71,7 @@ void Shoot::OnDestroy() {
 void Shoot::calculateFactors() {
 	const float width = static_cast<float>(engine::Screen::Width());
 	const float height = static_cast<float>(engine::Screen::Height());
-	if (width <= 0.0f || height <= 0.0f) {
+	if (width < kSmallestScreen || height < kSmallestScreen) {
 		return;		// minimised: keep the factors of the last real screen
 	}
 	screenWidth = width;
@@ -177,7 +177,7 @@ void Shoot::SwipeAndFly() {
 }
 
 bool Shoot::SwipeAllowed() const {
-	return engine::Time::Scale() > 0.0f && engine::Screen::Width() > 0 && engine::Screen::Height() > 0;
+	return engine::Time::Scale() > 0.0f && engine::Screen::Width() >= kSmallestScreen && engine::Screen::Height() >= kSmallestScreen;
 }
 
 void Shoot::mouseBegin(const Vec2 &position) {
@@ -287,7 +287,7 @@ void Shoot::FixedUpdate() {
 
 void Shoot::LateUpdate() {
 	// The device was turned (or the window resized): the same fraction of the screen kicks alike.
-	if (engine::Screen::Height() > 0 && static_cast<float>(engine::Screen::Height()) != screenHeight) {
+	if (engine::Screen::Height() >= kSmallestScreen && static_cast<float>(engine::Screen::Height()) != screenHeight) {
 		calculateFactors();
 		if (CameraManager::share) {
 			CameraManager::share->reset();

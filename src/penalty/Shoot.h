@@ -10,7 +10,8 @@
 //
 // Guards the game needs beyond the plain rules: a swipe is read only while time runs and never
 // one that began on a UI element; the aimed point must lie in front of the ball, and the sideways
-// ratio is held to a goal's width either side of the centre; with no screen (minimised) no factor
+// ratio is held to a goal's width either side of the centre; with no screen (minimised, under
+// kSmallestScreen pixels) no factor
 // is recomputed and no swipe read; the after-touch adds at most kAfterTouchLift up and
 // kAfterTouchSide sideways per kick.
 //
@@ -38,6 +39,7 @@ public:
 	static constexpr float	kAfterTouchLift = 4.0f;		// m/s the after-touch may add upwards in one kick
 	static constexpr float	kAfterTouchSide = 6.0f;		// m/s it may add sideways either way
 	static constexpr float	kRayLength = 100.0f;
+	static constexpr int	kSmallestScreen = 16;		// pixels; a minimised window reports less (or 0)
 
 	static inline Shoot *	share = nullptr;
 	static inline engine::Event<> EventShoot;

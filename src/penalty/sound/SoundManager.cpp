@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Window.h"
 #include "penalty/Shoot.h"
+#include "sound/Sound_Manager.h"
 #include "penalty/keeper/GoalKeeper.h"
 
 #include <array>
@@ -97,6 +98,10 @@ engine::GameObject *SoundManager::playSoundSFX(SOUND_NAME type) {
 		object->SetName(std::string(SoundEnumName(type)));
 		soundSFX[type] = object;
 		source.spatialBlend = 0.0f;
+		// Heard at the level the user set for the game's sounds.
+		if (sound::Sound_Manager::instance && sound::Sound_Manager::instance->sounds) {
+			source.SetOutputGroup(sound::Sound_Manager::instance->sounds);
+		}
 		source.Play();
 	}
 	recheckAllSound();
