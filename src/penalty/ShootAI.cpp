@@ -105,7 +105,19 @@ void ShootAI::shoot(Direction shootDirection, float curveLevel, float difficulty
 	if (_ballPath.empty()) {
 		_ballPath.push_back(aimedAt);	// nothing to steer along: straight at the end point
 	}
+	Mishit(GetTransform().Position());
 	_index = static_cast<int>(_ballPath.size()) - 1;
+}
+
+void ShootAI::Mishit(const Vec3 &ball) {
+	if (_mishit <= 0.0f || ball.z >= 0.0f) {
+		return;
+	}
+	const Vec3 off(Random::Range(-_mishit, _mishit), Random::Range(-_mishit, _mishit) * 0.6f, 0.0f);
+	for (Vec3 &p : _ballPath) {
+		p += off * engine::math::Clamp01((p.z - ball.z) / -ball.z);
+	}
+	aimedAt += off;
 }
 
 ShootAI::DataShootAI ShootAI::HeightsAt(const std::array<DataShootAI, 6> &table, float dist) {

@@ -7,6 +7,8 @@
 //
 // Every draw comes from the engine's seeded generator, so a seed replays a shoot-out. A path
 // that comes out empty (the control limit reaching the spot) is flown straight to its end point.
+// The strike may come off the foot a little off the drawn path (_mishit), so a taker sometimes
+// hits the post or puts it wide or over.
 
 #include "engine/anim/KeyframeCurve.h"
 #include "penalty/Interpolate.h"
@@ -45,6 +47,9 @@ public:
 	float				_maxRight = 3.5f;
 	float				_curveLevel = 0.2f;					// scene
 	float				_difficulty = 0.5f;					// scene
+	// How far off the drawn point a strike may end (metres at the goal, either way): no taker
+	// hits the ball exactly where he meant to. 0 strikes true.
+	float				_mishit = 0.0f;						// scene
 	bool				willBeShootByUser = true;
 	Direction			_shootDirection = Direction::Both;
 	std::vector<engine::Vec3> _debugPath;
@@ -79,6 +84,9 @@ protected:
 
 private:
 	void				Steer();
+	// The strike as it comes off the foot: the path bent off by up to _mishit at the goal end,
+	// nothing at the ball.
+	void				Mishit(const engine::Vec3 &ballPosition);
 
 	engine::Vec3		aimedAt = engine::Vec3(0.0f);
 };

@@ -213,6 +213,7 @@ void BuildBall(Scene &scene, Built &b) {
 	const PenaltyDifficulty d = PenaltyDifficultyFor(career::GameValues::GameDifficulity);
 	shoot._difficulty = d.takerDifficulty;
 	shoot._curveLevel = d.takerCurveLevel;
+	shoot._mishit = d.takerMishit;
 	shoot._effect = &looks_p::DressBallTrail(ball);
 	b.shoot = &shoot;
 	GameObject &shadow = Make(scene, "BallShadow", Vec3(0.0f, 0.015f, 0.0f));
@@ -587,9 +588,9 @@ penalty::PaneltyGamePlay &BuildFlow(Scene &scene, Built &b) {
 
 PenaltyDifficulty PenaltyDifficultyFor(int difficulty) {
 	switch (difficulty) {
-	case 1: return { 6, 0.5f, 0.3f };
-	case 2: return { 10, 0.8f, 0.5f };
-	default: return { 2, 0.25f, 0.15f };
+	case 1: return { 3, 0.35f, 0.3f, 0.4f };
+	case 2: return { 10, 0.5f, 0.5f, 0.3f };
+	default: return { 1, 0.1f, 0.15f, 0.5f };
 	}
 }
 

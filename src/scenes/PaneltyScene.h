@@ -32,11 +32,12 @@ inline constexpr float	kKeeperLine = -0.5f;
 } // namespace spot
 
 // The shoot-out's tuning by difficulty (0 EASY, 1 NORMAL, 2 HARD): the computer keeper's level
-// and how close to the post and how bent the computer's kicks go.
+// and how close to the post, how bent and how true the computer's kicks go.
 struct PenaltyDifficulty {
 	int					keeperLevel;
 	float				takerDifficulty;
 	float				takerCurveLevel;
+	float				takerMishit;
 };
 PenaltyDifficulty		PenaltyDifficultyFor(int difficulty);
 
