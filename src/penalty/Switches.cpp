@@ -36,16 +36,29 @@ void GKHorizontalFlyDebug::OnClick_GKMoveRight() {
 	}
 }
 
-// The buttons fire for as long as a finger holds them.
+// The buttons fire for as long as a finger holds them; the arrow keys and a stick or pad do the
+// same. Seen from behind the goal the keeper's own left is the screen's left.
 void GKHorizontalFlyDebug::Update() {
 	if (!GoalKeeperHorizontalFly::share || GoalKeeperHorizontalFly::share->IsAIControl()) {
 		return;
 	}
-	if (engine::Input::GetButton(kLeftButton)) {
+	const int side = HeldSide();
+	if (side < 0) {
 		OnClick_GKMoveLeft();
-	} else if (engine::Input::GetButton(kRightButton)) {
+	} else if (side > 0) {
 		OnClick_GKMoveRight();
 	}
+}
+
+int GKHorizontalFlyDebug::HeldSide() {
+	const float axis = engine::Input::GetAxis("Horizontal");
+	if (engine::Input::GetButton(kLeftButton) || axis < -kAxisHeld) {
+		return -1;
+	}
+	if (engine::Input::GetButton(kRightButton) || axis > kAxisHeld) {
+		return 1;
+	}
+	return 0;
 }
 
 void GKHorizontalFlyDebug::ShowButtons(bool userKeeps) {

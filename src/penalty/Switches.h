@@ -27,6 +27,7 @@ class GKHorizontalFlyDebug : public engine::Component {
 public:
 	static constexpr const char *kLeftButton = "keeper_left";	// the buttons' input names
 	static constexpr const char *kRightButton = "keeper_right";
+	static constexpr float	kAxisHeld = 0.5f;			// a stick or the arrow keys this far is a held button
 
 	engine::GameObject *	_buttonGKLeft = nullptr;	// scene
 	engine::GameObject *	_buttonGKRight = nullptr;	// scene
@@ -35,6 +36,9 @@ public:
 	void					OnToggle_BeGoalKeeper(bool userKeeps);
 	void					OnClick_GKMoveLeft();
 	void					OnClick_GKMoveRight();
+	// Which way the user holds the keeper now: -1 its left, 1 its right, 0 neither (buttons,
+	// arrow keys, a stick or pad alike).
+	static int				HeldSide();
 
 protected:
 	void					Start() override;

@@ -106,6 +106,13 @@ TEST_F(PenaltyTest, UserKeeperStepsWithTheButtons) {
 	engine::Input::Scripted().Press(penalty::GKHorizontalFlyDebug::kLeftButton);
 	Engine().StepSeconds(20.0f);
 	EXPECT_LE(keeper.GetTransform().Position().x, scenes::spot::kGoalHalfWidth);
+	engine::Input::Scripted().Release(penalty::GKHorizontalFlyDebug::kLeftButton);
+	// The arrow keys (or a stick) step him too, and count as a held finger.
+	const float x2 = keeper.GetTransform().Position().x;
+	engine::Input::Scripted().SetAxis("Horizontal", 1.0f);
+	Engine().StepSeconds(1.0f);
+	EXPECT_LT(keeper.GetTransform().Position().x, x2 - 0.3f);
+	engine::Input::Scripted().SetAxis("Horizontal", 0.0f);
 }
 
 } // namespace penaltytest

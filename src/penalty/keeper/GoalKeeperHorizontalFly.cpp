@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "penalty/GoalDetermine.h"
 #include "penalty/Shoot.h"
+#include "penalty/Switches.h"
 #include "penalty/keeper/GoalKeeper.h"
 #include "penalty/keeper/GoalKeeperLevel.h"
 
@@ -87,9 +88,9 @@ float GoalKeeperHorizontalFly::NaturalReach(float distance) {
 	return std::min(0.4f + 2.0f * engine::math::Clamp01(distance), 1.6f);
 }
 
+// Keys and a stick hold the keeper as a finger on a button does.
 bool GoalKeeperHorizontalFly::UserHoldsKeeper() const {
-	return engine::Input::TouchCount() > 0 || engine::Input::GetMouseButton(0) || engine::Input::GetButton("keeper_left") ||
-		   engine::Input::GetButton("keeper_right");
+	return engine::Input::TouchCount() > 0 || engine::Input::GetMouseButton(0) || GKHorizontalFlyDebug::HeldSide() != 0;
 }
 
 void GoalKeeperHorizontalFly::Update() {
