@@ -9,6 +9,7 @@
 #include "flow/ScreenFill.h"
 #include "match/Score.h"
 #include "sound/Sound_Manager.h"
+#include "tournament/TournamentProgress.h"
 
 namespace flow {
 
@@ -60,9 +61,7 @@ void Next_half::winner() {
 	const int p = SettingsStore::GetInt(keys::score_player);
 	const int o = SettingsStore::GetInt(keys::score_opponent);
 	if (p > o) {
-		if (GameValues::TournamentStatus == 1 && GameValues::IsTournamentMatch == 1) {
-			GameValues::TournamentStage += 1;
-		}
+		tournament::RecordWin();
 		GameValues::TotalMatchWon += 1;
 		Reward(kWinReward);
 		ShowText(text_status, NameOf(UserTeam()) + "  WON THE MATCH");
