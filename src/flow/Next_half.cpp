@@ -1,5 +1,6 @@
 #include "flow/Next_half.h"
 
+#include "career/Challenges.h"
 #include "career/GameValues.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -85,10 +86,7 @@ void Next_half::winner() {
 
 void Next_half::ChallangeComplete(bool isPlayerWon) {
 	if (isPlayerWon) {
-		if (GameValues::ChallangeID >= 0 && GameValues::ChallangeID < kLastChallenge) {
-			GameValues::ChallangeLockStatus[GameValues::ChallangeID + 1] = 1;
-			GameValues::Save();
-		}
+		career::OpenNextChallange();
 		ShowText(text_status, "CHALLANGE COMPLETE");
 		Celebrate(true);
 		Reward(kWinReward);
