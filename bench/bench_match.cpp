@@ -1,8 +1,8 @@
 // Cost of the match itself, headless, with the built-in player on the controls: one frame, a whole
 // match, loading the match scene, and the allocations of the replay recording once its rings are full.
 
-#include "app/EngineSetup.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/EngineSetup.h"
 #include "app/sim/PanelPresser.h"
 #include "app/soak/SoakMatch.h"
 #include "career/GameValues.h"
@@ -15,7 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
 #include "match/InGameState_Script.h"
-#include "match/keeper/ReplayRecord.h"
+#include "match/recording/ReplayRecord.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/SceneRegistry.h"
 #include "testkit/AllocationCount.h"
@@ -71,7 +71,7 @@ public:
 							}
 						}
 	bool				Frozen() const { return engine::Time::Scale() == 0.0f; }
-	bool				Over() const { return game::InGameState_Script::is_fullmatch_complete; }
+	bool				Over() const { return match::InGameState_Script::is_fullmatch_complete; }
 
 	engine::Engine		eng;
 
@@ -179,8 +179,8 @@ void BM_ReplayRecordingWhenFull(benchmark::State &state) {
 	MatchRig rig;
 	rig.Start(1);
 	rig.Play(600);
-	const std::vector<game::ReplayRecord *> records = rig.eng.GetScene().FindAll<game::ReplayRecord>();
-	for (game::ReplayRecord *r : records) {
+	const std::vector<match::ReplayRecord *> records = rig.eng.GetScene().FindAll<match::ReplayRecord>();
+	for (match::ReplayRecord *r : records) {
 		for (int i = r->Lenght(); i < r->max_lenght; ++i) {
 			r->RecordStep();
 		}
@@ -188,7 +188,7 @@ void BM_ReplayRecordingWhenFull(benchmark::State &state) {
 	long long allocations = 0;
 	for (auto _ : state) {
 		const long long before = testkit::Allocations();
-		for (game::ReplayRecord *r : records) {
+		for (match::ReplayRecord *r : records) {
 			r->RecordStep();
 		}
 		allocations += testkit::Allocations() - before;

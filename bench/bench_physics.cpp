@@ -1,7 +1,7 @@
 // Cost of one physics step with a match's bodies, and of posing a match's figures for one frame.
 
-#include "engine/anim/AnimatorService.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorService.h"
 #include "engine/anim/FigureRig.h"
 #include "engine/anim/HeadLook.h"
 #include "engine/core/Engine.h"
@@ -12,6 +12,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "looks/AnimationSets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,7 +104,7 @@ std::vector<FigureRig *> BuildTenRigs(Scene &s) {
 		GameObject &f = s.CreateObject("player");
 		f.GetTransform().SetPosition(Vec3(2.0f * i, 0, 0));
 		const bool keeper = i >= 8;
-		rigs.push_back(&FigureRig::Create(f, keeper ? FigureKind::MatchKeeper : FigureKind::OutfieldPlayer));
+		rigs.push_back(&FigureRig::Create(f, looks::GetAnimationSet(keeper ? looks::FigureKind::MatchKeeper : looks::FigureKind::OutfieldPlayer)));
 		Animator &a = *f.GetComponent<Animator>();
 		a.Play(keeper ? "gk_idle" : states[i % 5]);
 		a.SetFloat("forward", 0.7f);

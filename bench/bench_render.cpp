@@ -8,17 +8,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Arena.h"
-#include "engine/render/BallRenderer.h"
 #include "engine/render/BlobShadow.h"
-#include "engine/render/FigureRenderer.h"
-#include "engine/render/GoalRenderer.h"
 #include "engine/render/RenderService.h"
-#include "engine/render/looks/LookPainters.h"
-#include "flow/TeamTable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiFactory.h"
+#include "looks/AnimationSets.h"
+#include "looks/Arena.h"
+#include "looks/BallRenderer.h"
+#include "looks/FigureRenderer.h"
+#include "looks/GoalRenderer.h"
+#include "looks/LookPainters.h"
+#include "looks/TeamTable.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -31,6 +32,7 @@
 namespace {
 
 using namespace engine;
+using namespace looks;
 
 void BuildMatch(Scene &scene) {
 	Arena::Build(scene);
@@ -42,14 +44,14 @@ void BuildMatch(Scene &scene) {
 	for (int i = 0; i < 11; ++i) {
 		GameObject &o = scene.CreateObject("Figure");
 		o.GetTransform().SetPosition(Vec3(-12.0f + 2.5f * i, 0.0f, (i % 2 ? 1.0f : -1.0f) * (4.0f + i)));
-		FigureRig::Create(o, i == 10 ? FigureKind::Referee : FigureKind::OutfieldPlayer);
-		const KitLook &kit = i == 10 ? flow::RefereeKit() : (i % 2 ? flow::Team(9).kit : flow::SelectableKit(0));
+		FigureRig::Create(o, looks::GetAnimationSet(i == 10 ? looks::FigureKind::Referee : looks::FigureKind::OutfieldPlayer));
+		const KitLook &kit = i == 10 ? looks::RefereeKit() : (i % 2 ? looks::Team(9).kit : looks::SelectableKit(0));
 		o.AddComponent<FigureRenderer>(kit, looks::BodyFor(i), i + 2);
 		o.AddComponent<BlobShadow>();
 	}
 	GameObject &ball = scene.CreateObject("Ball");
 	ball.GetTransform().SetPosition(Vec3(0, 0.11f, 0));
-	ball.AddComponent<BallRenderer>(flow::Ball(0));
+	ball.AddComponent<BallRenderer>(looks::Ball(0));
 	ball.AddComponent<BlobShadow>().radius = 0.16f;
 	GameObject &cam = scene.CreateObject("MainCamera");
 	cam.GetTransform().SetPosition(Vec3(25.0f, 10.0f, 0.0f));

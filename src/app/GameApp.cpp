@@ -1,9 +1,11 @@
 #include "app/GameApp.h"
 
+#include "app/EngineSetup.h"
+
 #include "app/HeadlessRunner.h"
-#include "app/WindowedRunner.h"
 #include "app/sim/SimRunner.h"
 #include "app/soak/SoakRunner.h"
+#include "app/WindowedRunner.h"
 #include "engine/core/Random.h"
 #include "engine/store/SettingsStore.h"
 #include "scenes/SceneRegistry.h"
@@ -18,7 +20,7 @@ int RunGame(const Options &options) {
 	engine::Random::InitState(options.seed);
 	scenes::RegisterAll();
 	// The run's settings store; without a usable file the game still runs, keeping them in memory.
-	engine::SettingsStore::Open(engine::ResolveDataDir(options.dataDir));
+	engine::SettingsStore::Open(GameDataDir(options.dataDir));
 	int code = 0;
 	if (options.sim) {
 		code = RunSim(options);

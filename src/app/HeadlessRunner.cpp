@@ -1,9 +1,9 @@
 #include "app/HeadlessRunner.h"
 
-#include "app/EngineSetup.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/MatchReport.h"
 #include "app/autoplay/MatchSetup.h"
+#include "app/EngineSetup.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -23,7 +23,7 @@ namespace {
 // The game's entry has the run's store open before it picks a runner; a caller that has not (a
 // test running the runner by itself) gets it opened here. True when this runner opened it.
 bool OpenStoreUnlessOpen(const Options &options) {
-	const std::filesystem::path dir = engine::ResolveDataDir(options.dataDir);
+	const std::filesystem::path dir = GameDataDir(options.dataDir);
 	if (engine::SettingsStore::HasFile() && engine::SettingsStore::FilePath() == dir / engine::kSettingsFileName) {
 		return false;
 	}

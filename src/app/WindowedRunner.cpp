@@ -1,8 +1,8 @@
 #include "app/WindowedRunner.h"
 
-#include "app/EngineSetup.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/MatchSetup.h"
+#include "app/EngineSetup.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -53,7 +53,7 @@ void RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderServi
 
 int RunWindowed(const Options &options) {
 	engine::Window window;
-	if (!window.Open(engine::WindowSettings{})) {
+	if (!window.Open(engine::WindowSettings{ kGameTitle })) {
 		engine::Log::Error("No window could be opened; run with --headless to play without one");
 		return 1;
 	}

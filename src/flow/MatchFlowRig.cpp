@@ -1,6 +1,5 @@
 #include "flow/MatchFlowRig.h"
 
-#include "career/sound/Sound_Manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Graphic.h"
@@ -10,18 +9,22 @@
 #include "flow/MatchSoundCues.h"
 #include "flow/Next_half.h"
 #include "flow/PauseScript.h"
-#include "flow/TeamTable.h"
 #include "flow/Tutorial.h"
-#include "match/Sphere.h"
+#include "looks/TeamTable.h"
 #include "match/cameras/Camera_Script.h"
 #include "match/cameras/ChaseCameras.h"
 #include "match/cameras/MatchCameraRig.h"
+#include "match/Sphere.h"
+#include "match/Tags.h"
+#include "sound/Sound_Manager.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace flow {
+
+using namespace match;
 
 using engine::GameObject;
 using engine::UiFactory;
@@ -46,7 +49,7 @@ constexpr const char *	kTutorialTexts[] = {
 // Every control of the match screens clicks before it acts, as the menus' controls do.
 void Bind(engine::Button &button, std::function<void()> action) {
 	button.onClick.Subscribe([action = std::move(action)] {
-		if (game::Sound_Manager *sound = game::Sound_Manager::instance) {
+		if (sound::Sound_Manager *sound = sound::Sound_Manager::instance) {
 			sound->PlayClickSound();
 		}
 		action();
@@ -101,7 +104,7 @@ engine::Button &AddButton(GameObject &parent, std::string name, const Vec2 &at, 
 
 // ---- the head-up display ----
 
-void AddHud(GameObject &gameUI, game::PauseScript &pause) {
+void AddHud(GameObject &gameUI, flow::PauseScript &pause) {
 	UiFactory::CreateImage(gameUI, "HudBar", Vec2(0.0f), Vec2(700.0f, 56.0f), "ui/pill", kBarColour).raycastTarget = false;
 	pause.sp_Pflage = &Flag(gameUI, "HudLeftFlag", Vec2(-300.0f, 0.0f), Vec2(54.0f, 36.0f));
 	pause.text_player = &Text(gameUI, "HudLeftName", Vec2(-190.0f, 0.0f), Vec2(150.0f, 40.0f), "", 24.0f);
@@ -115,10 +118,10 @@ void AddHud(GameObject &gameUI, game::PauseScript &pause) {
 
 // ---- the panels ----
 
-GameObject &AddPausePanel(GameObject &canvas, game::PauseScript &pause) {
+GameObject &AddPausePanel(GameObject &canvas, flow::PauseScript &pause) {
 	GameObject &panel = UiFactory::CreatePanel(canvas, "PausePanel", kPanelColour);
 	const TeamBlock b = AddTeamBlock(panel, "PAUSED");
-	pause.p = game::Pause_window{ b.playerFlag, b.opponentFlag, b.playerName, b.opponentName, b.playerScore, b.opponentScore };
+	pause.p = flow::Pause_window{ b.playerFlag, b.opponentFlag, b.playerName, b.opponentName, b.playerScore, b.opponentScore };
 	AddButton(panel, "ResumeButton", Vec2(0.0f, -60.0f), "RESUME", [&pause] { pause.Resume(); });
 	AddButton(panel, "RestartButton", Vec2(0.0f, -150.0f), "RESTART", [&pause] { pause.Restart(); });
 	AddButton(panel, "MenuButton", Vec2(0.0f, -240.0f), "MENU", [&pause] { pause.Menu(); });
@@ -127,8 +130,8 @@ GameObject &AddPausePanel(GameObject &canvas, game::PauseScript &pause) {
 	return panel;
 }
 
-game::Next_half &AddResultPanel(GameObject &panel, const std::string &title) {
-	auto &screen = panel.AddComponent<game::Next_half>();
+flow::Next_half &AddResultPanel(GameObject &panel, const std::string &title) {
+	auto &screen = panel.AddComponent<flow::Next_half>();
 	const TeamBlock b = AddTeamBlock(panel, title);
 	screen.Player_flage = b.playerFlag;
 	screen.oplayer_flage = b.opponentFlag;
@@ -136,19 +139,19 @@ game::Next_half &AddResultPanel(GameObject &panel, const std::string &title) {
 	screen.oplayer_text = b.opponentName;
 	screen.Score_player = b.playerScore;
 	screen.Score_oponent = b.opponentScore;
-	screen.flage = FlagSprites();
-	screen.country = TeamNames();
+	screen.flage = looks::FlagSprites();
+	screen.country = looks::TeamNames();
 	return screen;
 }
 
-game::Next_half &AddHalfTimePanel(GameObject &panel, game::PauseScript &pause) {
-	game::Next_half &screen = AddResultPanel(panel, "HALF TIME");
+flow::Next_half &AddHalfTimePanel(GameObject &panel, flow::PauseScript &pause) {
+	flow::Next_half &screen = AddResultPanel(panel, "HALF TIME");
 	AddButton(panel, "SecondHalfButton", Vec2(0.0f, -200.0f), "SECOND HALF", [&pause] { pause.Next_half(); });
 	return screen;
 }
 
-game::Next_half &AddFullTimePanel(GameObject &panel, game::PauseScript &pause) {
-	game::Next_half &screen = AddResultPanel(panel, "FULL TIME");
+flow::Next_half &AddFullTimePanel(GameObject &panel, flow::PauseScript &pause) {
+	flow::Next_half &screen = AddResultPanel(panel, "FULL TIME");
 	screen.Text_Goal_player = &Text(panel, "PlayerGoals", Vec2(-300.0f, 5.0f), Vec2(200.0f, 36.0f), "0", 24.0f);
 	screen.Text_Goal_oplayer = &Text(panel, "OpponentGoals", Vec2(300.0f, 5.0f), Vec2(200.0f, 36.0f), "0", 24.0f);
 	Text(panel, "GoalsCaption", Vec2(0.0f, 5.0f), Vec2(200.0f, 36.0f), "GOALS", 22.0f, kCaptionColour);
@@ -167,9 +170,9 @@ game::Next_half &AddFullTimePanel(GameObject &panel, game::PauseScript &pause) {
 	return screen;
 }
 
-game::Tutorial &AddTutorial(engine::Scene &scene, GameObject &canvas, MatchFlow &out) {
+flow::Tutorial &AddTutorial(engine::Scene &scene, GameObject &canvas, MatchFlow &out) {
 	GameObject &screens = UiFactory::CreateElement(canvas, "TutorialScreens", Vec2(0.0f), Vec2(1280.0f, 720.0f));
-	auto &tutorial = scene.CreateObject("Tutorial").AddComponent<game::Tutorial>();
+	auto &tutorial = scene.CreateObject("Tutorial").AddComponent<flow::Tutorial>();
 	tutorial.MatchTutorial = true;
 	for (int i = 0; i < static_cast<int>(std::size(kTutorialTexts)); ++i) {
 		GameObject &screen = UiFactory::CreatePanel(screens, "TutorialScreen" + std::to_string(i), kPanelColour);
@@ -190,18 +193,18 @@ GameObject &AddLoadingScreen(GameObject &canvas) {
 	return screen;
 }
 
-game::Sound_Manager &AddSound(engine::Scene &scene) {
+sound::Sound_Manager &AddSound(engine::Scene &scene) {
 	GameObject &o = scene.CreateObject("SoundManager");
-	auto &sound = o.AddComponent<game::Sound_Manager>();
+	auto &sound = o.AddComponent<sound::Sound_Manager>();
 	sound.CollectAllAudiosources = true;
-	o.AddComponent<game::MatchSoundCues>();
+	o.AddComponent<flow::MatchSoundCues>();
 	return sound;
 }
 
 // The switch sits with the display: under the result panels, and hidden with it during replays.
 void AddCameraButton(GameObject &display, engine::Scene &scene) {
-	GameObject *camera = scene.FindWithTag("MainCamera");
-	game::CamerControler *switcher = camera ? camera->GetComponent<game::CamerControler>() : nullptr;
+	GameObject *camera = scene.FindWithTag(match::tags::MainCamera);
+	match::CamerControler *switcher = camera ? camera->GetComponent<match::CamerControler>() : nullptr;
 	if (!switcher) {
 		return;
 	}
@@ -232,9 +235,9 @@ MatchFlow BuildMatchFlow(engine::Scene &scene, const MatchFlowRefs &refs) {
 	GameObject &canvas = *refs.canvas;
 	out.sound = &AddSound(scene);
 
-	auto &pause = scene.CreateObject("MatchFlow").AddComponent<game::PauseScript>();
-	pause.flage = FlagSprites();
-	pause.name_flages = TeamNames();
+	auto &pause = scene.CreateObject("MatchFlow").AddComponent<flow::PauseScript>();
+	pause.flage = looks::FlagSprites();
+	pause.name_flages = looks::TeamNames();
 	out.pause = &pause;
 	GameObject &display = refs.gameUI ? *refs.gameUI : canvas;
 	AddHud(display, pause);
@@ -262,16 +265,16 @@ MatchFlowRefs FindMatchFlowRefs(engine::Scene &scene) {
 	return refs;
 }
 
-game::MatchCameraRefs FindMatchCameraRefs(engine::Scene &scene) {
-	game::MatchCameraRefs refs;
-	refs.mainCamera = scene.FindWithTag("MainCamera");
-	refs.ball = scene.FindFirst<game::Sphere>();
+match::MatchCameraRefs FindMatchCameraRefs(engine::Scene &scene) {
+	match::MatchCameraRefs refs;
+	refs.mainCamera = scene.FindWithTag(match::tags::MainCamera);
+	refs.ball = scene.FindFirst<match::Sphere>();
 	for (const char *name : { "GoalKeeperCamera_User", "GoalKeeperCamera_Oponent" }) {
 		GameObject *object = FindAny(scene, name);
 		if (!object) {
 			continue;
 		}
-		game::SaveCameraRefs save;
+		match::SaveCameraRefs save;
 		save.object = object;
 		const std::string base = name;
 		for (int i = 0; engine::Transform *p = object->GetTransform().Find(base + "_Move" + std::to_string(i)); ++i) {
@@ -283,7 +286,7 @@ game::MatchCameraRefs FindMatchCameraRefs(engine::Scene &scene) {
 		save.lookTarget = object->GetTransform().Find(base + "_LookTarget");
 		refs.saveCameras.push_back(std::move(save));
 	}
-	for (const char *tag : { "PlayerTeam1", "OponentTeam", "GoalKeeper", "GoalKeeper_Oponent" }) {
+	for (const char *tag : { match::tags::PlayerTeam1, match::tags::OponentTeam, match::tags::GoalKeeper, match::tags::GoalKeeper_Oponent }) {
 		for (GameObject *figure : scene.FindAllWithTag(tag)) {
 			refs.figures.push_back(figure);
 		}
@@ -295,10 +298,10 @@ game::MatchCameraRefs FindMatchCameraRefs(engine::Scene &scene) {
 }
 
 void EnsureMatchFlow(engine::Scene &scene) {
-	if (!scene.FindFirst<game::Camera_Script>()) {
-		game::BuildMatchCameras(scene, FindMatchCameraRefs(scene));
+	if (!scene.FindFirst<match::Camera_Script>()) {
+		match::BuildMatchCameras(scene, FindMatchCameraRefs(scene));
 	}
-	if (!scene.FindFirst<game::PauseScript>()) {
+	if (!scene.FindFirst<flow::PauseScript>()) {
 		BuildMatchFlow(scene, FindMatchFlowRefs(scene));
 	}
 }

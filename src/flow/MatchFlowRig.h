@@ -25,12 +25,21 @@ class GameObject;
 class Scene;
 }
 
-namespace game {
+namespace match {
+struct MatchCameraRefs;
+}
+
+namespace flow {
 class Next_half;
 class PauseScript;
-class Sound_Manager;
 class Tutorial;
-struct MatchCameraRefs;
+}
+
+namespace match {
+}
+
+namespace sound {
+class Sound_Manager;
 }
 
 namespace flow {
@@ -43,11 +52,11 @@ struct MatchFlowRefs {
 };
 
 struct MatchFlow {
-	game::PauseScript *		pause = nullptr;
-	game::Next_half *		halfTime = nullptr;
-	game::Next_half *		fullTime = nullptr;
-	game::Tutorial *		tutorial = nullptr;
-	game::Sound_Manager *	sound = nullptr;
+	flow::PauseScript *		pause = nullptr;
+	flow::Next_half *		halfTime = nullptr;
+	flow::Next_half *		fullTime = nullptr;
+	flow::Tutorial *		tutorial = nullptr;
+	sound::Sound_Manager *	sound = nullptr;
 	engine::GameObject *	pausePanel = nullptr;
 	engine::GameObject *	loadingScreen = nullptr;
 	engine::GameObject *	tutorialScreens = nullptr;
@@ -59,7 +68,7 @@ MatchFlow				BuildMatchFlow(engine::Scene &scene, const MatchFlowRefs &refs);
 // "GameOverPanel"; the main camera by its tag, the keeper-save cameras "GoalKeeperCamera_User" and
 // "GoalKeeperCamera_Oponent" with their "_Move<i>", "_Look<i>" and "_LookTarget" children).
 MatchFlowRefs			FindMatchFlowRefs(engine::Scene &scene);
-game::MatchCameraRefs	FindMatchCameraRefs(engine::Scene &scene);
+match::MatchCameraRefs	FindMatchCameraRefs(engine::Scene &scene);
 
 // Adds the flow screens and the cameras to a built match scene that has none yet (used where the
 // scene builder does not call the rigs itself); does nothing to a scene that has them.

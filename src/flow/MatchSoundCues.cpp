@@ -1,9 +1,11 @@
 #include "flow/MatchSoundCues.h"
 
-#include "career/sound/Sound_Manager.h"
 #include "match/MatchEvents.h"
+#include "sound/Sound_Manager.h"
 
-namespace game {
+namespace flow {
+
+using namespace match;
 
 void MatchSoundCues::Awake() {
 	subscription = MatchEvents::Raised().Subscribe([](const MatchEvent &event) { Play(event); });
@@ -15,7 +17,7 @@ void MatchSoundCues::OnDestroy() {
 }
 
 void MatchSoundCues::Play(const MatchEvent &event) {
-	Sound_Manager *sound = Sound_Manager::instance;
+	sound::Sound_Manager *sound = sound::Sound_Manager::instance;
 	if (!sound) {
 		return;
 	}
@@ -27,4 +29,4 @@ void MatchSoundCues::Play(const MatchEvent &event) {
 	}
 }
 
-} // namespace game
+} // namespace flow

@@ -8,9 +8,12 @@
 
 #include "engine/core/Component.h"
 
-namespace game {
-
+namespace match {
 struct MatchEvent;
+}
+
+namespace flow {
+
 
 class MatchSoundCues : public engine::Component {
 protected:
@@ -18,9 +21,9 @@ protected:
 	void					OnDestroy() override;
 
 private:
-	static void				Play(const MatchEvent &event);
+	static void				Play(const match::MatchEvent &event);
 
 	int						subscription = 0;
 };
 
-} // namespace game
+} // namespace flow

@@ -1,15 +1,17 @@
 #include "flow/Next_half.h"
 
 #include "career/GameValues.h"
-#include "career/sound/Sound_Manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "flow/ScreenFill.h"
 #include "match/Score.h"
+#include "sound/Sound_Manager.h"
 
-namespace game {
+namespace flow {
+
+using namespace match;
 
 using career::GameValues;
 using engine::SettingsStore;
@@ -107,7 +109,7 @@ void Next_half::Reward(int amount) {
 
 void Next_half::Celebrate(bool won) {
 	Switch(won ? WinEffect : FailEffect, true);
-	if (Sound_Manager *sound = Sound_Manager::instance) {
+	if (sound::Sound_Manager *sound = sound::Sound_Manager::instance) {
 		if (won) {
 			sound->PlayMatchWin();
 		} else {
@@ -116,4 +118,4 @@ void Next_half::Celebrate(bool won) {
 	}
 }
 
-} // namespace game
+} // namespace flow

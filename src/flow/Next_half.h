@@ -21,9 +21,9 @@ class Image;
 class Label;
 }
 
-namespace game {
+namespace flow {
 
-class Next_half : public engine::Component, public MatchEndScreen {
+class Next_half : public engine::Component, public match::MatchEndScreen {
 public:
 	static constexpr int	kWinReward = 50;
 	static constexpr int	kDrawReward = 35;
@@ -66,4 +66,4 @@ private:
 	bool					shown = false;			// the team display is filled once
 };
 
-} // namespace game
+} // namespace flow

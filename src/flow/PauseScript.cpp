@@ -14,7 +14,9 @@
 
 #include <fmt/format.h>
 
-namespace game {
+namespace flow {
+
+using namespace match;
 
 using engine::SettingsStore;
 namespace keys = career::keys;
@@ -145,4 +147,4 @@ std::string PauseScript::Reachable(std::string_view scene) {
 	return engine::SceneManager::NameOfIndex(0);
 }
 
-} // namespace game
+} // namespace flow

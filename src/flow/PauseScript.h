@@ -24,7 +24,7 @@ class Image;
 class Label;
 }
 
-namespace game {
+namespace flow {
 
 // The pause window's elements.
 struct Pause_window {
@@ -79,4 +79,4 @@ private:
 	float					shownMinutes = -1.0f;		// what the clock text says now
 };
 
-} // namespace game
+} // namespace flow

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
-namespace game {
+namespace flow {
 
 using career::GameValues;
 
@@ -70,4 +70,4 @@ void Tutorial::OnDisable() {
 	engine::Log::Info("disabled");
 }
 
-} // namespace game
+} // namespace flow

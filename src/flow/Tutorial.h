@@ -16,7 +16,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace game {
+namespace flow {
 
 class Tutorial : public engine::Component {
 public:
@@ -41,4 +41,4 @@ private:
 	void					HideAll();
 };
 
-} // namespace game
+} // namespace flow

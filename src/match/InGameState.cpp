@@ -1,6 +1,6 @@
 #include "match/InGameState.h"
 
-namespace game {
+namespace match {
 
 const char *ToString(InGameState state) {
 	switch (state) {
@@ -25,4 +25,4 @@ const char *ToString(InGameState state) {
 	return "?";
 }
 
-} // namespace game
+} // namespace match

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace game {
+namespace match {
 
 enum class InGameState : int32_t {
 	PLAYING					= 0,	// open play; the state machine only keeps time
@@ -27,4 +27,4 @@ enum class InGameState : int32_t {
 
 const char *			ToString(InGameState state);
 
-} // namespace game
+} // namespace match

@@ -1,22 +1,24 @@
 #include "match/InGameState_Script.h"
 
 #include "career/GameValues.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/anim/Animator.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
+#include "looks/FigureStates.h"
+#include "match/keeper/GoalKeeper_Script.h"
 #include "match/MatchEvents.h"
 #include "match/MatchHooks.h"
+#include "match/player/Player_Script.h"
 #include "match/Score.h"
 #include "match/Sphere.h"
-#include "match/keeper/GoalKeeper_Script.h"
-#include "match/player/Player_Script.h"
+#include "match/Tags.h"
 
-namespace game {
+namespace match {
 
 using career::GameValues;
 using engine::GameObject;
@@ -44,7 +46,7 @@ void PlaceFlat(engine::Transform &object, float x, float z) {
 } // namespace
 
 InGameState_Script *FindMatchState() {
-	GameObject *camera = GameObject::FindWithTag("MainCamera");
+	GameObject *camera = GameObject::FindWithTag(tags::MainCamera);
 	return camera ? camera->GetComponent<InGameState_Script>() : nullptr;
 }
 
@@ -80,10 +82,10 @@ void InGameState_Script::Awake() {
 	score_local = SettingsStore::GetInt(keys::score_player, 0);
 	score_visiting = SettingsStore::GetInt(keys::score_opponent, 0);
 
-	players = GameObject::FindGameObjectsWithTag("PlayerTeam1");
-	oponents = GameObject::FindGameObjectsWithTag("OponentTeam");
-	keeper = GameObject::FindWithTag("GoalKeeper");
-	keeper_oponent = GameObject::FindWithTag("GoalKeeper_Oponent");
+	players = GameObject::FindGameObjectsWithTag(tags::PlayerTeam1);
+	oponents = GameObject::FindGameObjectsWithTag(tags::OponentTeam);
+	keeper = GameObject::FindWithTag(tags::GoalKeeper);
+	keeper_oponent = GameObject::FindWithTag(tags::GoalKeeper_Oponent);
 
 	SetState(InGameState::PLAYING);
 
@@ -246,7 +248,7 @@ void InGameState_Script::newGoalState() {
 		for (GameObject *o : *team) {
 			if (Player_Script *p = PlayerOf(o)) {
 				p->state = Player_State::SAQUE_BANDA;
-				p->playAnimation("Idle2");
+				p->playAnimation(looks::states::Idle2);
 			}
 		}
 	}
@@ -283,7 +285,7 @@ void InGameState_Script::PutPlayersInCornerArea(const std::vector<GameObject *> 
 
 // The side of a last toucher: a keeper counts for his team; no touch at all counts for neither.
 bool InGameState_Script::CountsAsUserSide(const GameObject *toucher) {
-	return toucher && (toucher->CompareTag("PlayerTeam1") || toucher->CompareTag("GoalKeeper"));
+	return toucher && (toucher->CompareTag(tags::PlayerTeam1) || toucher->CompareTag(tags::GoalKeeper));
 }
 
 // The taker: the selectable player nearest the ball, or, when every one is resting from a pass or
@@ -366,7 +368,7 @@ void InGameState_Script::KickOff() {
 void InGameState_Script::SaqueBanda() {
 	whoLastTouched = lastTouched;
 	// The computer throws when the user's team touched last; every other touch (or none) is the user's.
-	userThrows = !(whoLastTouched && whoLastTouched->CompareTag("PlayerTeam1"));
+	userThrows = !(whoLastTouched && whoLastTouched->CompareTag(tags::PlayerTeam1));
 	SetAllPlayers(static_cast<int>(Player_State::RESTING));
 	sphere->owner = nullptr;
 
@@ -389,7 +391,7 @@ void InGameState_Script::SaqueBanda() {
 	t.Rotate(Vec3(0.0f, 1.0f, 0.0f), sphere->fHorizontal * 10.0f, engine::Space::World);
 	thrower->state = Player_State::SAQUE_BANDA;
 	HoldBallInHand(*thrower);
-	thrower->playAnimation("throw");
+	thrower->playAnimation(looks::states::Throw);
 	if (thrower->thisAnimator) {
 		thrower->thisAnimator->speed = 0.0f;
 	}
@@ -426,7 +428,7 @@ void InGameState_Script::SaqueBandaApuntando() {
 			return;
 		}
 	}
-	thrower->playAnimation("throw");
+	thrower->playAnimation(looks::states::Throw);
 	if (thrower->thisAnimator) {
 		thrower->thisAnimator->speed = 1.0f;
 	}
@@ -470,7 +472,7 @@ void InGameState_Script::SaqueBandaSacado() {
 
 void InGameState_Script::Corner() {
 	whoLastTouched = lastTouched;
-	const bool computerEnd = cornerTrigger && cornerTrigger->CompareTag("Corner_Oponent");
+	const bool computerEnd = cornerTrigger && cornerTrigger->CompareTag(tags::Corner_Oponent);
 	// With no touch recorded, nobody can have a corner: the ball goes back to that end's keeper.
 	const bool userTouched = whoLastTouched ? CountsAsUserSide(whoLastTouched) : computerEnd;
 	if (computerEnd && userTouched) {
@@ -519,7 +521,7 @@ void InGameState_Script::Corner() {
 	}
 	sphere->GetTransform().SetPosition(cornerSource->Position());
 	target_saque_banda = t.Position() + t.Forward();
-	taker->playAnimation("Idle2");
+	taker->playAnimation(looks::states::Idle2);
 	SetState(InGameState::CORNER_APUNTANDO);
 	MatchEvents::Raise(MatchEventKind::Corner, userThrows);
 }
@@ -551,7 +553,7 @@ void InGameState_Script::CornerApuntando() {
 			return;
 		}
 	}
-	taker->playAnimation("one_step_back");
+	taker->playAnimation(looks::states::one_step_back);
 	SetState(InGameState::CORNER_SACANDO);
 }
 
@@ -564,7 +566,7 @@ void InGameState_Script::CornerSacando() {
 	engine::Transform &t = taker->GetTransform();
 	t.SetPosition(t.Position() - t.Forward() * engine::Time::Delta());
 	if (taker->normalizedValue() >= 0.7f) {
-		taker->playAnimation("corner_kick");
+		taker->playAnimation(looks::states::corner_kick);
 		SetState(InGameState::CORNER_SACANDO_2);
 	}
 }
@@ -612,7 +614,7 @@ void InGameState_Script::SaquePuerta() {
 	gk->state = GoalKeeper_State::SAQUE_PUERTA;
 	SetAllPlayers(static_cast<int>(Player_State::GO_ORIGIN));
 	sphere->owner = nullptr;
-	gk->playAnimation("one_step_back");
+	gk->playAnimation(looks::states::one_step_back);
 	SetState(InGameState::SAQUE_PUERTA_CARRERILLA);
 }
 
@@ -625,7 +627,7 @@ void InGameState_Script::SaquePuertaCarrerilla() {
 	engine::Transform &t = gk->GetTransform();
 	t.SetPosition(t.Position() - t.Forward() * engine::Time::Delta());
 	if (gk->normalizedValue() > 0.7f) {
-		gk->playAnimation("corner_kick");
+		gk->playAnimation(looks::states::corner_kick);
 		SetState(InGameState::SAQUE_PUERTA_SACANDO1);
 	}
 }
@@ -650,4 +652,4 @@ void InGameState_Script::SaquePuertaSacando1() {
 	}
 }
 
-} // namespace game
+} // namespace match

@@ -31,7 +31,7 @@ class GameObject;
 class Transform;
 }
 
-namespace game {
+namespace match {
 
 class MatchFollowCamera;
 class Player_Script;
@@ -138,4 +138,4 @@ private:
 // The match state machine on the object tagged "MainCamera"; none when the scene has none.
 InGameState_Script *		FindMatchState();
 
-} // namespace game
+} // namespace match

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-namespace game {
+namespace match {
 
 const char *ToString(MatchEventKind kind) {
 	switch (kind) {
@@ -55,4 +55,4 @@ std::string MatchEvents::Describe(const MatchEvent &event) {
 	}
 }
 
-} // namespace game
+} // namespace match

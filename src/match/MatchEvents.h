@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace game {
+namespace match {
 
 enum class MatchEventKind : int32_t {
 	Goal,			// userTeam scored
@@ -46,4 +46,4 @@ public:
 	static std::string	Describe(const MatchEvent &event);
 };
 
-} // namespace game
+} // namespace match

@@ -1,15 +1,15 @@
 #pragma once
 // MatchHooks: the narrow interfaces through which the match reaches components that build on it
 // (the full-time screen, the follow camera) without depending on their folders. The goal replay
-// is reached the same way through ReplayHost (match/keeper/ReplayHost.h).
+// is reached the same way through ReplayHost (match/recording/ReplayHost.h).
 //
 // Each is implemented by the component that serves it, next to engine::Component:
-//   class Next_half : public engine::Component, public game::MatchEndScreen { ... };
+//   class Next_half : public engine::Component, public match::MatchEndScreen { ... };
 // and found on an object with GetComponent<MatchEndScreen>() (a cross-cast), or set by the scene.
 
 #include "engine/core/MathUtil.h"
 
-namespace game {
+namespace match {
 
 // MatchEndScreen: the full-time screen's controller (Next_half) on the `gameover` object.
 class MatchEndScreen {
@@ -27,4 +27,4 @@ public:
 	virtual engine::Vec3 &FollowOffset() = 0;
 };
 
-} // namespace game
+} // namespace match

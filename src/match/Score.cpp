@@ -1,6 +1,6 @@
 #include "match/Score.h"
 
-namespace game {
+namespace match {
 
 void Score::Reset() {
 	Goal_player = 0;
@@ -29,4 +29,4 @@ void Score::BeginMatch() {
 	Total_Corner_OPlayer = 0;
 }
 
-} // namespace game
+} // namespace match

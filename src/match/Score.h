@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace game {
+namespace match {
 
 struct Score {
 	static inline int32_t	Goal_player = 0;			// user's goals (copied from the state machine)
@@ -30,4 +30,4 @@ struct Score {
 	static void			BeginMatch();
 };
 
-} // namespace game
+} // namespace match

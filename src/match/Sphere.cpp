@@ -6,19 +6,20 @@
 #include "engine/physics/Rigidbody.h"
 #include "match/InGameState_Script.h"
 #include "match/player/Player_Script.h"
+#include "match/Tags.h"
 
-namespace game {
+namespace match {
 
 using engine::GameObject;
 using engine::Input;
 
 void Sphere::Awake() {
-	players = GameObject::FindGameObjectsWithTag("PlayerTeam1");
-	oponents = GameObject::FindGameObjectsWithTag("OponentTeam");
-	if (GameObject *camera = GameObject::FindWithTag("MainCamera")) {
+	players = GameObject::FindGameObjectsWithTag(tags::PlayerTeam1);
+	oponents = GameObject::FindGameObjectsWithTag(tags::OponentTeam);
+	if (GameObject *camera = GameObject::FindWithTag(tags::MainCamera)) {
 		inGame = camera->GetComponent<InGameState_Script>();
 	}
-	if (GameObject *marker = GameObject::FindWithTag("PlayerSelected")) {
+	if (GameObject *marker = GameObject::FindWithTag(tags::PlayerSelected)) {
 		blobPlayerSelected = &marker->GetTransform();
 	}
 }
@@ -32,7 +33,7 @@ void Sphere::Update() {
 	}
 	if (inGame && inGame->state == InGameState::PLAYING) {
 		ActivateNearestPlayer();
-		if (!owner || owner->CompareTag("PlayerTeam1")) {
+		if (!owner || owner->CompareTag(tags::PlayerTeam1)) {
 			ActivateNearestOponent();
 		}
 	}
@@ -69,7 +70,7 @@ void Sphere::FollowOwner() {
 	}
 	const Player_Script *p = owner->GetComponent<Player_Script>();
 	float m = p ? glm::length(p->actualVelocityPlayer) : 0.0f;
-	if (fHorizontal == 0.0f && fVertical == 0.0f && owner->CompareTag("PlayerTeam1")) {
+	if (fHorizontal == 0.0f && fVertical == 0.0f && owner->CompareTag(tags::PlayerTeam1)) {
 		if (body) {
 			body->SetAngularVelocity(Vec3(0.0f));
 		}
@@ -161,4 +162,4 @@ void Sphere::LateUpdate() {
 	}
 }
 
-} // namespace game
+} // namespace match

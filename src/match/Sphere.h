@@ -24,7 +24,7 @@ class Rigidbody;
 class Transform;
 }
 
-namespace game {
+namespace match {
 
 class InGameState_Script;
 class Player_Script;
@@ -75,4 +75,4 @@ private:
 	void					FollowOwner();
 };
 
-} // namespace game
+} // namespace match

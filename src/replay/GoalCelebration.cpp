@@ -7,9 +7,12 @@
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/SettingsStore.h"
+#include "looks/FigureStates.h"
 #include "match/InGameState_Script.h"
 
-namespace game {
+namespace replay {
+
+using namespace match;
 
 namespace keys = career::keys;
 
@@ -51,7 +54,7 @@ void replay::isGoalMade(std::string_view team) {
 	if (replayChar) {
 		replayChar->SetActive(true);
 		if (engine::Animator *animator = replayChar->GetComponent<engine::Animator>()) {
-			animator->CrossFade(engine::Random::Range(0, 2) == 0 ? "State1" : "State2", 0.0f);
+			animator->CrossFade(engine::Random::Range(0, 2) == 0 ? looks::states::State1 : looks::states::State2, 0.0f);
 		}
 	}
 	Invoke("resetPos", VIEW_SECONDS, [this] { resetPos(); });
@@ -88,4 +91,4 @@ void replay::skippReplay() {
 	resetPos();
 }
 
-} // namespace game
+} // namespace replay

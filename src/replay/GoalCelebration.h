@@ -21,9 +21,12 @@ class MeshRenderer;
 class Texture;
 }
 
-namespace game {
-
+namespace match {
 class InGameState_Script;
+}
+
+namespace replay {
+
 
 class replay : public engine::Component {
 public:
@@ -36,7 +39,7 @@ public:
 	std::vector<std::shared_ptr<engine::Texture>> charTex;
 	engine::GameObject *skip = nullptr;
 	engine::GameObject *menu = nullptr;
-	InGameState_Script *_inGameState = nullptr;
+	match::InGameState_Script *_inGameState = nullptr;
 	bool				isGoal = false;
 	engine::Vec3		defaultPos = engine::Vec3(0.0f);
 	engine::Quat		defaultRot = engine::Quat(1, 0, 0, 0);
@@ -57,4 +60,4 @@ private:
 	void				DressFigure(int kit);
 };
 
-} // namespace game
+} // namespace replay

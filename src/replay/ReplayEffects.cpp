@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 
-namespace game {
+namespace replay {
 
 using engine::Vec3;
 
@@ -53,4 +53,4 @@ void ScreenFlash::Update() {
 	}
 }
 
-} // namespace game
+} // namespace replay

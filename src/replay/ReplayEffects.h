@@ -8,7 +8,7 @@ class Image;
 class Transform;
 }
 
-namespace game {
+namespace replay {
 
 // ReplayCameraAim: keeps a replay camera turned towards the ball, easing so a cut stays readable.
 class ReplayCameraAim : public engine::Component {
@@ -39,4 +39,4 @@ private:
 	float				elapsed = 0.0f;
 };
 
-} // namespace game
+} // namespace replay

@@ -8,17 +8,19 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/InGameState_Script.h"
-#include "match/MatchEvents.h"
-#include "match/Sphere.h"
-#include "match/keeper/Game.h"
 #include "match/keeper/GoalKeeper_Script.h"
-#include "match/keeper/Recorder.h"
-#include "match/keeper/ReplayRecord.h"
+#include "match/MatchEvents.h"
 #include "match/player/Player_Script.h"
+#include "match/recording/Game.h"
+#include "match/recording/Recorder.h"
+#include "match/recording/ReplayRecord.h"
+#include "match/Sphere.h"
 
 #include <algorithm>
 
-namespace game {
+namespace replay {
+
+using namespace match;
 
 using engine::GameObject;
 
@@ -296,4 +298,4 @@ void ReplayPlayer::CamerasOff() {
 	SetActiveAll(P_Camera, false);
 }
 
-} // namespace game
+} // namespace replay

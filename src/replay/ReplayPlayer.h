@@ -21,7 +21,7 @@
 // builds and wires all of it). The records register themselves at their creation.
 
 #include "engine/core/Component.h"
-#include "match/keeper/ReplayHost.h"
+#include "match/recording/ReplayHost.h"
 
 #include <array>
 #include <span>
@@ -36,29 +36,32 @@ class HeadLook;
 class Rigidbody;
 }
 
-namespace game {
-
+namespace match {
 class GoalKeeper_Script;
 class InGameState_Script;
 class Player_Script;
 class Recorder;
 class ReplayRecord;
 class Sphere;
+}
 
-class ReplayPlayer : public engine::Component, public ReplayHost {
+namespace replay {
+
+
+class ReplayPlayer : public engine::Component, public match::ReplayHost {
 public:
 	static constexpr int	CAMERA_COUNT = 3;
 	static constexpr float	GOAL_REPLAY_DELAY = 2.0f;		// the goal mouth's wait before Play
 	static constexpr float	CONTROLS_BACK_AFTER = 0.5f;		// EnableTriggerObjects after the end
 
-	std::vector<ReplayRecord *> replay_records;	// in registration order; [0] paces the replay
-	Recorder *			recorder1 = nullptr;
-	Recorder *			recorder2 = nullptr;
-	InGameState_Script *inGameState = nullptr;
+	std::vector<match::ReplayRecord *> replay_records;	// in registration order; [0] paces the replay
+	match::Recorder *	recorder1 = nullptr;
+	match::Recorder *	recorder2 = nullptr;
+	match::InGameState_Script *inGameState = nullptr;
 	int					max_lenght = 100;
-	Sphere *			Ball = nullptr;
-	std::array<GoalKeeper_Script *, 2> GoalKeepers = { nullptr, nullptr };
-	std::vector<Player_Script *> Players;
+	match::Sphere *		Ball = nullptr;
+	std::array<match::GoalKeeper_Script *, 2> GoalKeepers = { nullptr, nullptr };
+	std::vector<match::Player_Script *> Players;
 	std::vector<engine::HeadLook *> HeadLooks;	// each object's capsule collider goes off with it
 	std::array<engine::GameObject *, CAMERA_COUNT> O_Camera = {};	// the user's team scored
 	std::array<engine::GameObject *, CAMERA_COUNT> P_Camera = {};	// the computer team scored
@@ -74,7 +77,7 @@ public:
 	bool				slider_controlling = false;
 
 	// ReplayHost
-	void				Ekle(ReplayRecord &rec) override;
+	void				Ekle(match::ReplayRecord &rec) override;
 	int					RecordCapacity() const override { return max_lenght; }
 	void				WakeForRecording() override;
 	void				Play(bool isPlayerGoal) override;
@@ -121,4 +124,4 @@ private:
 	std::vector<engine::Collider *> frozenCapsules;
 };
 
-} // namespace game
+} // namespace replay

@@ -10,18 +10,20 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
-#include "match/Sphere.h"
 #include "match/keeper/GoalKeeper_Script.h"
-#include "match/keeper/Recorder.h"
-#include "match/keeper/ReplayRecord.h"
 #include "match/player/Player_Script.h"
+#include "match/recording/Recorder.h"
+#include "match/recording/ReplayRecord.h"
+#include "match/Sphere.h"
 #include "replay/ReplayEffects.h"
 #include "replay/ReplayPlayer.h"
 
 #include <cmath>
 #include <string>
 
-namespace game {
+namespace replay {
+
+using namespace match;
 
 using engine::GameObject;
 using engine::Scene;
@@ -228,4 +230,4 @@ ReplayRig BuildReplayRig(Scene &scene, const ReplayRigRefs &refs) {
 	return rig;
 }
 
-} // namespace game
+} // namespace replay

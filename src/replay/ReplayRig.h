@@ -32,24 +32,27 @@ class Scene;
 class Transform;
 }
 
-namespace game {
-
+namespace match {
 class GoalKeeper_Script;
 class InGameState_Script;
 class Player_Script;
 class Recorder;
-class ReplayPlayer;
 class Sphere;
+}
+
+namespace replay {
+
+class ReplayPlayer;
 
 using engine::Vec3;
 
 // What the rig needs of the match scene; a reference left unset is simply not wired.
 struct ReplayRigRefs {
-	InGameState_Script *inGame = nullptr;
-	Sphere *			ball = nullptr;
-	GoalKeeper_Script *	userKeeper = nullptr;		// tagged "GoalKeeper"
-	GoalKeeper_Script *	computerKeeper = nullptr;	// tagged "GoalKeeper_Oponent"
-	std::vector<Player_Script *> players;			// both teams
+	match::InGameState_Script *inGame = nullptr;
+	match::Sphere *		ball = nullptr;
+	match::GoalKeeper_Script *	userKeeper = nullptr;		// tagged "GoalKeeper"
+	match::GoalKeeper_Script *	computerKeeper = nullptr;	// tagged "GoalKeeper_Oponent"
+	std::vector<match::Player_Script *> players;	// both teams
 	engine::Camera *	mainCamera = nullptr;
 	engine::GameObject *gameUI = nullptr;			// the match display
 	std::vector<engine::GameObject *> controlButtons;	// the on-screen controls
@@ -69,8 +72,8 @@ struct KeeperSaveRig {
 // What the rig built, for the scene builder to wire into the goal mouths and the dive zones.
 struct ReplayRig {
 	ReplayPlayer *		player = nullptr;
-	Recorder *			userGoalRecorder = nullptr;		// recorder1
-	Recorder *			computerGoalRecorder = nullptr;	// recorder2
+	match::Recorder *	userGoalRecorder = nullptr;		// recorder1
+	match::Recorder *	computerGoalRecorder = nullptr;	// recorder2
 	KeeperSaveRig		userGoalSaveCamera;
 	KeeperSaveRig		computerGoalSaveCamera;
 	engine::GameObject *overlay = nullptr;
@@ -79,4 +82,4 @@ struct ReplayRig {
 
 ReplayRig				BuildReplayRig(engine::Scene &scene, const ReplayRigRefs &refs);
 
-} // namespace game
+} // namespace replay

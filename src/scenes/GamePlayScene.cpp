@@ -17,24 +17,26 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VirtualControls.h"
+#include "flow/MatchFlowRig.h"
+#include "looks/AnimationSets.h"
+#include "looks/MatchLooks.h"
+#include "looks/TeamTable.h"
+#include "match/cameras/MatchCameraRig.h"
 #include "match/InGameState_Script.h"
-#include "match/Sphere.h"
-#include "match/keeper/GoalKeeperDiveZones.h"
 #include "match/keeper/GoalKeeper_Script.h"
+#include "match/keeper/GoalKeeperDiveZones.h"
 #include "match/player/Player_Script.h"
+#include "match/Referee.h"
+#include "match/ShotMeter.h"
+#include "match/Sphere.h"
+#include "match/Tags.h"
 #include "match/triggers/Area_Script.h"
 #include "match/triggers/Banda_Script.h"
 #include "match/triggers/Corner_Script.h"
 #include "match/triggers/Goal_Script.h"
-#include "match/triggers/Referee.h"
 #include "match/triggers/Shoot_Area.h"
-#include "flow/MatchFlowRig.h"
-#include "flow/TeamTable.h"
-#include "match/cameras/MatchCameraRig.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRig.h"
-#include "scenes/looks/MatchLooks.h"
-#include "scenes/looks/ShotMeter.h"
 
 #include <string>
 #include <vector>
@@ -45,7 +47,7 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec3;
 using namespace pitch;
-using game::TypePlayer;
+using match::TypePlayer;
 
 namespace {
 
@@ -89,23 +91,23 @@ constexpr float			kMarkerLift = 0.1f;			// the ball keeps the marker this far ab
 // Everything built that later steps wire together.
 struct Built {
 	GameObject *		ball = nullptr;
-	game::Sphere *		sphere = nullptr;
+	match::Sphere *		sphere = nullptr;
 	GameObject *		camera = nullptr;
-	game::InGameState_Script *inGame = nullptr;
+	match::InGameState_Script *inGame = nullptr;
 	engine::Transform *	center = nullptr;
 	engine::Transform *	userGoal = nullptr;
-	game::GoalKeeper_Script *userKeeper = nullptr;
-	game::GoalKeeper_Script *computerKeeper = nullptr;
-	std::vector<game::Player_Script *> players;
-	std::vector<game::Goal_Script *> goalMouths;
-	std::vector<game::GoalKeeperDiveZone *> userZones;
-	std::vector<game::GoalKeeperDiveZone *> computerZones;
+	match::GoalKeeper_Script *userKeeper = nullptr;
+	match::GoalKeeper_Script *computerKeeper = nullptr;
+	std::vector<match::Player_Script *> players;
+	std::vector<match::Goal_Script *> goalMouths;
+	std::vector<match::GoalKeeperDiveZone *> userZones;
+	std::vector<match::GoalKeeperDiveZone *> computerZones;
 	GameObject *		canvas = nullptr;
 	GameObject *		gameUI = nullptr;
 	std::vector<GameObject *> controls;
 	std::vector<GameObject *> figures;
-	engine::KitLook		userKit;					// the user's chosen kit
-	engine::KitLook		computerKit;				// the drawn opponent's own kit, or its change kit
+	looks::KitLook		userKit;					// the user's chosen kit
+	looks::KitLook		computerKit;				// the drawn opponent's own kit, or its change kit
 };
 
 GameObject &Make(Scene &scene, std::string name, const Vec3 &position, GameObject *parent = nullptr) {
@@ -155,7 +157,7 @@ void BuildPitch(Scene &scene, Built &b) {
 
 	b.center = &Marker(scene, "CenterSpot", Vec3(0.0f, kBallRadius, 0.0f)).GetTransform();
 	b.userGoal = &Marker(scene, "Goal_User", Vec3(0.0f, 0.0f, -kHalfLength)).GetTransform();
-	Marker(scene, "GoalPoint", Vec3(0.0f, 1.0f, kHalfLength), "GoalPoint");
+	Marker(scene, "GoalPoint", Vec3(0.0f, 1.0f, kHalfLength), match::tags::GoalPoint);
 }
 
 // The goal of one end: frame and net, the goal mouth, the goal lines beside it, the spots, the
@@ -204,7 +206,7 @@ void BuildRestartSpots(Scene &scene, const End &end, GoalEnd &g) {
 void BuildGoalLine(Scene &scene, const End &end, const GoalEnd &g) {
 	const float s = end.sign;
 	const float line = s * kHalfLength;
-	const std::string lineTag = end.computers ? "Corner_Oponent" : "";
+	const std::string lineTag = end.computers ? match::tags::Corner_Oponent : "";
 	const float lineZ = line + s * 1.9f;
 	const float sideWidth = 40.0f;
 	const Vec3 sideSize(sideWidth, 14.0f, 3.0f);
@@ -221,7 +223,7 @@ void BuildGoalLine(Scene &scene, const End &end, const GoalEnd &g) {
 		{ "Behind", Vec3(0.0f, 6.0f, line + s * (kGoalDepth + 1.0f + 1.5f)), Vec3(2 * kGoalHalfWidth + 0.5f, 14.0f, 3.0f) },
 	};
 	for (const LinePart &p : parts) {
-		auto &corner = Volume<game::Corner_Script>(scene, std::string("GoalLine_") + p.name + "_" + end.suffix,
+		auto &corner = Volume<match::Corner_Script>(scene, std::string("GoalLine_") + p.name + "_" + end.suffix,
 												   p.center, p.size, lineTag);
 		corner.downPosition = g.cornerDown;
 		corner.upPosition = g.cornerUp;
@@ -237,7 +239,7 @@ GoalEnd BuildGoal(Scene &scene, const End &end, Built &b) {
 	BuildGoalFrame(scene, end);
 
 	// The ball counts once it is wholly over the line inside the frame.
-	auto &mouth = Volume<game::Goal_Script>(scene, "GoalMouth_" + sfx, Vec3(0.0f, kGoalHeight / 2 - 0.05f, line + s * 0.7f),
+	auto &mouth = Volume<match::Goal_Script>(scene, "GoalMouth_" + sfx, Vec3(0.0f, kGoalHeight / 2 - 0.05f, line + s * 0.7f),
 											Vec3(2 * kGoalHalfWidth - 0.05f, kGoalHeight - 0.15f, 0.6f));
 	mouth.ingame = b.inGame;
 	b.goalMouths.push_back(&mouth);
@@ -246,8 +248,8 @@ GoalEnd BuildGoal(Scene &scene, const End &end, Built &b) {
 	BuildRestartSpots(scene, end, g);
 	BuildGoalLine(scene, end, g);
 
-	Volume<game::Area_Script>(scene, "KeeperArea_" + sfx, Vec3(0.0f, 2.0f, line - s * 3.75f), Vec3(16.0f, 4.0f, 8.5f));
-	auto &shootArea = Volume<game::Shoot_Area>(scene, "ShootArea_" + sfx, Vec3(0.0f, 2.0f, line - s * 8.0f), Vec3(30.0f, 4.0f, 16.0f));
+	Volume<match::Area_Script>(scene, "KeeperArea_" + sfx, Vec3(0.0f, 2.0f, line - s * 3.75f), Vec3(16.0f, 4.0f, 8.5f));
+	auto &shootArea = Volume<match::Shoot_Area>(scene, "ShootArea_" + sfx, Vec3(0.0f, 2.0f, line - s * 8.0f), Vec3(30.0f, 4.0f, 16.0f));
 	// Only the area before the computer's goal counts the user's shots.
 	shootArea.is_player_triger = end.computers;
 	return g;
@@ -255,37 +257,37 @@ GoalEnd BuildGoal(Scene &scene, const End &end, Built &b) {
 
 void BuildTouchLines(Scene &scene) {
 	for (float side : { -1.0f, 1.0f }) {
-		Volume<game::Banda_Script>(scene, side < 0 ? "TouchLine_Left" : "TouchLine_Right",
+		Volume<match::Banda_Script>(scene, side < 0 ? "TouchLine_Left" : "TouchLine_Right",
 								   Vec3(side * (kHalfWidth + 2.0f), 6.0f, 0.0f), Vec3(3.0f, 14.0f, 2 * kHalfLength + 4.0f));
 	}
 }
 
 // The dive zones just in front of a goal, on the keeper's own left and right.
-void BuildDiveZones(Scene &scene, const End &end, game::GoalKeeper_Script &keeper, Built &b) {
+void BuildDiveZones(Scene &scene, const End &end, match::GoalKeeper_Script &keeper, Built &b) {
 	const float s = end.sign;
 	const float z = s * (kHalfLength - 2.5f);
 	const std::string sfx = end.suffix;
 	// The keeper faces -s along z, so his own left is +x at the computer's end and -x at the user's.
 	const float leftX = s > 0.0f ? 1.0f : -1.0f;
 	auto &zones = end.computers ? b.computerZones : b.userZones;
-	auto add = [&](game::GoalKeeperDiveZone &zone) {
+	auto add = [&](match::GoalKeeperDiveZone &zone) {
 		zone.goalKeeper = &keeper;
 		zones.push_back(&zone);
 	};
 	const Vec3 side(2.6f, 1.1f, 3.0f);
-	add(Volume<game::GoalKeeperJump>(scene, "DiveZone_UpLeft_" + sfx, Vec3(leftX * 2.3f, 1.75f, z), side, "GoalKeeper_Jump_Left"));
-	add(Volume<game::GoalKeeperJump>(scene, "DiveZone_UpRight_" + sfx, Vec3(-leftX * 2.3f, 1.75f, z), side, "GoalKeeper_Jump_Right"));
-	add(Volume<game::GoalKeeperJump>(scene, "DiveZone_Up_" + sfx, Vec3(0.0f, 1.55f, z), Vec3(2.0f, 0.7f, 3.0f), "Jump_up"));
-	add(Volume<game::GoalKeeperJump>(scene, "DiveZone_High_" + sfx, Vec3(0.0f, 2.15f, z), Vec3(2.0f, 0.5f, 3.0f), "jump_high"));
-	add(Volume<game::GoalKeeperJump_Down>(scene, "DiveZone_DownLeft_" + sfx, Vec3(leftX * 2.3f, 0.6f, z), side, "GoalKeeper_Jump_Left"));
-	add(Volume<game::GoalKeeperJump_Down>(scene, "DiveZone_DownRight_" + sfx, Vec3(-leftX * 2.3f, 0.6f, z), side, "GoalKeeper_Jump_Right"));
-	add(Volume<game::GoalKeeperJump_Down>(scene, "DiveZone_Down_" + sfx, Vec3(0.0f, 0.6f, z), Vec3(2.0f, 1.1f, 3.0f), "Jump_down"));
+	add(Volume<match::GoalKeeperJump>(scene, "DiveZone_UpLeft_" + sfx, Vec3(leftX * 2.3f, 1.75f, z), side, match::tags::GoalKeeper_Jump_Left));
+	add(Volume<match::GoalKeeperJump>(scene, "DiveZone_UpRight_" + sfx, Vec3(-leftX * 2.3f, 1.75f, z), side, match::tags::GoalKeeper_Jump_Right));
+	add(Volume<match::GoalKeeperJump>(scene, "DiveZone_Up_" + sfx, Vec3(0.0f, 1.55f, z), Vec3(2.0f, 0.7f, 3.0f), match::tags::Jump_up));
+	add(Volume<match::GoalKeeperJump>(scene, "DiveZone_High_" + sfx, Vec3(0.0f, 2.15f, z), Vec3(2.0f, 0.5f, 3.0f), match::tags::jump_high));
+	add(Volume<match::GoalKeeperJump_Down>(scene, "DiveZone_DownLeft_" + sfx, Vec3(leftX * 2.3f, 0.6f, z), side, match::tags::GoalKeeper_Jump_Left));
+	add(Volume<match::GoalKeeperJump_Down>(scene, "DiveZone_DownRight_" + sfx, Vec3(-leftX * 2.3f, 0.6f, z), side, match::tags::GoalKeeper_Jump_Right));
+	add(Volume<match::GoalKeeperJump_Down>(scene, "DiveZone_Down_" + sfx, Vec3(0.0f, 0.6f, z), Vec3(2.0f, 1.1f, 3.0f), match::tags::Jump_down));
 }
 
 // ---- figures ----
 
 GameObject &Figure(Scene &scene, std::string name, const Vec3 &position, const Vec3 &facing,
-				   engine::FigureKind kind, float radius, float height) {
+				   looks::FigureKind kind, float radius, float height) {
 	GameObject &o = Make(scene, std::move(name), position);
 	o.GetTransform().SetForward(facing);
 	o.AddComponent<engine::CapsuleCollider>(radius, height, Vec3(0.0f, height / 2, 0.0f));
@@ -293,7 +295,7 @@ GameObject &Figure(Scene &scene, std::string name, const Vec3 &position, const V
 	body.SetKinematic(true);
 	body.SetUseGravity(false);
 	// The game pins figures above the floor (players at 0.086, keepers at 0.3); their feet stay on it.
-	engine::FigureRig::Create(o, kind).rootOffset = Vec3(0.0f, -position.y, 0.0f);
+	engine::FigureRig::Create(o, looks::GetAnimationSet(kind)).rootOffset = Vec3(0.0f, -position.y, 0.0f);
 	return o;
 }
 
@@ -302,12 +304,12 @@ void BuildTeam(Scene &scene, const End &end, Built &b) {
 	for (const Position &p : kFormation) {
 		const Vec3 spot(s < 0 ? p.x : -p.x, kPlayerHeight, s < 0 ? p.z : -p.z);
 		GameObject &o = Figure(scene, std::string(end.computers ? "Oponent_" : "Player_") + p.role, spot,
-							   Vec3(0.0f, 0.0f, -s), engine::FigureKind::OutfieldPlayer, 0.35f, 1.8f);
-		o.SetTag(end.computers ? "OponentTeam" : "PlayerTeam1");
+							   Vec3(0.0f, 0.0f, -s), looks::FigureKind::OutfieldPlayer, 0.35f, 1.8f);
+		o.SetTag(end.computers ? match::tags::OponentTeam : match::tags::PlayerTeam1);
 		looks::DressFigure(o, end.computers ? b.computerKit : b.userKit, p.number, p.number + (end.computers ? 100 : 0));
 		auto &look = o.AddComponent<engine::HeadLook>();
 		look.target = b.ball ? &b.ball->GetTransform() : nullptr;
-		auto &player = o.AddComponent<game::Player_Script>();
+		auto &player = o.AddComponent<match::Player_Script>();
 		player.type = p.type;
 		player.Speed = end.computers ? kComputerTeamSpeed : kUserTeamSpeed;
 		player.Strong = kStrong;
@@ -322,13 +324,13 @@ void BuildTeam(Scene &scene, const End &end, Built &b) {
 	}
 }
 
-game::GoalKeeper_Script &BuildKeeper(Scene &scene, const End &end, Built &b) {
+match::GoalKeeper_Script &BuildKeeper(Scene &scene, const End &end, Built &b) {
 	const float s = end.sign;
 	GameObject &o = Figure(scene, std::string("GoalKeeper_") + end.suffix, Vec3(0.0f, kKeeperHeight, s * (kHalfLength - 1.5f)),
-						   Vec3(0.0f, 0.0f, -s), engine::FigureKind::MatchKeeper, 0.4f, 1.9f);
-	o.SetTag(end.computers ? "GoalKeeper_Oponent" : "GoalKeeper");
-	looks::DressFigure(o, flow::KeeperKit(end.keeperKit), 1, end.computers ? 101 : 1);
-	auto &keeper = o.AddComponent<game::GoalKeeper_Script>();
+						   Vec3(0.0f, 0.0f, -s), looks::FigureKind::MatchKeeper, 0.4f, 1.9f);
+	o.SetTag(end.computers ? match::tags::GoalKeeper_Oponent : match::tags::GoalKeeper);
+	looks::DressFigure(o, looks::KeeperKit(end.keeperKit), 1, end.computers ? 101 : 1);
+	auto &keeper = o.AddComponent<match::GoalKeeper_Script>();
 	keeper.Name = end.computers ? "Oponent keeper" : "Player keeper";
 	keeper.centro_campo = b.center;
 	keeper.sphere = b.sphere;
@@ -342,7 +344,7 @@ game::GoalKeeper_Script &BuildKeeper(Scene &scene, const End &end, Built &b) {
 
 void BuildBall(Scene &scene, Built &b) {
 	GameObject &ball = Make(scene, "soccer_ball", b.center->Position());
-	ball.SetTag("Ball");
+	ball.SetTag(match::tags::Ball);
 	auto &collider = ball.AddComponent<engine::SphereCollider>(kBallRadius);
 	collider.SetMaterial(engine::PhysicsMaterial{ 0.6f, 0.5f });
 	auto &body = ball.AddComponent<engine::Rigidbody>();
@@ -351,12 +353,12 @@ void BuildBall(Scene &scene, Built &b) {
 	body.SetAngularDrag(0.5f);
 	body.SetContinuousCollision(true);
 	b.ball = &ball;
-	b.sphere = &ball.AddComponent<game::Sphere>();
+	b.sphere = &ball.AddComponent<match::Sphere>();
 	b.sphere->shoot_texture = { "meter_0", "meter_1", "meter_2", "meter_3", "meter_4", "meter_5" };
 	GameObject &shadow = Make(scene, "BallShadow", Vec3(0.0f, 0.116f, 0.0f));
 	looks::DressShadow(shadow, kBallShadowRadius);
 	b.sphere->shadowBall = &shadow.GetTransform();
-	GameObject &marker = Marker(scene, "PlayerSelectedMarker", Vec3(0.0f, kMarkerLift, 0.0f), "PlayerSelected");
+	GameObject &marker = Marker(scene, "PlayerSelectedMarker", Vec3(0.0f, kMarkerLift, 0.0f), match::tags::PlayerSelected);
 	looks::DressSelectionMarker(marker, kMarkerLift + kPlayerHeight);
 	ShotMeter::Create(ball, *b.sphere);
 }
@@ -364,7 +366,7 @@ void BuildBall(Scene &scene, Built &b) {
 void BuildBallModels(Scene &scene, Built &b) {
 	for (int i = 0; i < career::kBallCount; ++i) {
 		GameObject &model = Make(scene, "BallModel" + std::to_string(i), b.ball->GetTransform().Position(), b.ball);
-		looks::DressBall(model, flow::Ball(i), kBallRadius);
+		looks::DressBall(model, looks::Ball(i), kBallRadius);
 		b.inGame->Balls.push_back(&model);
 	}
 }
@@ -373,27 +375,27 @@ void BuildBallModels(Scene &scene, Built &b) {
 
 void BuildCamera(Scene &scene, Built &b) {
 	GameObject &camera = Make(scene, "MainCamera", Vec3(25.0f, 10.0f, 0.0f));
-	camera.SetTag("MainCamera");
+	camera.SetTag(match::tags::MainCamera);
 	camera.GetTransform().LookAt(Vec3(0.0f));
 	camera.AddComponent<engine::Camera>().fieldOfView = 50.0f;
 	b.camera = &camera;
-	b.inGame = &camera.AddComponent<game::InGameState_Script>();
+	b.inGame = &camera.AddComponent<match::InGameState_Script>();
 }
 
 void BuildReferee(Scene &scene, Built &b) {
-	GameObject &o = Figure(scene, "Referee", Vec3(-12.0f, 0.2f, 0.0f), Vec3(1.0f, 0.0f, 0.0f), engine::FigureKind::Referee, 0.3f, 1.8f);
+	GameObject &o = Figure(scene, "Referee", Vec3(-12.0f, 0.2f, 0.0f), Vec3(1.0f, 0.0f, 0.0f), looks::FigureKind::Referee, 0.3f, 1.8f);
 	o.GetComponent<engine::CapsuleCollider>()->SetTrigger(true);	// the ball passes through him
-	looks::DressFigure(o, flow::RefereeKit(), 0, 7);
+	looks::DressFigure(o, looks::RefereeKit(), 0, 7);
 	looks::DressShadow(o, kFigureShadowRadius);
-	auto &referee = o.AddComponent<game::Referee>();
+	auto &referee = o.AddComponent<match::Referee>();
 	referee.ball = b.ball;
-	Volume<game::RefereeTrigger>(scene, "RefereeZone", Vec3(0.0f, 3.0f, 0.0f), Vec3(2 * kHalfWidth, 6.0f, 2 * kHalfLength - 10.0f))
+	Volume<match::RefereeTrigger>(scene, "RefereeZone", Vec3(0.0f, 3.0f, 0.0f), Vec3(2 * kHalfWidth, 6.0f, 2 * kHalfLength - 10.0f))
 		._ref = &referee;
 }
 
 void BuildSounds(Scene &scene) {
 	GameObject &kick = Make(scene, "KickSound", Vec3(0.0f));
-	kick.SetTag("KickSound");
+	kick.SetTag(match::tags::KickSound);
 	kick.AddComponent<engine::AudioSource>().clip = engine::AudioClip::Load("Sound/shoot");
 }
 
@@ -425,7 +427,7 @@ void BuildScreens(Scene &scene, Built &b) {
 	b.controls.push_back(&engine::UiFactory::CreateVirtualButton(controls, "ShootButton", "shoot", engine::Vec2(560.0f, -120.0f), 130.0f).Object());
 	b.controls.push_back(&engine::UiFactory::CreateVirtualButton(controls, "PauseButton", "pause", engine::Vec2(590.0f, 310.0f), 70.0f).Object());
 
-	for (game::Goal_Script *mouth : b.goalMouths) {
+	for (match::Goal_Script *mouth : b.goalMouths) {
 		mouth->Goal = &GoalBanner(root, "GoalDisplay_" + mouth->Object().Name().substr(std::string("GoalMouth_").size()));
 	}
 	// The half-time and full-time panels; the flow screens give them their content and behaviour.
@@ -437,8 +439,8 @@ void BuildScreens(Scene &scene, Built &b) {
 	}
 }
 
-game::SaveCameraRefs SaveCamera(const game::KeeperSaveRig &rig) {
-	game::SaveCameraRefs refs;
+match::SaveCameraRefs SaveCamera(const replay::KeeperSaveRig &rig) {
+	match::SaveCameraRefs refs;
 	refs.object = rig.object;
 	refs.movePath = rig.movePath;
 	refs.lookPath = rig.lookPath;
@@ -446,14 +448,14 @@ game::SaveCameraRefs SaveCamera(const game::KeeperSaveRig &rig) {
 	return refs;
 }
 
-void BuildCameras(Scene &scene, Built &b, const game::ReplayRig &rig) {
-	game::MatchCameraRefs refs;
+void BuildCameras(Scene &scene, Built &b, const replay::ReplayRig &rig) {
+	match::MatchCameraRefs refs;
 	refs.mainCamera = b.camera;
 	refs.ball = b.sphere;
 	refs.saveCameras = { SaveCamera(rig.userGoalSaveCamera), SaveCamera(rig.computerGoalSaveCamera) };
 	refs.figures = b.figures;
 	refs.dressShadow = [](GameObject &shadow) { looks::DressShadow(shadow, kFigureShadowRadius); };
-	game::BuildMatchCameras(scene, refs);
+	match::BuildMatchCameras(scene, refs);
 }
 
 void BuildFlow(Scene &scene, Built &b) {
@@ -465,8 +467,8 @@ void BuildFlow(Scene &scene, Built &b) {
 	flow::BuildMatchFlow(scene, refs);
 }
 
-game::ReplayRig BuildReplay(Scene &scene, Built &b) {
-	game::ReplayRigRefs refs;
+replay::ReplayRig BuildReplay(Scene &scene, Built &b) {
+	replay::ReplayRigRefs refs;
 	refs.inGame = b.inGame;
 	refs.ball = b.sphere;
 	refs.userKeeper = b.userKeeper;
@@ -478,14 +480,14 @@ game::ReplayRig BuildReplay(Scene &scene, Built &b) {
 	refs.userGoal = Vec3(0.0f, 0.0f, -kHalfLength);
 	refs.computerGoal = Vec3(0.0f, 0.0f, kHalfLength);
 	refs.pitchHalfWidth = kHalfWidth;
-	const game::ReplayRig rig = game::BuildReplayRig(scene, refs);
-	for (game::Goal_Script *mouth : b.goalMouths) {
+	const replay::ReplayRig rig = replay::BuildReplayRig(scene, refs);
+	for (match::Goal_Script *mouth : b.goalMouths) {
 		mouth->replayPlayer = rig.player;
 	}
-	for (game::GoalKeeperDiveZone *zone : b.userZones) {
+	for (match::GoalKeeperDiveZone *zone : b.userZones) {
 		zone->camera_goalkeeper = rig.userGoalSaveCamera.object;
 	}
-	for (game::GoalKeeperDiveZone *zone : b.computerZones) {
+	for (match::GoalKeeperDiveZone *zone : b.computerZones) {
 		zone->camera_goalkeeper = rig.computerGoalSaveCamera.object;
 	}
 	return rig;
@@ -494,8 +496,8 @@ game::ReplayRig BuildReplay(Scene &scene, Built &b) {
 // The user's team wears the chosen kit whatever team he plays; the opponents wear their own, or
 // their change kit when the two would look alike.
 void ChooseKits(Built &b) {
-	b.userKit = flow::SelectableKit(career::GameValues::PlayerUniform);
-	b.computerKit = flow::OpponentKit(engine::SettingsStore::GetInt(career::keys::flag_oplayer_no, 0), b.userKit);
+	b.userKit = looks::SelectableKit(career::GameValues::PlayerUniform);
+	b.computerKit = looks::OpponentKit(engine::SettingsStore::GetInt(career::keys::flag_oplayer_no, 0), b.userKit);
 }
 
 } // namespace
@@ -518,15 +520,15 @@ void BuildGamePlay(Scene &scene) {
 	BuildTeam(scene, kComputerEnd, b);
 	b.userKeeper = &BuildKeeper(scene, kUserEnd, b);
 	b.computerKeeper = &BuildKeeper(scene, kComputerEnd, b);
-	for (game::Player_Script *p : b.players) {
+	for (match::Player_Script *p : b.players) {
 		p->O_GoalKeeper = b.computerKeeper;
 		p->P_GoalKeeper = b.userKeeper;
 	}
 	// The goal mouths, goal lines and dive zones know the keeper of their end.
 	b.goalMouths[0]->goalKeeper = &b.userKeeper->Object();
 	b.goalMouths[1]->goalKeeper = &b.computerKeeper->Object();
-	for (game::Corner_Script *line : scene.FindAll<game::Corner_Script>()) {
-		const bool computers = line->Object().CompareTag("Corner_Oponent");
+	for (match::Corner_Script *line : scene.FindAll<match::Corner_Script>()) {
+		const bool computers = line->Object().CompareTag(match::tags::Corner_Oponent);
 		line->goalKeeper = computers ? &b.computerKeeper->Object() : &b.userKeeper->Object();
 	}
 	BuildDiveZones(scene, kUserEnd, *b.userKeeper, b);
@@ -535,12 +537,12 @@ void BuildGamePlay(Scene &scene) {
 	BuildReferee(scene, b);
 	BuildSounds(scene);
 	BuildScreens(scene, b);
-	for (game::Player_Script *p : b.players) {
+	for (match::Player_Script *p : b.players) {
 		b.figures.push_back(&p->Object());
 	}
 	b.figures.push_back(&b.userKeeper->Object());
 	b.figures.push_back(&b.computerKeeper->Object());
-	const game::ReplayRig rig = BuildReplay(scene, b);
+	const replay::ReplayRig rig = BuildReplay(scene, b);
 	BuildCameras(scene, b, rig);
 	BuildFlow(scene, b);
 	looks::DarkenCameras(scene);

@@ -20,7 +20,7 @@
 // line beside, above and behind each goal (Corner_Script, tagged "Corner_Oponent" at z = +48)
 // reaches the hall's walls, so no ball leaves the pitch unnoticed; the touch lines (Banda_Script)
 // run the whole length. The replay rig, the cameras and the flow screens are added by their own
-// builders (game::BuildReplayRig, game::BuildMatchCameras, flow::BuildMatchFlow); what everything
+// builders (replay::BuildReplayRig, match::BuildMatchCameras, flow::BuildMatchFlow); what everything
 // looks like (hall, kits, balls, shadows, marker, shot meter) comes from scenes/looks.
 
 #include <string_view>

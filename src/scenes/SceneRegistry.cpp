@@ -2,8 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "looks/GameSprites.h"
 #include "scenes/GamePlayScene.h"
-#include "scenes/looks/GameSprites.h"
 #include "scenes/startup/StartupScene.h"
 
 namespace scenes {
@@ -14,7 +14,7 @@ void RegisterAll() {
 	engine::SceneManager::Register(std::string(kStartupScene), kStartupSceneIndex, BuildStartupScene);
 	engine::SceneManager::Register(std::string(kGamePlay), kGamePlayIndex, BuildGamePlay);
 	// The scenes' images name the game's flags and meter; they are painted when first drawn.
-	InstallGameSprites();
+	looks::InstallGameSprites();
 }
 
 std::string StartupSceneName() { return std::string(kStartupScene); }

@@ -1,16 +1,16 @@
 // The match's flow through its two halves: when half time and full time come, what the buttons of
 // the pause window and the panels store for the next scene, and the display's change of ends.
 
-#include "flow/FlowFixture.h"
+#include "testkit/game/FlowFixture.h"
 
 #include "career/GameValues.h"
-#include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/core/Time.h"
-#include "engine/store/SettingsStore.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDriver.h"
 #include "flow/MatchAdPlacements.h"
@@ -25,8 +25,8 @@ namespace {
 
 using engine::SettingsStore;
 using engine::UiDriver;
-using game::InGameState_Script;
-using game::Score;
+using match::InGameState_Script;
+using match::Score;
 namespace keys = career::keys;
 
 struct MatchLength {
@@ -47,9 +47,9 @@ TEST_P(MatchLengthTest, HalfAndFullTimeComeOnceEachAtTheirSecondOfPlay) {
 	QuickMatchFlags(m.minutes);
 	int halfTimes = 0;
 	int fullTimes = 0;
-	const int sub = game::MatchEvents::Raised().Subscribe([&](const game::MatchEvent &e) {
-		halfTimes += e.kind == game::MatchEventKind::HalfTime;
-		fullTimes += e.kind == game::MatchEventKind::FullTime;
+	const int sub = match::MatchEvents::Raised().Subscribe([&](const match::MatchEvent &e) {
+		halfTimes += e.kind == match::MatchEventKind::HalfTime;
+		fullTimes += e.kind == match::MatchEventKind::FullTime;
 	});
 	StartMatch();
 	const int budget = static_cast<int>(m.fullTimeAt / frameSeconds) + 40;
@@ -76,7 +76,7 @@ TEST_P(MatchLengthTest, HalfAndFullTimeComeOnceEachAtTheirSecondOfPlay) {
 	EXPECT_EQ(Audio().CountOf("Sound/whistle_full"), 1);
 	EXPECT_EQ(halfTimes, 1);
 	EXPECT_EQ(fullTimes, 1);
-	game::MatchEvents::Raised().Unsubscribe(sub);
+	match::MatchEvents::Raised().Unsubscribe(sub);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, MatchLengthTest,
@@ -118,7 +118,7 @@ TEST(ClockFormat, AtLeastTwoIntegerDigitsAndTwoDecimals) {
 		{ 0.0f, "00.00" }, { 7.5f, "07.50" }, { 45.0f, "45.00" }, { 89.996f, "90.00" }, { 123.4f, "123.40" },
 	};
 	for (const auto &[minutes, shown] : cases) {
-		EXPECT_EQ(game::PauseScript::FormatClock(minutes), shown) << minutes;
+		EXPECT_EQ(flow::PauseScript::FormatClock(minutes), shown) << minutes;
 	}
 }
 

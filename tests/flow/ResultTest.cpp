@@ -1,7 +1,7 @@
 // The full-time panel's verdict: result line, reward, career statistics, tournament stage and the
 // challenge unlock, each saved to the store; and the challenge match decided early.
 
-#include "flow/FlowFixture.h"
+#include "testkit/game/FlowFixture.h"
 
 #include "career/GameValues.h"
 #include "engine/audio/HeadlessAudio.h"
@@ -17,7 +17,7 @@ namespace {
 
 using career::GameValues;
 using engine::SettingsStore;
-using game::Score;
+using match::Score;
 namespace keys = career::keys;
 
 struct Verdict {
@@ -127,12 +127,12 @@ TEST_P(ChallengeEndTest, DecidedChallengeShowsItsVerdictOnce) {
 		EXPECT_EQ(GameValues::ChallangeLockStatus[i], i == c.unlocked ? 1 : locks[i]) << i;
 	}
 	EXPECT_EQ(GameValues::TotalMatchWon + GameValues::TotalMatchLose, 0);	// no match statistic
-	EXPECT_TRUE(game::InGameState_Script::is_fullmatch_complete);
+	EXPECT_TRUE(match::InGameState_Script::is_fullmatch_complete);
 	// The verdict stands: the match stops behind the panel and nothing more is counted.
 	EXPECT_EQ(engine::Time::Scale(), 0.0f);
-	const float clock = game::InGameState_Script::timer;
+	const float clock = match::InGameState_Script::timer;
 	Engine().Step(5);
-	EXPECT_EQ(game::InGameState_Script::timer, clock);
+	EXPECT_EQ(match::InGameState_Script::timer, clock);
 }
 
 INSTANTIATE_TEST_SUITE_P(Challenges, ChallengeEndTest, ::testing::Values(

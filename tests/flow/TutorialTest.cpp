@@ -1,7 +1,7 @@
 // The first match's tutorial: its screens in order over a frozen game, and marked seen for good
 // once the match scene is left, however far it got.
 
-#include "flow/FlowFixture.h"
+#include "testkit/game/FlowFixture.h"
 
 #include "career/GameValues.h"
 #include "engine/core/SceneManager.h"

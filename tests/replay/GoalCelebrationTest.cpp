@@ -21,7 +21,7 @@ protected:
 							eng = std::make_unique<testkit::HeadlessEngine>();
 							eng->StartScene("celebration-test", [this](engine::Scene &scene) {
 								engine::GameObject &state = scene.CreateObject("state");
-								inGame = &state.AddComponent<game::InGameState_Script>();
+								inGame = &state.AddComponent<match::InGameState_Script>();
 								inGame->SetEnabled(false);
 
 								figure = &scene.CreateObject("celebrating figure");
@@ -40,7 +40,7 @@ protected:
 								menu = &scene.CreateObject("menu");
 								engine::GameObject &view = scene.CreateObject("celebration camera");
 								camera = &view.AddComponent<engine::Camera>();
-								celebration = &view.AddComponent<game::replay>();
+								celebration = &view.AddComponent<replay::replay>();
 								celebration->replayChar = figure;
 								celebration->charRend = renderer;
 								for (int i = 0; i < 8; ++i) {
@@ -51,19 +51,19 @@ protected:
 								celebration->_inGameState = inGame;
 							});
 							eng->Step();
-							inGame->state = game::InGameState::REPLAY;
+							inGame->state = match::InGameState::REPLAY;
 						}
 	void				TearDown() override { eng.reset(); }
 
 	std::unique_ptr<testkit::HeadlessEngine> eng;
-	game::InGameState_Script *inGame = nullptr;
+	match::InGameState_Script *inGame = nullptr;
 	engine::GameObject *figure = nullptr;
 	engine::Animator *	figureAnimator = nullptr;
 	engine::MeshRenderer *renderer = nullptr;
 	engine::GameObject *skip = nullptr;
 	engine::GameObject *menu = nullptr;
 	engine::Camera *	camera = nullptr;
-	game::replay *		celebration = nullptr;
+	replay::replay *		celebration = nullptr;
 };
 
 TEST_F(GoalCelebrationFixture, ShowsTheScorersKitThenHandsBackToTheKickOff) {
@@ -85,10 +85,10 @@ TEST_F(GoalCelebrationFixture, ShowsTheScorersKitThenHandsBackToTheKickOff) {
 	const Vec3 start = celebration->GetTransform().Position();
 	eng->Step(10);
 	EXPECT_NEAR(celebration->GetTransform().Position().z - start.z, 0.7f, 1e-4f);
-	EXPECT_EQ(inGame->state, game::InGameState::REPLAY);
+	EXPECT_EQ(inGame->state, match::InGameState::REPLAY);
 
 	eng->StepSeconds(7.0f);
-	EXPECT_EQ(inGame->state, game::InGameState::KICK_OFF);
+	EXPECT_EQ(inGame->state, match::InGameState::KICK_OFF);
 	EXPECT_EQ(celebration->GetTransform().Position(), start);
 	EXPECT_FALSE(figure->ActiveSelf());
 	EXPECT_FALSE(camera->Enabled());
@@ -101,7 +101,7 @@ TEST_F(GoalCelebrationFixture, SkipHandsBackAtOnceAndAKitOutOfRangeKeepsTheFigur
 	celebration->isGoalMade("Oponent");
 	EXPECT_EQ(renderer->material->mainTexture, worn);
 	celebration->skippReplay();
-	EXPECT_EQ(inGame->state, game::InGameState::KICK_OFF);
+	EXPECT_EQ(inGame->state, match::InGameState::KICK_OFF);
 	EXPECT_FALSE(celebration->IsInvoking("resetPos"));
 	EXPECT_FALSE(skip->ActiveSelf());
 }

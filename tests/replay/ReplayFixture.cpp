@@ -10,12 +10,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/InGameState_Script.h"
+#include "match/keeper/GoalKeeper_Script.h"
+#include "match/recording/Game.h"
+#include "match/recording/Recorder.h"
+#include "match/recording/ReplayRecord.h"
 #include "match/Score.h"
 #include "match/Sphere.h"
-#include "match/keeper/Game.h"
-#include "match/keeper/GoalKeeper_Script.h"
-#include "match/keeper/Recorder.h"
-#include "match/keeper/ReplayRecord.h"
 #include "replay/ReplayPlayer.h"
 
 #include <cmath>
@@ -43,8 +43,8 @@ engine::AnimatorControllerPtr FigureController() {
 
 void ReplayFixture::SetUp() {
 	career::GameValues::ResetStatics();
-	game::Score::Reset();
-	game::Game::Reset();
+	match::Score::Reset();
+	match::Game::Reset();
 	engine::Time::SetScale(1.0f);
 	eng = std::make_unique<testkit::HeadlessEngine>(1.0f / 60.0f, 5);
 	eng->Get().AddService<engine::PhysicsWorld>();
@@ -53,7 +53,7 @@ void ReplayFixture::SetUp() {
 		engine::GameObject &camera = scene.CreateObject("Main Camera");
 		camera.SetTag("MainCamera");
 		mainCamera = &camera.AddComponent<engine::Camera>();
-		inGame = &camera.AddComponent<game::InGameState_Script>();
+		inGame = &camera.AddComponent<match::InGameState_Script>();
 		inGame->SetEnabled(false);
 
 		ballObject = &scene.CreateObject("soccer_ball");
@@ -62,13 +62,13 @@ void ReplayFixture::SetUp() {
 		ballBody = &ballObject->AddComponent<engine::Rigidbody>();
 		ballBody->SetUseGravity(false);
 		ballObject->AddComponent<engine::SphereCollider>(0.11f);
-		sphere = &ballObject->AddComponent<game::Sphere>();
+		sphere = &ballObject->AddComponent<match::Sphere>();
 
 		engine::GameObject &k = scene.CreateObject("keeper");
 		k.SetTag("GoalKeeper_Oponent");
 		k.GetTransform().SetPosition(Vec3(0.0f, 0.3f, 46.0f));
 		engine::Animator &keeperAnimator = k.AddComponent<engine::Animator>(FigureController());
-		keeper = &k.AddComponent<game::GoalKeeper_Script>();
+		keeper = &k.AddComponent<match::GoalKeeper_Script>();
 		keeper->thisAnimator = &keeperAnimator;
 		keeper->sphere = sphere;
 
@@ -82,29 +82,29 @@ void ReplayFixture::SetUp() {
 		gameUI = &scene.CreateObject("GameUI");
 		control = &scene.CreateObject("pass button");
 
-		game::ReplayRigRefs refs;
+		replay::ReplayRigRefs refs;
 		refs.inGame = inGame;
 		refs.ball = sphere;
 		refs.computerKeeper = keeper;
 		refs.mainCamera = mainCamera;
 		refs.gameUI = gameUI;
 		refs.controlButtons = { control };
-		rig = game::BuildReplayRig(scene, refs);
+		rig = replay::BuildReplayRig(scene, refs);
 
 		// The outfield figure's record is set up by hand: the rig records Player_Script figures.
-		figureRecord = &figure->AddComponent<game::ReplayRecord>();
+		figureRecord = &figure->AddComponent<match::ReplayRecord>();
 		figureRecord->oynatici = rig.player;
 		figureRecord->animasyon = figure->GetComponent<engine::Animator>();
 		rig.player->HeadLooks.push_back(headLook);
 	});
 	Step();		// creation steps
-	inGame->state = game::InGameState::REPLAY;
+	inGame->state = match::InGameState::REPLAY;
 }
 
 void ReplayFixture::TearDown() {
 	eng.reset();
-	game::Game::Reset();
-	game::Score::Reset();
+	match::Game::Reset();
+	match::Score::Reset();
 	engine::Time::SetScale(1.0f);
 }
 
@@ -121,7 +121,7 @@ int ReplayFixture::BallFrame() const {
 	return static_cast<int>(std::lround(ballObject->GetTransform().Position().x * 100.0f));
 }
 
-void ReplayFixture::BallEntersRecorder(game::Recorder &recorder) {
+void ReplayFixture::BallEntersRecorder(match::Recorder &recorder) {
 	engine::Contact contact;
 	contact.other = ballObject;
 	recorder.OnTriggerEnter(contact);

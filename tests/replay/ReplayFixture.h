@@ -23,7 +23,7 @@ class HeadLook;
 class Rigidbody;
 }
 
-namespace game {
+namespace match {
 class GoalKeeper_Script;
 class InGameState_Script;
 class ReplayRecord;
@@ -45,20 +45,20 @@ protected:
 	// The recorded frame the ball shows: its x x 100.
 	int					BallFrame() const;
 	// The ball enters a recording volume, as after the kick-off.
-	void				BallEntersRecorder(game::Recorder &recorder);
+	void				BallEntersRecorder(match::Recorder &recorder);
 	// The index of the one active camera of the set, -1 for none, -2 for more than one.
 	static int			ActiveCamera(const std::array<engine::GameObject *, 3> &set);
 
 	std::unique_ptr<testkit::HeadlessEngine> eng;
-	game::ReplayRig		rig;
-	game::InGameState_Script *inGame = nullptr;
+	replay::ReplayRig		rig;
+	match::InGameState_Script *inGame = nullptr;
 	engine::Camera *	mainCamera = nullptr;
 	engine::GameObject *ballObject = nullptr;
 	engine::Rigidbody *	ballBody = nullptr;
-	game::Sphere *		sphere = nullptr;
-	game::GoalKeeper_Script *keeper = nullptr;
+	match::Sphere *		sphere = nullptr;
+	match::GoalKeeper_Script *keeper = nullptr;
 	engine::GameObject *figure = nullptr;
-	game::ReplayRecord *figureRecord = nullptr;
+	match::ReplayRecord *figureRecord = nullptr;
 	engine::HeadLook *	headLook = nullptr;
 	engine::GameObject *gameUI = nullptr;
 	engine::GameObject *control = nullptr;

@@ -9,20 +9,20 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Selectable.h"
 #include "match/InGameState_Script.h"
-#include "match/Sphere.h"
-#include "match/keeper/Game.h"
 #include "match/keeper/GoalKeeper_Script.h"
-#include "match/keeper/Recorder.h"
-#include "match/keeper/ReplayRecord.h"
+#include "match/recording/Game.h"
+#include "match/recording/Recorder.h"
+#include "match/recording/ReplayRecord.h"
+#include "match/Sphere.h"
 #include "replay/ReplayPlayer.h"
 
 #include <vector>
 
 namespace replaytest {
 
-using game::Game;
-using game::Game_Modes;
-using game::InGameState;
+using match::Game;
+using match::Game_Modes;
+using match::InGameState;
 
 namespace {
 
@@ -258,7 +258,7 @@ TEST_F(ReplayPassFixture, ShortBuffersStillEndTheReplay) {
 }
 
 TEST_F(ReplayPassFixture, RecordingVolumeStartsRecordingOnlyForTheBall) {
-	game::Recorder &r = *rig.computerGoalRecorder;
+	match::Recorder &r = *rig.computerGoalRecorder;
 	Game::SetGame_Mode(Game_Modes::Exit);
 	rig.player->Object().SetActive(false);
 

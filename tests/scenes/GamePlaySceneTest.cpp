@@ -8,23 +8,23 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/BallRenderer.h"
 #include "engine/render/BlobShadow.h"
-#include "engine/render/FigureRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/store/SettingsStore.h"
-#include "flow/TeamTable.h"
+#include "looks/BallRenderer.h"
+#include "looks/FigureRenderer.h"
+#include "looks/MatchLooks.h"
+#include "looks/TeamTable.h"
 #include "match/InGameState_Script.h"
-#include "match/Sphere.h"
 #include "match/keeper/GoalKeeperDiveZones.h"
-#include "match/keeper/Recorder.h"
 #include "match/player/Player_Script.h"
+#include "match/recording/Recorder.h"
+#include "match/Sphere.h"
 #include "match/triggers/Corner_Script.h"
 #include "match/triggers/Goal_Script.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/looks/MatchLooks.h"
 #include "scenes/startup/StartupScene.h"
 #include "testkit/HeadlessEngine.h"
 
@@ -54,7 +54,7 @@ protected:
 };
 
 // The lowest point a figure's renderer draws this frame.
-float LowestPoint(engine::FigureRenderer &figure) {
+float LowestPoint(looks::FigureRenderer &figure) {
 	engine::RenderQueue queue;
 	figure.Collect(queue);
 	float lowest = std::numeric_limits<float>::max();
@@ -71,7 +71,7 @@ void ExpectDarkCameras(const engine::Scene &scene) {
 	int cameras = 0;
 	for (const auto &o : scene.Objects()) {
 		if (const auto *camera = o->GetComponent<engine::Camera>()) {
-			EXPECT_EQ(camera->clearColor, scenes::looks::kHallRoof) << o->Name();
+			EXPECT_EQ(camera->clearColor, looks::kHallRoof) << o->Name();
 			++cameras;
 		}
 	}
@@ -98,11 +98,11 @@ TEST_F(GamePlaySceneTest, HoldsEveryObjectTheMatchLooksUp) {
 	}
 	ASSERT_NE(GameObject::Find("soccer_ball"), nullptr);
 	ASSERT_NE(GameObject::Find("Referee"), nullptr);
-	EXPECT_EQ(eng.Scene().FindAll<game::Recorder>().size(), 2u);
+	EXPECT_EQ(eng.Scene().FindAll<match::Recorder>().size(), 2u);
 }
 
 TEST_F(GamePlaySceneTest, WiresTheMatchTogether) {
-	game::InGameState_Script *match = game::FindMatchState();
+	match::InGameState_Script *match = match::FindMatchState();
 	ASSERT_NE(match, nullptr);
 	EXPECT_NE(match->sphere, nullptr);
 	EXPECT_NE(match->center, nullptr);
@@ -116,21 +116,21 @@ TEST_F(GamePlaySceneTest, WiresTheMatchTogether) {
 	EXPECT_EQ(shown, 1);
 	EXPECT_EQ(match->players.size(), 4u);
 	EXPECT_EQ(match->oponents.size(), 4u);
-	for (game::Goal_Script *mouth : eng.Scene().FindAll<game::Goal_Script>()) {
+	for (match::Goal_Script *mouth : eng.Scene().FindAll<match::Goal_Script>()) {
 		EXPECT_NE(mouth->replayPlayer, nullptr);
 		EXPECT_NE(mouth->goalKeeper, nullptr);
 	}
-	for (game::Corner_Script *line : eng.Scene().FindAll<game::Corner_Script>()) {
+	for (match::Corner_Script *line : eng.Scene().FindAll<match::Corner_Script>()) {
 		EXPECT_NE(line->goalKeeper, nullptr);
 		EXPECT_NE(line->area, nullptr);
 		EXPECT_NE(line->punto_saque_puerta, nullptr);
 	}
-	for (game::GoalKeeperDiveZone *zone : eng.Scene().FindAll<game::GoalKeeperDiveZone>()) {
+	for (match::GoalKeeperDiveZone *zone : eng.Scene().FindAll<match::GoalKeeperDiveZone>()) {
 		EXPECT_NE(zone->goalKeeper, nullptr);
 		EXPECT_NE(zone->camera_goalkeeper, nullptr);
 	}
 	for (GameObject *o : match->players) {
-		const auto *p = o->GetComponent<game::Player_Script>();
+		const auto *p = o->GetComponent<match::Player_Script>();
 		EXPECT_NE(p->hand_bone, nullptr);
 		EXPECT_NE(p->thisAnimator, nullptr);
 		EXPECT_LT(o->GetTransform().Position().z, 0.0f) << "the user's team starts in its own half";
@@ -141,19 +141,19 @@ TEST_F(GamePlaySceneTest, WiresTheMatchTogether) {
 }
 
 TEST_F(GamePlaySceneTest, DressesEveryFigureInItsKitWithItsFeetOnTheFloor) {
-	const engine::KitLook user = flow::SelectableKit(career::GameValues::PlayerUniform);
-	const engine::KitLook other = flow::OpponentKit(engine::SettingsStore::GetInt(career::keys::flag_oplayer_no, 0), user);
+	const looks::KitLook user = looks::SelectableKit(career::GameValues::PlayerUniform);
+	const looks::KitLook other = looks::OpponentKit(engine::SettingsStore::GetInt(career::keys::flag_oplayer_no, 0), user);
 	struct Group {
 		const char *	tag;
-		engine::KitLook	kit;
+		looks::KitLook	kit;
 	};
 	const Group groups[] = {
 		{ "PlayerTeam1", user }, { "OponentTeam", other },
-		{ "GoalKeeper", flow::KeeperKit(0) }, { "GoalKeeper_Oponent", flow::KeeperKit(1) },
+		{ "GoalKeeper", looks::KeeperKit(0) }, { "GoalKeeper_Oponent", looks::KeeperKit(1) },
 	};
 	for (const Group &g : groups) {
 		for (GameObject *o : GameObject::FindGameObjectsWithTag(g.tag)) {
-			auto *figure = o->GetComponent<engine::FigureRenderer>();
+			auto *figure = o->GetComponent<looks::FigureRenderer>();
 			ASSERT_NE(figure, nullptr) << o->Name();
 			EXPECT_EQ(figure->Kit(), g.kit) << o->Name();
 			// Within a boot's sole: a crouching keeper's toes dip a little.
@@ -162,19 +162,19 @@ TEST_F(GamePlaySceneTest, DressesEveryFigureInItsKitWithItsFeetOnTheFloor) {
 			EXPECT_NE(GameObject::Find("Shadow_" + o->Name())->GetComponent<engine::BlobShadow>(), nullptr) << o->Name();
 		}
 	}
-	auto *referee = GameObject::Find("Referee")->GetComponent<engine::FigureRenderer>();
+	auto *referee = GameObject::Find("Referee")->GetComponent<looks::FigureRenderer>();
 	ASSERT_NE(referee, nullptr);
 	EXPECT_NEAR(LowestPoint(*referee), 0.0f, 0.06f);
-	EXPECT_FALSE(flow::KitsClash(user, other));
+	EXPECT_FALSE(looks::KitsClash(user, other));
 }
 
 TEST_F(GamePlaySceneTest, GivesEveryBallItsLookAndEveryCameraTheHallsRoof) {
-	const game::InGameState_Script *match = game::FindMatchState();
+	const match::InGameState_Script *match = match::FindMatchState();
 	ASSERT_NE(match, nullptr);
 	for (size_t i = 0; i < match->Balls.size(); ++i) {
-		const auto *ball = match->Balls[i]->GetComponent<engine::BallRenderer>();
+		const auto *ball = match->Balls[i]->GetComponent<looks::BallRenderer>();
 		ASSERT_NE(ball, nullptr) << i;
-		EXPECT_EQ(ball->Look(), flow::Ball(static_cast<int>(i)));
+		EXPECT_EQ(ball->Look(), looks::Ball(static_cast<int>(i)));
 	}
 	EXPECT_NE(GameObject::Find("BallShadow")->GetComponent<engine::BlobShadow>(), nullptr);
 	EXPECT_NE(GameObject::Find("GoalFrame_User")->GetComponent<engine::Renderer>(), nullptr);
@@ -183,7 +183,7 @@ TEST_F(GamePlaySceneTest, GivesEveryBallItsLookAndEveryCameraTheHallsRoof) {
 }
 
 TEST_F(GamePlaySceneTest, TheShotMeterRidesOverTheUsersCarrierAndShowsTheBallsStep) {
-	game::Sphere *ball = game::FindMatchState()->sphere;
+	match::Sphere *ball = match::FindMatchState()->sphere;
 	ASSERT_NE(GameObject::Find("ShotMeter"), nullptr);
 	const auto *bar = GameObject::Find("ShotMeter")->GetComponent<engine::MeshRenderer>();
 	ASSERT_NE(bar, nullptr);
@@ -191,7 +191,7 @@ TEST_F(GamePlaySceneTest, TheShotMeterRidesOverTheUsersCarrierAndShowsTheBallsSt
 	eng.Step();
 	EXPECT_FALSE(bar->visible) << "nobody of the user's has the ball and shoot is not held";
 
-	ball->inputPlayer = game::FindMatchState()->players[0];
+	ball->inputPlayer = match::FindMatchState()->players[0];
 	ball->owner = ball->inputPlayer;
 	ball->shownMeterImage = 3;
 	eng.Step();

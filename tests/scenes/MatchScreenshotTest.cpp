@@ -1,12 +1,12 @@
 // Checks the screenshot the real windowed game wrote of a match (the smoke test in CMakeLists.txt
 // runs `futsal --scene GamePlay --autoplay ... --screenshot` first and hands the file over).
 
-#include "engine/render/ScreenPicture.h"
 #include "career/StoreKeys.h"
-#include "engine/render/Arena.h"
 #include "engine/render/Color.h"
 #include "engine/store/SettingsStore.h"
-#include "flow/TeamTable.h"
+#include "looks/Arena.h"
+#include "looks/TeamTable.h"
+#include "testkit/ScreenPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 namespace {
 
 using namespace engine;
+using namespace looks;
 using screenpicture::CountNear;
 using screenpicture::Load;
 
@@ -47,8 +48,8 @@ TEST(MatchScreenshot, ShowsTheCourtBothTeamsAndTheHud) {
 
 	// Who played: the user's chosen kit and the opponent the run drew, as the game stored them.
 	ASSERT_TRUE(SettingsStore::Open(dataDir));
-	const KitLook user = flow::SelectableKit(SettingsStore::GetInt(career::keys::PlayerUniform, 0));
-	const KitLook other = flow::OpponentKit(SettingsStore::GetInt(career::keys::flag_oplayer_no, 0), user);
+	const KitLook user = looks::SelectableKit(SettingsStore::GetInt(career::keys::PlayerUniform, 0));
+	const KitLook other = looks::OpponentKit(SettingsStore::GetInt(career::keys::flag_oplayer_no, 0), user);
 	SettingsStore::Close();
 
 	const int total = pic.width * pic.height;

@@ -4,17 +4,17 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/ui/UiDriver.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/UiDriver.h"
 #include "match/InGameState_Script.h"
 #include "match/Sphere.h"
-#include "match/InGameState_Script.h"
+#include "match/Tags.h"
 
 namespace app {
 
 using engine::GameObject;
 using engine::Vec3;
-using game::InGameState;
+using match::InGameState;
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr float kLanes[] = { -23.0f, -15.0f, -6.0f, 0.0f, 6.0f, 15.0f, 23.0f };
 Vec3 Flat(const Vec3 &v) { return Vec3(v.x, 0.0f, v.z); }
 
 // The computer player nearest to `at` and its distance.
-std::pair<GameObject *, float> NearestOpponent(const game::Sphere &ball, const Vec3 &at) {
+std::pair<GameObject *, float> NearestOpponent(const match::Sphere &ball, const Vec3 &at) {
 	GameObject *best = nullptr;
 	float bestDistance = 1e9f;
 	for (GameObject *o : ball.oponents) {
@@ -51,9 +51,9 @@ void Autoplay::Release(engine::ScriptedInput &input) {
 }
 
 void Autoplay::Think(engine::ScriptedInput &input, float dt) {
-	game::InGameState_Script *match = game::FindMatchState();
+	match::InGameState_Script *match = match::FindMatchState();
 	engine::Scene *scene = engine::Scene::Current();
-	game::Sphere *ball = scene ? scene->FindFirst<game::Sphere>() : nullptr;
+	match::Sphere *ball = scene ? scene->FindFirst<match::Sphere>() : nullptr;
 	if (engine::Time::Scale() == 0.0f) {
 		Release(input);
 		PressOnThroughScreens(dt);
@@ -95,7 +95,7 @@ void Autoplay::PressOnThroughScreens(float dt) {
 	}
 }
 
-void Autoplay::OpenPlay(engine::ScriptedInput &input, game::InGameState_Script &match, game::Sphere &ball, float dt) {
+void Autoplay::OpenPlay(engine::ScriptedInput &input, match::InGameState_Script &match, match::Sphere &ball, float dt) {
 	GameObject *selected = ball.inputPlayer;
 	if (!selected) {
 		Release(input);
@@ -116,14 +116,14 @@ void Autoplay::OpenPlay(engine::ScriptedInput &input, game::InGameState_Script &
 		lead += Flat(body->Velocity()) * runTime;
 	}
 	Steer(input, match, Flat(lead - at), 25.0f);
-	const bool computerCarries = ball.owner && ball.owner->CompareTag("OponentTeam");
+	const bool computerCarries = ball.owner && ball.owner->CompareTag(match::tags::OponentTeam);
 	if (computerCarries && glm::length(Flat(ballAt - at)) < 2.5f && tackleCooldown <= 0.0f) {
 		input.Tap("pass");			// pass is the tackle button
 		tackleCooldown = 0.6f;
 	}
 }
 
-void Autoplay::Dribble(engine::ScriptedInput &input, const game::Sphere &ball, const Vec3 &at, float dt) {
+void Autoplay::Dribble(engine::ScriptedInput &input, const match::Sphere &ball, const Vec3 &at, float dt) {
 	if (onBall == 0.0f) {
 		lane = kLanes[std::uniform_int_distribution<int>(0, 6)(rng)];
 	}
@@ -161,7 +161,7 @@ void Autoplay::Dribble(engine::ScriptedInput &input, const game::Sphere &ball, c
 	}
 }
 
-void Autoplay::Steer(engine::ScriptedInput &input, const game::InGameState_Script &match, const Vec3 &direction,
+void Autoplay::Steer(engine::ScriptedInput &input, const match::InGameState_Script &match, const Vec3 &direction,
 					 float maxTurnDegrees) {
 	Vec3 d = engine::math::Normalized(Flat(direction));
 	if (d == Vec3(0.0f)) {
@@ -186,10 +186,10 @@ void Autoplay::Steer(engine::ScriptedInput &input, const game::InGameState_Scrip
 }
 
 // The user's throw-ins and corners: a moment to look, a corner aimed at the goal, then pass.
-void Autoplay::TakeRestart(engine::ScriptedInput &input, game::InGameState_Script &match, game::Sphere &, float dt) {
+void Autoplay::TakeRestart(engine::ScriptedInput &input, match::InGameState_Script &match, match::Sphere &, float dt) {
 	Release(input);
 	GameObject *taker = match.candidateTosaqueBanda;
-	const bool userTakes = taker && taker->CompareTag("PlayerTeam1");
+	const bool userTakes = taker && taker->CompareTag(match::tags::PlayerTeam1);
 	const bool throwIn = match.state == InGameState::SAQUE_BANDA_APUNTANDO;
 	const bool corner = match.state == InGameState::CORNER_APUNTANDO;
 	if (!userTakes || (!throwIn && !corner)) {

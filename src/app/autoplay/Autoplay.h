@@ -17,7 +17,10 @@ namespace engine {
 class ScriptedInput;
 }
 
-namespace game {
+namespace match {
+}
+
+namespace match {
 class InGameState_Script;
 class Sphere;
 }
@@ -35,11 +38,11 @@ public:
 	int					Shots() const { return shots; }
 
 private:
-	void				OpenPlay(engine::ScriptedInput &input, game::InGameState_Script &match, game::Sphere &ball, float dt);
-	void				TakeRestart(engine::ScriptedInput &input, game::InGameState_Script &match, game::Sphere &ball, float dt);
-	void				Dribble(engine::ScriptedInput &input, const game::Sphere &ball, const engine::Vec3 &at, float dt);
+	void				OpenPlay(engine::ScriptedInput &input, match::InGameState_Script &match, match::Sphere &ball, float dt);
+	void				TakeRestart(engine::ScriptedInput &input, match::InGameState_Script &match, match::Sphere &ball, float dt);
+	void				Dribble(engine::ScriptedInput &input, const match::Sphere &ball, const engine::Vec3 &at, float dt);
 	// Points the joystick along a world direction, seen from the match camera.
-	void				Steer(engine::ScriptedInput &input, const game::InGameState_Script &match, const engine::Vec3 &direction,
+	void				Steer(engine::ScriptedInput &input, const match::InGameState_Script &match, const engine::Vec3 &direction,
 						  float maxTurnDegrees);
 	void				Release(engine::ScriptedInput &input);
 	void				PressOnThroughScreens(float dt);

@@ -7,17 +7,17 @@
 
 namespace app {
 
-using game::MatchEventKind;
+using match::MatchEventKind;
 
 static_assert(static_cast<size_t>(MatchEventKind::ChallengeLost) < 16, "MatchReport counts every kind");
 
 MatchReport::MatchReport() {
-	subscription = game::MatchEvents::Raised().Subscribe([this](const game::MatchEvent &e) { OnEvent(e); });
+	subscription = match::MatchEvents::Raised().Subscribe([this](const match::MatchEvent &e) { OnEvent(e); });
 }
 
-MatchReport::~MatchReport() { game::MatchEvents::Raised().Unsubscribe(subscription); }
+MatchReport::~MatchReport() { match::MatchEvents::Raised().Unsubscribe(subscription); }
 
-void MatchReport::OnEvent(const game::MatchEvent &event) {
+void MatchReport::OnEvent(const match::MatchEvent &event) {
 	counts[static_cast<size_t>(event.kind)] += 1;
 	if (event.kind == MatchEventKind::FullTime || event.kind == MatchEventKind::ChallengeWon ||
 		event.kind == MatchEventKind::ChallengeLost) {
@@ -25,19 +25,19 @@ void MatchReport::OnEvent(const game::MatchEvent &event) {
 	}
 	// Passes and tackles are too many to list; the summary counts them.
 	if (event.kind != MatchEventKind::Pass && event.kind != MatchEventKind::Tackle) {
-		engine::Log::Info(game::MatchEvents::Describe(event));
+		engine::Log::Info(match::MatchEvents::Describe(event));
 	}
 }
 
 void MatchReport::Watch(float) {
-	const game::InGameState_Script *match = game::FindMatchState();
+	const match::InGameState_Script *match = match::FindMatchState();
 	if (!match) {
 		return;
 	}
-	if (match->state != game::InGameState::PLAYING) {
+	if (match->state != match::InGameState::PLAYING) {
 		longestStop = std::max(longestStop, match->TimeInState());
 		if (match->TimeInState() > kStallSeconds && !stallReported) {
-			engine::Log::Warningf("Play stands in {} for {:.0f} s", game::ToString(match->state), match->TimeInState());
+			engine::Log::Warningf("Play stands in {} for {:.0f} s", match::ToString(match->state), match->TimeInState());
 			stallReported = true;
 			++stalls;
 		}
@@ -50,7 +50,7 @@ void MatchReport::Watch(float) {
 void MatchReport::PrintSummary() const {
 	engine::Log::Infof("minute {} score {}-{}: shots {}, passes {}, tackles {}, saves {}, throw-ins {}, corners {}, "
 					   "goal kicks {}, replays {}, longest stop {:.1f} s",
-					   game::Score::time, game::Score::Goal_player, game::Score::Goal_oplayer, Count(MatchEventKind::Shot),
+					   match::Score::time, match::Score::Goal_player, match::Score::Goal_oplayer, Count(MatchEventKind::Shot),
 					   Count(MatchEventKind::Pass), Count(MatchEventKind::Tackle), Count(MatchEventKind::KeeperSave),
 					   Count(MatchEventKind::ThrowIn), Count(MatchEventKind::Corner), Count(MatchEventKind::GoalKick),
 					   Count(MatchEventKind::ReplayStart), longestStop);

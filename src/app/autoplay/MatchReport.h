@@ -25,13 +25,13 @@ public:
 	static constexpr int kFrozenFrames = 600;
 	bool				Stopped() const { return fullTime || frozenFrames > kFrozenFrames; }
 
-	int					Count(game::MatchEventKind kind) const { return counts[static_cast<size_t>(kind)]; }
+	int					Count(match::MatchEventKind kind) const { return counts[static_cast<size_t>(kind)]; }
 	float				LongestStop() const { return longestStop; }
 	int					Stalls() const { return stalls; }
 	void				PrintSummary() const;
 
 private:
-	void				OnEvent(const game::MatchEvent &event);
+	void				OnEvent(const match::MatchEvent &event);
 
 	int					subscription = 0;
 	std::array<int, 16>	counts{};

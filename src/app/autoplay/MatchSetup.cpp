@@ -14,10 +14,10 @@ namespace keys = career::keys;
 void PrepareMatchFlags() {
 	const bool continuing = SettingsStore::HasKey(keys::is_match_start) && SettingsStore::GetInt(keys::is_match_start) == 0;
 	if (continuing && career::IsSecondHalf()) {
-		game::InGameState_Script::is_halfmatch_complete = true;
-		game::InGameState_Script::is_fullmatch_complete = false;
+		match::InGameState_Script::is_halfmatch_complete = true;
+		match::InGameState_Script::is_fullmatch_complete = false;
 		const int secondsPerMinute = std::max(1, career::GameValues::GameTime * 60 / 90);
-		game::InGameState_Script::timer = 45.0f * static_cast<float>(secondsPerMinute);
+		match::InGameState_Script::timer = 45.0f * static_cast<float>(secondsPerMinute);
 		engine::Log::Info("Second half of the stored match");
 		return;
 	}

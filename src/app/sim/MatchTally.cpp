@@ -4,22 +4,22 @@
 
 namespace app {
 
-using game::MatchEventKind;
+using match::MatchEventKind;
 
 MatchTally::MatchTally() {
-	subscription = game::MatchEvents::Raised().Subscribe([this](const game::MatchEvent &e) { Count(e); });
+	subscription = match::MatchEvents::Raised().Subscribe([this](const match::MatchEvent &e) { Count(e); });
 }
 
 MatchTally::~MatchTally() { Stop(); }
 
 void MatchTally::Stop() {
 	if (subscription) {
-		game::MatchEvents::Raised().Unsubscribe(subscription);
+		match::MatchEvents::Raised().Unsubscribe(subscription);
 		subscription = 0;
 	}
 }
 
-void MatchTally::Count(const game::MatchEvent &e) {
+void MatchTally::Count(const match::MatchEvent &e) {
 	switch (e.kind) {
 	case MatchEventKind::Goal:			goals.push_back({ e.minute, e.userTeam }); break;
 	case MatchEventKind::Shot:			(e.userTeam ? shotsPlayer : shotsOpponent) += 1; break;
@@ -28,8 +28,8 @@ void MatchTally::Count(const game::MatchEvent &e) {
 	case MatchEventKind::GoalKick:		(e.userTeam ? goalKicksPlayer : goalKicksOpponent) += 1; break;
 	case MatchEventKind::KeeperSave:	saves += 1; break;
 	case MatchEventKind::ReplayStart:	replays += 1; break;
-	case MatchEventKind::HalfTime:		halftimeAt = game::InGameState_Script::timer; break;
-	case MatchEventKind::FullTime:		fulltimeAt = game::InGameState_Script::timer; break;
+	case MatchEventKind::HalfTime:		halftimeAt = match::InGameState_Script::timer; break;
+	case MatchEventKind::FullTime:		fulltimeAt = match::InGameState_Script::timer; break;
 	default:							break;
 	}
 }

@@ -36,7 +36,7 @@ public:
 	float				fulltimeAt = -1.0f;
 
 private:
-	void				Count(const game::MatchEvent &event);
+	void				Count(const match::MatchEvent &event);
 
 	int					subscription = 0;
 };

@@ -1,8 +1,8 @@
 #include "app/sim/SimRunner.h"
 
+#include "app/autoplay/Autoplay.h"
 #include "app/EngineSetup.h"
 #include "app/QuickMatchRun.h"
-#include "app/autoplay/Autoplay.h"
 #include "app/sim/MatchTally.h"
 #include "app/sim/PanelPresser.h"
 #include "career/GameValues.h"
@@ -128,7 +128,7 @@ MatchResult PlayMatch(engine::Engine &engine, const app::SimOptions &sim, uint32
 	r.scoreOpponent = SettingsStore::GetInt(keys::score_opponent);
 	r.reward = GameValues::PlayerMoney - moneyBefore;
 	r.shotsPlayer = GameValues::TotalShoots - shotsBefore;
-	r.shotsOpponent = game::Score::Total_Shoot_OPlayer;		// a new match starts this count from 0
+	r.shotsOpponent = match::Score::Total_Shoot_OPlayer;		// a new match starts this count from 0
 	if (!r.reachedFullTime) {
 		engine::Log::Warningf("Match with seed {} did not reach full time in {} frames", seed, r.frames);
 	}

@@ -36,9 +36,9 @@ std::string CareerFigures::ToString() const {
 
 int CareerBooks::RewardFor(int player, int opponent) {
 	if (player > opponent) {
-		return game::Next_half::kWinReward;
+		return flow::Next_half::kWinReward;
 	}
-	return player < opponent ? game::Next_half::kLossReward : game::Next_half::kDrawReward;
+	return player < opponent ? flow::Next_half::kLossReward : flow::Next_half::kDrawReward;
 }
 
 void CareerBooks::Open() { before = CareerFigures::Now(); }

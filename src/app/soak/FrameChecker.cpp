@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/InGameState_Script.h"
+#include "match/Tags.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +15,7 @@ namespace soak {
 
 using engine::GameObject;
 using engine::Vec3;
-using game::InGameState;
+using match::InGameState;
 
 namespace {
 
@@ -49,7 +50,7 @@ std::optional<std::string> StateWatch::Observe(InGameState now, float gameSecond
 		return std::nullopt;
 	}
 	reported = true;
-	return fmt::format("match stood in {} for {:.1f} s of game time (limit {:.0f} s)", game::ToString(state), held, limit);
+	return fmt::format("match stood in {} for {:.1f} s of game time (limit {:.0f} s)", match::ToString(state), held, limit);
 }
 
 void StateWatch::Reset() {
@@ -105,7 +106,7 @@ std::optional<std::string> FrameChecker::FindNonFinite(const engine::Scene &scen
 }
 
 std::optional<std::string> FrameChecker::FindBallOutside(const engine::Scene &scene) const {
-	const GameObject *ball = scene.FindWithTag("Ball");
+	const GameObject *ball = scene.FindWithTag(match::tags::Ball);
 	if (!ball) {
 		return std::nullopt;
 	}
@@ -146,7 +147,7 @@ std::optional<std::string> FrameChecker::Inspect(const engine::Scene &scene, flo
 	if (auto fault = FindBallOutside(scene)) {
 		return fault;
 	}
-	if (const game::InGameState_Script *match = game::FindMatchState()) {
+	if (const match::InGameState_Script *match = match::FindMatchState()) {
 		if (auto fault = stateWatch.Observe(match->state, gameSeconds)) {
 			return fault;
 		}

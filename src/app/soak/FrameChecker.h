@@ -32,11 +32,11 @@ public:
 
 	// After a frame: the state it ended in and the game time it took. A message once a state has
 	// outstayed its limit (once per stay).
-	std::optional<std::string> Observe(game::InGameState state, float gameSeconds);
+	std::optional<std::string> Observe(match::InGameState state, float gameSeconds);
 	void				Reset();
 
 private:
-	game::InGameState	state = game::InGameState::PLAYING;
+	match::InGameState	state = match::InGameState::PLAYING;
 	float				held = 0.0f;
 	bool				reported = false;
 };

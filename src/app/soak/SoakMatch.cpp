@@ -86,10 +86,10 @@ private:
 
 // What the main menu does before a quick match: load the career, set the match up, save.
 std::string Where(int frame) {
-	const game::InGameState_Script *match = game::FindMatchState();
+	const match::InGameState_Script *match = match::FindMatchState();
 	const engine::Scene *scene = engine::Scene::Current();
-	return fmt::format("frame {} (minute {:.1f}, {}, time scale {}, panels: {})", frame, game::Score::fTime,
-					   match ? game::ToString(match->state) : "no match", engine::Time::Scale(),
+	return fmt::format("frame {} (minute {:.1f}, {}, time scale {}, panels: {})", frame, match::Score::fTime,
+					   match ? match::ToString(match->state) : "no match", engine::Time::Scale(),
 					   scene ? FrameChecker::PanelsShown(*scene) : "none");
 }
 
@@ -101,8 +101,8 @@ MatchEnd EndOf(const MatchPlan &plan, const app::MatchTally &tally) {
 	for (const app::GoalRecord &g : tally.goals) {
 		(g.userTeam ? end.goalEventsPlayer : end.goalEventsOpponent) += 1;
 	}
-	end.runningPlayer = game::Score::Goal_player;
-	end.runningOpponent = game::Score::Goal_oplayer;
+	end.runningPlayer = match::Score::Goal_player;
+	end.runningOpponent = match::Score::Goal_oplayer;
 	end.halftimeAt = tally.halftimeAt;
 	end.fulltimeAt = tally.fulltimeAt;
 	return end;

@@ -1,8 +1,8 @@
 #pragma once
 // AnimatorController: the data of an animator state machine: states, parameters and transitions.
 //
-// A controller is shared by every animator that uses it (the keepers of a match, the levels of the
-// penalty keeper) and never changes while in use; animators hold it through a shared pointer.
+// A controller is shared by every animator that uses it (every figure of a kind, or variants of one
+// set at other speeds) and never changes while in use; animators hold it through a shared pointer.
 
 #include <memory>
 #include <string>

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-FigureRig::FigureRig(FigureKind k) : kind(k) {}
+FigureRig::FigureRig(const AnimationSet *s) : set(s) {}
 
 FigureRig::~FigureRig() {
 	if (registered && AnimatorService::Current()) {
@@ -18,14 +18,14 @@ FigureRig::~FigureRig() {
 	}
 }
 
-FigureRig &FigureRig::Create(GameObject &figure, FigureKind kind) {
+FigureRig &FigureRig::Create(GameObject &figure, const AnimationSet &set) {
 	FigureRig *rig = figure.GetComponent<FigureRig>();
 	if (!rig) {
-		rig = &figure.AddComponent<FigureRig>(kind);
+		rig = &figure.AddComponent<FigureRig>(&set);
 	}
-	rig->kind = kind;
+	rig->set = &set;
 	if (!figure.GetComponent<Animator>()) {
-		figure.AddComponent<Animator>(MakeController(kind));
+		figure.AddComponent<Animator>(set.Controller());
 	}
 	rig->BuildBones();
 	rig->ApplyAnimator();
@@ -111,12 +111,12 @@ PoseInput FigureRig::ReadInput(const Animator &a) {
 
 const AnimationClipDef *FigureRig::ClipOf(const Animator &a, const AnimatorState &state) {
 	for (const ClipSlot &c : clipSlots) {
-		if (c.state == &state && c.serial == a.ControllerSerial() && c.kind == kind) {
+		if (c.state == &state && c.serial == a.ControllerSerial() && c.set == set) {
 			return c.clip;
 		}
 	}
 	clipSlots[1] = clipSlots[0];
-	clipSlots[0] = { a.ControllerSerial(), &state, kind, GetAnimationSet(kind).Find(state.name) };
+	clipSlots[0] = { a.ControllerSerial(), &state, set, set ? set->Find(state.name) : nullptr };
 	return clipSlots[0].clip;
 }
 
@@ -129,7 +129,7 @@ Pose FigureRig::EvaluateClip(const AnimationClipDef *clip, float normalizedTime,
 }
 
 Pose FigureRig::Evaluate(std::string_view state, float normalizedTime, const PoseInput &in) const {
-	return EvaluateClip(GetAnimationSet(kind).Find(state), normalizedTime, in);
+	return EvaluateClip(set ? set->Find(state) : nullptr, normalizedTime, in);
 }
 
 void FigureRig::ApplyAnimator() {
@@ -186,7 +186,7 @@ void FigureRig::Fill(Transform &bone) {
 }
 
 // Where the pose puts the hips, raised as far as the pose would sink a foot into the floor: a
-// crouch, a slide or a dive rests on its feet instead of standing in the court. Worked out on the
+// crouch, a slide or a dive rests on its feet instead of standing in the floor. Worked out on the
 // first bone read, so a figure whose bones nobody reads pays nothing.
 Vec3 FigureRig::PosedHips() {
 	const Vec3 hips = GetBoneInfo(BoneId::Hips).offset + pose.root;
@@ -222,7 +222,7 @@ void FigureRig::FillBone(int index) {
 }
 
 // Yaw relative to where the body faces in its pose, so a spinning figure does not wring its neck.
-bool FigureRig::LookAngles(const Vec3 &toTarget, const LookLimits &limits, float weight, float &yaw, float &pitch) const {
+bool FigureRig::LookAngles(const Vec3 &toTarget, const LookLimits &limits, float weight, float &yaw, float &tilt) const {
 	const Vec3 &local = toTarget;
 	const float flat = std::sqrt(local.x * local.x + local.z * local.z);
 	if (flat < 1e-4f && std::fabs(local.y) < 1e-4f) {
@@ -230,7 +230,7 @@ bool FigureRig::LookAngles(const Vec3 &toTarget, const LookLimits &limits, float
 	}
 	const float bodyYaw = pose.yaw + pose.twist;
 	yaw = math::Clamp(math::DeltaAngle(bodyYaw, std::atan2(local.x, local.z) * math::kRad2Deg), -limits.maxYaw, limits.maxYaw) * weight;
-	pitch = math::Clamp(-std::atan2(local.y, flat) * math::kRad2Deg, -limits.maxPitch, limits.maxPitch) * weight;
+	tilt = math::Clamp(-std::atan2(local.y, flat) * math::kRad2Deg, -limits.maxPitch, limits.maxPitch) * weight;
 	return true;
 }
 
@@ -239,9 +239,9 @@ void FigureRig::TurnSpine(float yaw, float share) {
 	spine.SetLocalRotation(math::AngleAxis(yaw * share, Vec3(0, 1, 0)) * spine.LocalRotation());
 }
 
-void FigureRig::TurnHead(float yaw, float pitch, float share) {
+void FigureRig::TurnHead(float yaw, float tilt, float share) {
 	Transform &head = *Bone(BoneId::Head);
-	head.SetLocalRotation(math::AngleAxis(yaw * (1.0f - share), Vec3(0, 1, 0)) * head.LocalRotation() * math::AngleAxis(pitch, Vec3(1, 0, 0)));
+	head.SetLocalRotation(math::AngleAxis(yaw * (1.0f - share), Vec3(0, 1, 0)) * head.LocalRotation() * math::AngleAxis(tilt, Vec3(1, 0, 0)));
 }
 
 void FigureRig::LookTowards(const Vec3 &worldTarget, const LookLimits &limits, float weight) {
@@ -265,10 +265,10 @@ void FigureRig::LookTowards(const Vec3 &worldTarget, const LookLimits &limits, f
 		look.spineWaits = look.headWaits = true;
 		return;
 	}
-	float yaw = 0.0f, pitch = 0.0f;
-	if (LookAngles(root.InverseTransformDirection(worldTarget - head.Position()), limits, weight, yaw, pitch)) {
+	float yaw = 0.0f, tilt = 0.0f;
+	if (LookAngles(root.InverseTransformDirection(worldTarget - head.Position()), limits, weight, yaw, tilt)) {
 		TurnSpine(yaw, share);
-		TurnHead(yaw, pitch, share);
+		TurnHead(yaw, tilt, share);
 	}
 }
 
@@ -284,7 +284,7 @@ void FigureRig::GiveLook(BoneId bone) {
 		const Vec3 inHips = hipsAt + hipsTurn * (look.hipsScale * inSpine);
 		const Vec3 headAt = look.rootPosition + look.rootRotation * (look.rootScale * inHips);
 		const Vec3 toTarget = glm::inverse(look.rootRotation) * (look.target - headAt);
-		look.turns = LookAngles(toTarget, look.limits, look.weight, look.yaw, look.pitch);
+		look.turns = LookAngles(toTarget, look.limits, look.weight, look.yaw, look.tilt);
 	}
 	const float share = math::Clamp01(look.limits.spineShare);
 	if (bone == BoneId::Spine) {
@@ -295,7 +295,7 @@ void FigureRig::GiveLook(BoneId bone) {
 	} else {
 		look.headWaits = false;
 		if (look.turns) {
-			TurnHead(look.yaw, look.pitch, share);
+			TurnHead(look.yaw, look.tilt, share);
 		}
 	}
 }

@@ -3,19 +3,19 @@
 //
 // The bones are child objects of the figure (hips under the figure, the rest under their parent
 // bone), named as in BoneInfo: "hips", "spine", "head", "upper_arm_left", "lower_arm_left",
-// "hand_left", "upper_arm_right", "lower_arm_right", "hand_bone" (the right hand, which holds or
-// carries the ball), "thigh_left", "shin_left", "foot_left", "thigh_right", "shin_right",
+// "hand_left", "upper_arm_right", "lower_arm_right", "hand_bone" (the right hand, which holds what
+// the figure carries), "thigh_left", "shin_left", "foot_left", "thigh_right", "shin_right",
 // "foot_right". Game code reads them as transforms; a renderer draws each bone from its origin to its
 // tip. The animation service poses the rig after the animators advanced (frame stage 6), blending
 // from the previous state's pose while the animator says so; a rig whose animator is switched off
 // keeps its last pose.
 //
 // Posing keeps the pose and leaves each bone to be filled in from it when first used, so a frame
-// nobody looks at a bone (a headless match reads only the hand that holds the ball) costs no bone
+// nobody looks at a bone (a headless run may read only the hand that holds something) costs no bone
 // arithmetic; what a bone reports is the same either way. A rig that stops being posed every frame
 // (switched off, destroyed) fills its bones in first.
 
-#include "engine/anim/AnimationSets.h"
+#include "engine/anim/AnimationSet.h"
 #include "engine/anim/Pose.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
@@ -31,20 +31,20 @@ class GameObject;
 
 class FigureRig : public Component, private TransformFiller {
 public:
-	explicit			FigureRig(FigureKind kind = FigureKind::OutfieldPlayer);
+	explicit			FigureRig(const AnimationSet *set = nullptr);
 						~FigureRig() override;
 
-	// Adds a rig with its bones to the figure, and an animator playing the kind's controller when the
+	// Adds a rig with its bones to the figure, and an animator playing the set's controller when the
 	// figure has none, and poses the default state at once (so builders can read the hand).
-	static FigureRig &	Create(GameObject &figure, FigureKind kind);
+	static FigureRig &	Create(GameObject &figure, const AnimationSet &set);
 
 	// Where the feet stand in the figure's own frame: a figure whose object the game keeps above the
-	// floor (a keeper pinned at 0.3) sets (0, -0.3, 0) so its feet still touch the ground.
+	// floor (one pinned at 0.3) sets (0, -0.3, 0) so its feet still touch the ground.
 	Vec3				rootOffset = Vec3(0.0f);
 
-	FigureKind			Kind() const { return kind; }
+	const AnimationSet *Set() const { return set; }
 	// Switches the pose table (the animator's controller is the caller's business).
-	void				SetKind(FigureKind k) { kind = k; }
+	void				SetAnimationSet(const AnimationSet &s) { set = &s; }
 
 	Transform *			Bone(BoneId bone) const { return bones[static_cast<size_t>(bone)]; }
 	Transform *			FindBone(std::string_view name) const;
@@ -75,7 +75,7 @@ public:
 	void				SetHandGoal(Side side, const Vec3 &worldTarget, float weight);
 	void				ClearHandGoals();
 
-	// Evaluates the pose of a state of this rig's kind at a normalised time.
+	// Evaluates the pose of a state of this rig's animation set at a normalised time.
 	Pose				Evaluate(std::string_view state, float normalizedTime, const PoseInput &in) const;
 
 	// The bones are made by Create / when the rig wakes; false before that.
@@ -102,7 +102,7 @@ private:
 	struct ClipSlot {
 		uint32_t		serial = ~0u;
 		const AnimatorState *state = nullptr;
-		FigureKind		kind = FigureKind::Count;
+		const AnimationSet *set = nullptr;
 		const AnimationClipDef *clip = nullptr;
 	};
 
@@ -111,16 +111,16 @@ private:
 	const AnimationClipDef *ClipOf(const Animator &a, const AnimatorState &state);
 	Pose				EvaluateClip(const AnimationClipDef *clip, float normalizedTime, const PoseInput &in) const;
 	void				ReachFor(Side side, const HandGoal &goal);
-	bool				LookAngles(const Vec3 &toTarget, const LookLimits &limits, float weight, float &yaw, float &pitch) const;
+	bool				LookAngles(const Vec3 &toTarget, const LookLimits &limits, float weight, float &yaw, float &tilt) const;
 	void				TurnSpine(float yaw, float share);
-	void				TurnHead(float yaw, float pitch, float share);
+	void				TurnHead(float yaw, float tilt, float share);
 	void				GiveLook(BoneId bone);
 	Quat				PoseTurn(BoneId bone);
 	Vec3				PosedHips();
 	void				FillBone(int index);
 	void				Fill(Transform &bone) override;
 
-	FigureKind			kind;
+	const AnimationSet *set;
 	std::array<Transform *, kBoneCount> bones{};
 	Pose				pose;
 	Vec3				posedRootOffset = Vec3(0.0f);	// rootOffset when the pose was taken
@@ -142,7 +142,7 @@ private:
 		bool			worked = false;
 		bool			turns = false;
 		float			yaw = 0.0f;
-		float			pitch = 0.0f;
+		float			tilt = 0.0f;
 	};
 
 	InputSlots			inputSlots;

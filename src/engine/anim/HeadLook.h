@@ -3,7 +3,7 @@
 //
 // It works on the FigureRig of its object after the rig was posed each frame: the turn is shared
 // between spine and head within the limits and fades in and out smoothly when the flag changes, so
-// the game can switch it every frame (outfield players look at the ball unless it is within 2 m).
+// the game can switch it every frame (say, to look at something only while it is far enough away).
 
 #include "engine/core/Component.h"
 

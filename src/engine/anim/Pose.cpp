@@ -53,7 +53,7 @@ const BoneInfo &GetBoneInfo(BoneId bone) { return kBones[static_cast<int>(bone)]
 Pose Lerp(const Pose &a, const Pose &b, float t) {
 	Pose p;
 	p.root = a.root + (b.root - a.root) * t;
-	p.pitch = L(a.pitch, b.pitch, t);
+	p.tilt = L(a.tilt, b.tilt, t);
 	p.roll = L(a.roll, b.roll, t);
 	p.yaw = L(a.yaw, b.yaw, t);
 	p.lean = L(a.lean, b.lean, t);
@@ -70,7 +70,7 @@ Pose Lerp(const Pose &a, const Pose &b, float t) {
 
 Quat BoneRotation(const Pose &p, BoneId bone) {
 	switch (bone) {
-	case BoneId::Hips: return Ry(p.yaw) * Rz(-p.roll) * Rx(p.pitch);
+	case BoneId::Hips: return Ry(p.yaw) * Rz(-p.roll) * Rx(p.tilt);
 	case BoneId::Spine: return Ry(p.twist) * Rz(-p.sideBend) * Rx(p.lean);
 	case BoneId::Head: return Ry(p.headYaw) * Rx(p.headPitch);
 	case BoneId::UpperArmLeft: return ArmRotation(p.armLeft, -1.0f);

@@ -51,7 +51,7 @@ struct LegPose {
 
 struct Pose {
 	Vec3				root = Vec3(0.0f);	// hips displacement from rest, figure frame
-	float				pitch = 0.0f;		// whole body tipped forwards
+	float				tilt = 0.0f;		// whole body tipped forwards
 	float				roll = 0.0f;		// whole body tipped towards its right
 	float				yaw = 0.0f;			// whole body turned towards its right
 	float				lean = 0.0f;		// trunk forwards over the hips

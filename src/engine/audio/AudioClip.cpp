@@ -1,7 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/synth/SoundTable.h"
 #include "engine/core/Log.h"
 
 #include <cstdio>
@@ -31,13 +30,10 @@ Library &Lib() {
 	return lib;
 }
 
-// The clip at a path comes from a registered generator, else from the sound table's recipe.
+// The clip at a path comes from its registered generator.
 std::optional<Making> MakingOf(std::string_view path) {
 	if (auto g = Lib().generators.find(path); g != Lib().generators.end()) {
 		return g->second;
-	}
-	if (const synth::SoundRecipe *recipe = synth::FindRecipe(path)) {
-		return Making{ recipe->make, recipe->SampleCount(), recipe->loopable };
 	}
 	return std::nullopt;
 }
@@ -97,25 +93,22 @@ AudioClip *AudioClip::Register(std::string path, std::vector<int16_t> samples, b
 	return raw;
 }
 
-void AudioClip::RegisterGenerator(std::string path, Generator generator, bool loopable) {
-	Lib().generators[std::move(path)] = { std::move(generator), -1, loopable };
+void AudioClip::RegisterGenerator(std::string path, Generator generator, bool loopable, int sampleCount) {
+	Lib().generators[std::move(path)] = { std::move(generator), sampleCount, loopable };
 }
 
 bool AudioClip::Exists(std::string_view path) {
 	const Library &lib = Lib();
-	return lib.clips.count(path) > 0 || lib.generators.count(path) > 0 || synth::FindRecipe(path) != nullptr;
+	return lib.clips.count(path) > 0 || lib.generators.count(path) > 0;
 }
 
 std::vector<std::string> AudioClip::KnownPaths() {
 	std::vector<std::string> out;
-	for (const synth::SoundRecipe &r : synth::SoundTable()) {
-		out.emplace_back(r.path);
-	}
 	for (const auto &[path, g] : Lib().generators) {
 		out.push_back(path);
 	}
 	for (const auto &[path, c] : Lib().clips) {
-		if (!synth::FindRecipe(path) && !Lib().generators.count(path)) {
+		if (!Lib().generators.count(path)) {
 			out.push_back(path);
 		}
 	}
@@ -123,8 +116,8 @@ std::vector<std::string> AudioClip::KnownPaths() {
 }
 
 void AudioClip::PreloadAll(bool background) {
-	for (const synth::SoundRecipe &r : synth::SoundTable()) {
-		AudioClip &clip = *Load(r.path);
+	for (const auto &[path, g] : Lib().generators) {
+		AudioClip &clip = *Load(path);
 		if (clip.IsMade()) {
 			continue;
 		}
@@ -132,7 +125,7 @@ void AudioClip::PreloadAll(bool background) {
 			clip.Samples();
 		} else if (clip.making.wait_for(std::chrono::seconds(0)) == std::future_status::deferred) {
 			// Still waiting for its first read: a worker makes it now instead.
-			clip.making = std::async(std::launch::async, MakingOf(r.path)->make);
+			clip.making = std::async(std::launch::async, g.make);
 		}
 	}
 }

@@ -1,9 +1,9 @@
 #pragma once
 // AudioClip: a sound the game plays, found by its resource path ("Sound/whistle").
 //
-// Our clips are made by the game's own synthesiser (synth/); a clip is mono 16-bit PCM at
-// 44.1 kHz and lives for the whole run. Loading a path gives its clip at once, with its length
-// known from the sound table; the samples are made the first time something reads them (the
+// Clips are made by generators the game registers (its synthesised recipes); a clip is mono 16-bit
+// PCM at 44.1 kHz and lives for the whole run. Loading a path gives its clip at once, with its length
+// known from its registration; the samples are made the first time something reads them (the
 // audio device's first play of it, a test listening to it). The headless backend only records
 // plays, so a headless run synthesises nothing. Unknown and empty paths give no clip (nullptr),
 // which sources treat as "nothing to play".
@@ -25,12 +25,14 @@ public:
 
 	// The clip at a resource path; nullptr when no clip has that path.
 	static AudioClip *	Load(std::string_view path);
-	// Adds (or replaces) a clip the synthesiser does not make: tests, extra game sounds.
+	// Adds (or replaces) a clip from ready samples (tests, recorded sounds).
 	static AudioClip *	Register(std::string path, std::vector<int16_t> samples, bool loopable = false);
-	static void			RegisterGenerator(std::string path, Generator generator, bool loopable = false);
+	// Names a clip made by `generator` on first read; `sampleCount` (when known) gives its length
+	// before it is made.
+	static void			RegisterGenerator(std::string path, Generator generator, bool loopable = false, int sampleCount = -1);
 	static bool			Exists(std::string_view path);
 	static std::vector<std::string> KnownPaths();
-	// Makes every clip of the sound table ahead of its first play (about a second of work for all
+	// Makes every generated clip ahead of its first play (about a second of work for all
 	// of them), so no first play has to wait. In the background, worker threads compute the samples
 	// (pure functions of the recipe, so the result is the same) and the first read of a clip waits
 	// only when it is not finished yet; the clip library itself is only ever touched by the main
@@ -44,7 +46,7 @@ public:
 	std::string			Name() const;
 	// Made on the first call.
 	const std::vector<int16_t> &Samples() const;
-	// Known without making the samples for the clips of the sound table.
+	// Known without making the samples for generated clips registered with their length.
 	int					SampleCount() const { return sampleCount >= 0 ? sampleCount : static_cast<int>(Samples().size()); }
 	float				Length() const { return static_cast<float>(SampleCount()) / kSampleRate; }
 	// Made to loop seamlessly (music bed, crowd ambience).
@@ -69,7 +71,7 @@ private:
 	bool				loopable;
 };
 
-// Writes a clip as a 16-bit mono WAV file (for listening while tuning the synthesiser).
+// Writes a clip as a 16-bit mono WAV file (for listening while tuning a generator).
 bool					WriteWav(const AudioClip &clip, const std::string &file);
 
 } // namespace engine

@@ -31,7 +31,7 @@ public:
 	static constexpr float kMaxLevel = 10.0f;
 	static constexpr float kSilenceDb = -80.0f;
 
-	// The run's one mixer; its levels outlive scenes (a match keeps what the menu applied).
+	// The run's one mixer; its levels outlive scenes (a scene keeps what the one before it applied).
 	static AudioMixer &	Get();
 
 	AudioMixerGroup *	FindGroup(std::string_view name);

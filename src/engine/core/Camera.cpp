@@ -52,7 +52,7 @@ std::vector<Camera *> Camera::AllEnabled() {
 
 Camera *Camera::Main() {
 	for (Camera *c : AllEnabled()) {
-		if (c->Object().CompareTag("MainCamera")) {
+		if (c->Object().CompareTag(kMainCameraTag)) {
 			return c;
 		}
 	}

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// The tag of the camera that Camera::Main finds.
+inline constexpr const char kMainCameraTag[] = "MainCamera";
+
 struct Ray {
 	Vec3				origin;
 	Vec3				direction;	// unit length
@@ -31,7 +34,7 @@ public:
 	Ray					ScreenPointToRay(const Vec2 &pixel) const;
 	Vec3				WorldToScreenPoint(const Vec3 &world) const;	// z = distance along forward
 
-	// The object tagged "MainCamera" that carries an enabled camera.
+	// The object tagged kMainCameraTag that carries an enabled camera.
 	static Camera *		Main();
 	// The camera that is drawn: enabled, active, highest depth (latest created on a tie).
 	static Camera *		Active();

@@ -1,5 +1,5 @@
 #pragma once
-// Random: the one seeded generator of the run; the same seed replays the same match.
+// Random: the one seeded generator of the run; the same seed replays the same run.
 
 #include <cstdint>
 

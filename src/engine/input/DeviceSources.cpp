@@ -58,17 +58,27 @@ void KeyboardSource::Contribute(InputFrame &frame) {
 			frame.SetKey(static_cast<KeyCode>(i), true);
 		}
 	}
-	for (const char *action : { "pass", "shoot", "pause" }) {
+	for (const std::string &action : buttonActions) {
 		frame.SetButton(action, bindings.IsHeld(action, held.data()));
 	}
 	frame.SetButton("back", held[static_cast<int>(KeyCode::Escape)]);
 	frame.SetButton("submit", held[static_cast<int>(KeyCode::Return)] || held[static_cast<int>(KeyCode::KeypadEnter)]);
-	const float right = bindings.IsHeld("right", held.data()) ? 1.0f : 0.0f;
-	const float left = bindings.IsHeld("left", held.data()) ? 1.0f : 0.0f;
-	const float up = bindings.IsHeld("up", held.data()) ? 1.0f : 0.0f;
-	const float down = bindings.IsHeld("down", held.data()) ? 1.0f : 0.0f;
-	frame.SetAxis("Horizontal", right - left);
-	frame.SetAxis("Vertical", up - down);
+	for (const ControlAxis &axis : axes) {
+		const float positive = bindings.IsHeld(axis.positive, held.data()) ? 1.0f : 0.0f;
+		const float negative = bindings.IsHeld(axis.negative, held.data()) ? 1.0f : 0.0f;
+		frame.SetAxis(axis.name, positive - negative);
+	}
+}
+
+void KeyboardSource::SetScheme(const ControlScheme &scheme) {
+	bindings.SetScheme(scheme);
+	buttonActions.clear();
+	for (const ControlAction &a : scheme.actions) {
+		if (a.button) {
+			buttonActions.push_back(a.name);
+		}
+	}
+	axes = scheme.axes;
 }
 
 void KeyboardSource::ReleaseAll() { DropAll(keys); }
@@ -225,13 +235,22 @@ void GamepadSource::Contribute(InputFrame &frame) {
 		}
 		frame.SetAxis("Horizontal", axes.x);
 		frame.SetAxis("Vertical", axes.y);
-		frame.SetButton("pass", is(Pad::A));
-		frame.SetButton("shoot", is(Pad::B) || is(Pad::X));
-		frame.SetButton("pause", is(Pad::Start));
+		for (const ControlAction &a : actions) {
+			frame.SetButton(a.name, std::any_of(a.pads.begin(), a.pads.end(), is));
+		}
 		frame.SetButton("back", is(Pad::Back));
 		// The same buttons confirm and go back on menus.
 		frame.SetButton("submit", is(Pad::A));
 		frame.SetButton("cancel", is(Pad::B));
+	}
+}
+
+void GamepadSource::SetScheme(const ControlScheme &scheme) {
+	actions.clear();
+	for (const ControlAction &a : scheme.actions) {
+		if (a.button && !a.pads.empty()) {
+			actions.push_back(a);
+		}
 	}
 }
 

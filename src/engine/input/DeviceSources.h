@@ -15,12 +15,13 @@
 
 namespace engine {
 
-// KeyboardSource: keys, the actions bound to them, and the arrow/WASD axes. Escape is the back
-// key ("back") and Enter confirms on menus ("submit").
+// KeyboardSource: keys, the scheme's actions bound to them, and the axes those actions drive.
+// Escape is the back key ("back") and Enter confirms on menus ("submit").
 class KeyboardSource : public InputSource {
 public:
 	void				KeyDown(KeyCode key);
 	void				KeyUp(KeyCode key);
+	void				SetScheme(const ControlScheme &scheme);
 	KeyBindings &		Bindings() { return bindings; }
 
 	void				Contribute(InputFrame &frame) override;
@@ -29,6 +30,8 @@ public:
 private:
 	std::array<HeldLevel, kKeyCount> keys{};
 	KeyBindings			bindings;
+	std::vector<std::string> buttonActions;
+	std::vector<ControlAxis> axes;
 	bool				idle = true;		// every key up and seen up: nothing to report
 };
 
@@ -76,13 +79,14 @@ private:
 	TouchTracker		touches;
 };
 
-// GamepadSource: game controllers. Left stick and d-pad give the axes; A = pass, B or X = shoot,
-// Start = pause, Back = the back key; on menus A also confirms ("submit") and B goes back
-// ("cancel"). Several controllers merge.
+// GamepadSource: game controllers. Left stick and d-pad give the axes "Horizontal" and "Vertical";
+// the scheme's actions read their buttons; Back is the back key; on menus A also confirms
+// ("submit") and B goes back ("cancel"). Several controllers merge.
 class GamepadSource : public InputSource {
 public:
-	enum class Pad { A, B, X, Y, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+	using Pad = ControllerButton;
 
+	void				SetScheme(const ControlScheme &scheme);
 	void				Connected(int controller);
 	void				Disconnected(int controller);
 	// Stick axes -1..1, y up.
@@ -104,6 +108,7 @@ private:
 	State *				Find(int controller);
 
 	std::vector<State>	pads;
+	std::vector<ControlAction> actions;		// those worked by a controller button
 };
 
 } // namespace engine

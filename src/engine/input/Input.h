@@ -71,7 +71,7 @@ class Input {
 public:
 	// Named axes: "Horizontal" (-1 left .. 1 right) and "Vertical" (-1 down .. 1 up).
 	static float		GetAxis(std::string_view name);
-	// Named buttons: "pass", "shoot", "pause".
+	// Named buttons: the control scheme's actions and "back".
 	static bool			GetButton(std::string_view name);
 	static bool			GetButtonDown(std::string_view name);
 	static bool			GetButtonUp(std::string_view name);

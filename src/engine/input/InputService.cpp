@@ -23,6 +23,11 @@ InputService::~InputService() {
 
 InputService *InputService::Current() { return gService; }
 
+void InputService::SetControlScheme(const ControlScheme &scheme) {
+	keyboard.SetScheme(scheme);
+	gamepads.SetScheme(scheme);
+}
+
 void InputService::AddSource(InputSource *source) {
 	if (source && std::find(extra.begin(), extra.end(), source) == extra.end()) {
 		extra.push_back(source);

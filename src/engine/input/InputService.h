@@ -35,6 +35,8 @@ public:
 	TouchScreenSource &	TouchScreen() { return touchScreen; }
 	GamepadSource &		Gamepads() { return gamepads; }
 	ScriptedInput &		Scripted() { return scripted; }
+	// The game's actions: the keyboard and the controllers report them from now on.
+	void				SetControlScheme(const ControlScheme &scheme);
 	InputState &		State() { return state; }
 
 	// Extra sources (the UI's on-screen controls). Not owned; remove before destroying them.

@@ -32,20 +32,15 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
 
 } // namespace
 
-const std::vector<KeyBindings::Binding> &KeyBindings::Defaults() {
-	static const std::vector<Binding> defaults = {
-		{ "pass", { KeyCode::Space, KeyCode::J } },
-		{ "shoot", { KeyCode::LeftShift, KeyCode::K } },
-		{ "pause", { KeyCode::P } },
-		{ "left", { KeyCode::LeftArrow, KeyCode::A } },
-		{ "right", { KeyCode::RightArrow, KeyCode::D } },
-		{ "up", { KeyCode::UpArrow, KeyCode::W } },
-		{ "down", { KeyCode::DownArrow, KeyCode::S } },
-	};
-	return defaults;
+void KeyBindings::SetScheme(const ControlScheme &scheme) {
+	defaults.clear();
+	for (const ControlAction &a : scheme.actions) {
+		defaults.push_back({ a.name, a.keys });
+	}
+	ResetToDefaults();
 }
 
-void KeyBindings::ResetToDefaults() { bindings = Defaults(); }
+void KeyBindings::ResetToDefaults() { bindings = defaults; }
 
 KeyBindings::Binding *KeyBindings::Find(std::string_view action) {
 	for (Binding &b : bindings) {
@@ -94,7 +89,7 @@ bool KeyBindings::Parse(std::string_view settings) {
 			return false;
 		}
 		const std::string_view action = Trim(entry.substr(0, eq));
-		const bool known = std::any_of(Defaults().begin(), Defaults().end(),
+		const bool known = std::any_of(defaults.begin(), defaults.end(),
 									   [&](const Binding &b) { return b.action == action; });
 		if (!known) {
 			return false;

@@ -1,17 +1,12 @@
 #pragma once
-// KeyBindings: which keyboard keys stand for which action; remappable through a settings string.
+// KeyBindings: which keyboard keys stand for which action of the control scheme; remappable
+// through a settings string.
 //
-// Actions and their defaults:
-//   pass  = Space, J        (also the tackle)
-//   shoot = LShift, K       (hold to fill the meter, release to shoot)
-//   pause = P
-//   left  = LeftArrow, A    right = RightArrow, D    ("Horizontal" axis)
-//   down  = DownArrow, S    up    = UpArrow, W       ("Vertical" axis)
-// Escape is the device back key and is not an action. Q is left free: the match reads it directly.
-//
-// Settings string: "pass=Space,J;shoot=LShift,K;pause=P" - actions separated by ';', keys by ','.
+// The scheme names the actions and their default keys; Escape is the device back key and is never
+// an action. Settings string: "jump=Space,J;fire=LShift" - actions separated by ';', keys by ','.
 // Actions the string leaves out keep their current keys; an action listed with no keys is unbound.
 
+#include "engine/input/ControlScheme.h"
 #include "engine/input/KeyCode.h"
 
 #include <string>
@@ -27,9 +22,8 @@ public:
 		std::vector<KeyCode> keys;
 	};
 
-						KeyBindings() { ResetToDefaults(); }
-
-	static const std::vector<Binding> &Defaults();
+	// Takes the scheme's actions with their default keys.
+	void				SetScheme(const ControlScheme &scheme);
 	void				ResetToDefaults();
 
 	const std::vector<KeyCode> &KeysFor(std::string_view action) const;
@@ -44,6 +38,7 @@ public:
 
 private:
 	Binding *			Find(std::string_view action);
+	std::vector<Binding> defaults;
 	std::vector<Binding> bindings;
 };
 

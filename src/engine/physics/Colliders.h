@@ -2,7 +2,7 @@
 // Colliders: the shapes of objects in the physics world: boxes, spheres and upright capsules.
 //
 // A collider belongs to the nearest Rigidbody on its object or a parent; without one it is static
-// (the pitch, walls, goal frames, trigger volumes). Sizes are in the object's local units and follow
+// (floors, walls, frames, trigger volumes). Sizes are in the object's local units and follow
 // its scale. A trigger collider reports overlaps (OnTriggerEnter/Stay/Exit) and pushes nothing.
 // Switching a collider off takes it out of the world and ends its contacts with exit handlers.
 // The object's scale, and for a collider on a child of a body its place under the body, are read when

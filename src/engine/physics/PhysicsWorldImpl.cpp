@@ -47,7 +47,7 @@ btTransform PoseOf(const Transform &t) {
 }
 
 // Bullet's default pools hold 4096 manifolds and algorithms, set up at start (3 ms of a 30 ms cold
-// start). A match touches a few dozen; a pool that fills falls back to the heap, so nothing changes.
+// start). A busy scene touches a few dozen; a pool that fills falls back to the heap, so nothing changes.
 btDefaultCollisionConstructionInfo SmallPools() {
 	btDefaultCollisionConstructionInfo info;
 	info.m_defaultMaxPersistentManifoldPoolSize = 256;

@@ -14,7 +14,7 @@ struct SDL_Window;
 namespace engine {
 
 struct WindowSettings {
-	std::string			title = "Futsal";
+	std::string			title;
 	int					width = 1280;
 	int					height = 720;
 	bool				fullscreen = false;

@@ -1,5 +1,5 @@
 #pragma once
-// BlobShadow: the soft dark disc under a figure or the ball.
+// BlobShadow: the soft dark disc under a figure or a ball.
 //
 // Flat on the ground by default: drawn level at (x, groundHeight, z) of its object whatever the
 // object's rotation, so it can sit on the figure itself. With flatOnGround off it is a quad in the

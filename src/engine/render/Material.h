@@ -3,7 +3,7 @@
 // shader kind (opaque or transparent, lit or unlit).
 //
 // Materials are shared: every renderer holding the same material changes with it, as game code
-// expects when it tints a keeper see-through or swaps the picture of the shot-power meter.
+// expects when it tints a figure see-through or swaps the picture of a gauge.
 // An opaque material ignores its colour's alpha; switching to a transparent shader honours it.
 
 #include "engine/render/Texture.h"

@@ -1,6 +1,6 @@
 #pragma once
 // RenderService: the drawing stage of the frame in a window: the 3D view from the active camera
-// (Camera::Active(), followed every frame so replay and save cameras simply take over), then the
+// (Camera::Active(), followed every frame so a camera switched on simply takes over), then the
 // UI on top. Headless runs have no render service at all.
 //
 // It needs the window's GL context current when it is made and while it lives.

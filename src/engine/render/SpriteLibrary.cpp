@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Color.h"
-#include "engine/render/TexturePainter.h"
 #include "engine/render/text/TextRasterizer.h"
+#include "engine/render/TexturePainter.h"
 
 #include <map>
 
@@ -45,7 +45,7 @@ void JoystickKnob(Texture &t) {
 	paint::FillRing(t, Vec2(64.0f), 56.0f, 3.0f, Vec4(0.55f, 0.6f, 0.68f, 1.0f));
 }
 
-void RoundButton(Texture &t, const Vec4 &fill, const char *label) {
+void PaintRoundButton(Texture &t, const Vec4 &fill, const std::string &label) {
 	const Vec2 c(128.0f);
 	paint::FillCircle(t, c - Vec2(0, 5), 120.0f, Vec4(0, 0, 0, 0.35f));
 	paint::FillCircle(t, c, 118.0f, fill);
@@ -54,8 +54,8 @@ void RoundButton(Texture &t, const Vec4 &fill, const char *label) {
 	if (label[0] == '|') {
 		paint::FillRoundedRect(t, c + Vec2(-38, -46), c + Vec2(-10, 46), 6.0f, Vec4(1.0f));
 		paint::FillRoundedRect(t, c + Vec2(10, -46), c + Vec2(38, 46), 6.0f, Vec4(1.0f));
-	} else if (!TextRasterizer::Stamp(t, label, TextStyle{ 58, true, 0, 1 }, c, Vec4(1.0f))) {
-		paint::BlockText(t, label, c, 52.0f, Vec4(1.0f));
+	} else if (!TextRasterizer::Stamp(t, label.c_str(), TextStyle{ 58, true, 0, 1 }, c, Vec4(1.0f))) {
+		paint::BlockText(t, label.c_str(), c, 52.0f, Vec4(1.0f));
 	}
 }
 
@@ -73,22 +73,19 @@ std::shared_ptr<Texture> Picture(int width, int height, Texture::Painter paint) 
 	return t;
 }
 
-std::shared_ptr<Texture> Button(const Vec4 &fill, const char *label) {
-	return Picture(256, 256, [fill, label](Texture &t) { RoundButton(t, fill, label); });
-}
-
 std::shared_ptr<Texture> BuiltIn(std::string_view name) {
 	if (name == "ui/joystick_base") return Picture(256, 256, JoystickBase);
 	if (name == "ui/joystick_knob") return Picture(128, 128, JoystickKnob);
-	if (name == "ui/button_pass") return Button(Rgb(0x1f9d55, 0.9f), "PASS");
-	if (name == "ui/button_shoot") return Button(Rgb(0xd64531, 0.9f), "SHOOT");
-	if (name == "ui/button_pause") return Button(Rgb(0x3a4a63, 0.85f), "|");
 	if (name == "ui/check") return Picture(128, 128, Check);
 	if (name == "ui/fade_up") return Picture(4, 64, FadeUp);
 	return nullptr;
 }
 
 } // namespace
+
+std::shared_ptr<Texture> SpriteLibrary::RoundButton(const Vec4 &fill, std::string label) {
+	return Picture(256, 256, [fill, label = std::move(label)](Texture &t) { PaintRoundButton(t, fill, label); });
+}
 
 void SpriteLibrary::Register(std::string name, std::shared_ptr<Texture> texture) {
 	Lib().missing.erase(name);

@@ -1,6 +1,6 @@
 #pragma once
 // SpriteLibrary: the pictures UI images name by `sprite`: registered textures, pictures game
-// code paints on request (a provider, e.g. team flags), and the built-in procedural ones.
+// code paints on request (a provider, e.g. flags), and the built-in procedural ones.
 //
 // Built-in names:
 //   "ui/rounded"  "ui/pill"  "ui/circle"   plain shapes (drawn with soft edges at any size)
@@ -32,6 +32,10 @@ public:
 	static SpriteShape	ShapeOf(std::string_view name);
 	// Registered textures and the provider go (tests); built-in ones are made again on demand.
 	static void			Clear();
+
+	// A round on-screen button, 256 pixels across, in a fill colour with a white label ("|" draws
+	// the two bars of a pause sign); painted when first drawn.
+	static std::shared_ptr<Texture> RoundButton(const Vec4 &fill, std::string label);
 };
 
 } // namespace engine

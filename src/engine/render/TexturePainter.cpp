@@ -137,7 +137,7 @@ void Grain(Texture &t, float amplitude, uint32_t seed, int cell) {
 	// Value noise, smoothly blended between lattice points so magnified grain shows no squares.
 	// Along a row of cells the blends between the lattice points below and above are the same for
 	// every row of pixels, so they are worked out once per row of cells rather than for every
-	// pixel (a court is two million of them).
+	// pixel (a floor's picture is two million of them).
 	std::vector<float> weight(static_cast<size_t>(cell));
 	for (int i = 0; i < cell; ++i) {
 		weight[i] = math::SmoothStep(0.0f, 1.0f, static_cast<float>(i) / cell);

@@ -55,7 +55,7 @@ void				FillField(Texture &t, const Field &field, const Vec4 &color, Vec2 bounds
 // FillField for a true distance to a shape, which changes by at most a pixel per pixel moved (not
 // just any inside-outside test): blocks of pixels whose centre lies farther from the shape than
 // the block reaches are skipped whole, the rest painted exactly as FillField paints them. For big
-// pictures with thin lines on them, such as the court's markings.
+// pictures with thin lines on them, such as the markings of a floor.
 template <typename Field>
 void				FillDistance(Texture &t, const Field &field, const Vec4 &color, Vec2 boundsMin, Vec2 boundsMax) {
 						constexpr int kBlock = 16;

@@ -504,7 +504,7 @@ void SettingsStore::Reset() {
 	s.saveFailing = false;
 }
 
-std::filesystem::path ResolveDataDir(const std::string &overrideDir) {
+std::filesystem::path ResolveDataDir(const std::string &overrideDir, std::string_view appName, const char *dirVariable) {
 	if (!overrideDir.empty()) {
 		return fs::path(overrideDir);
 	}
@@ -512,11 +512,11 @@ std::filesystem::path ResolveDataDir(const std::string &overrideDir) {
 		const char *v = std::getenv(name);
 		return v ? std::string_view(v) : std::string_view();
 	};
-	if (const std::string_view dir = env("FUTSAL_DATA_DIR"); !dir.empty()) {
+	if (const std::string_view dir = env(dirVariable); !dir.empty()) {
 		return fs::path(dir);
 	}
 	if (const fs::path xdg = env("XDG_DATA_HOME"); xdg.is_absolute()) {
-		return xdg / "futsal";
+		return xdg / appName;
 	}
 	fs::path home = env("HOME");
 	if (home.empty()) {
@@ -526,7 +526,7 @@ std::filesystem::path ResolveDataDir(const std::string &overrideDir) {
 			home = ".";
 		}
 	}
-	return home / ".local" / "share" / "futsal";
+	return home / ".local" / "share" / appName;
 }
 
 

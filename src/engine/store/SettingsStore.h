@@ -78,8 +78,9 @@ public:
 
 inline constexpr const char *kSettingsFileName = "settings.db";
 
-// The data directory: `overrideDir` (the --data-dir option) when not empty, else $FUTSAL_DATA_DIR,
-// else $XDG_DATA_HOME/futsal (an absolute XDG_DATA_HOME only), else ~/.local/share/futsal.
-std::filesystem::path	ResolveDataDir(const std::string &overrideDir);
+// Where the application stores what it keeps, named by the application: `overrideDir` (a command
+// line's choice) when not empty, else the environment's `dirVariable`, else $XDG_DATA_HOME/<appName>
+// (an absolute XDG_DATA_HOME only), else ~/.local/share/<appName>.
+std::filesystem::path	ResolveDataDir(const std::string &overrideDir, std::string_view appName, const char *dirVariable);
 
 } // namespace engine

@@ -33,7 +33,7 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 class Image : public Graphic {
 public:
 	// The picture by name (a texture the renderer knows or one of its procedural sprites, such as
-	// a team flag); empty draws a plain rectangle of the colour.
+	// a flag the game paints); empty draws a plain rectangle of the colour.
 	std::string			sprite;
 	ImageType			type = ImageType::Simple;
 	FillMethod			fillMethod = FillMethod::Horizontal;

@@ -1,6 +1,6 @@
 #pragma once
-// ScreenTouchArea: a flat picture on the screen that game code tests touches against (the legacy
-// pass and shoot areas). It does not take part in UI events: scripts ask HitTest themselves.
+// ScreenTouchArea: a flat picture on the screen that game code tests touches against (areas of an
+// older screen layout). It does not take part in UI events: scripts ask HitTest themselves.
 //
 // Its rectangle is its RectTransform's when it has one under a canvas, otherwise `viewport`
 // (fractions of the screen, origin bottom left) grown by `pixelInset` (x, y, width, height).

@@ -1,6 +1,6 @@
 #pragma once
-// The on-screen controls of the match: a virtual joystick read as the axes "Horizontal" and
-// "Vertical", and virtual buttons read as named buttons ("pass", "shoot", "pause").
+// On-screen controls for touch screens: a virtual joystick read as the axes "Horizontal" and
+// "Vertical", and virtual buttons read as the named buttons the game gives them.
 //
 // They take fingers through the UI event system and feed the merged input state at the input
 // stage of the same frame, like any other input source.
@@ -61,7 +61,7 @@ private:
 // VirtualButton: held while a finger that went down on it stays down.
 class VirtualButton : public Component, public PointerHandler, public VirtualControl {
 public:
-	std::string			buttonName = "pass";
+	std::string			buttonName;
 
 	bool				Held() const { return fingers > 0; }
 

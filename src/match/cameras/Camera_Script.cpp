@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "match/InGameState_Script.h"
 
-namespace game {
+namespace match {
 
 float Camera_Script::ZOffsetFor(float z) {
 	if (z > -48.0f && z < -38.0f) {
@@ -65,4 +65,4 @@ void Camera_Script::BehindCornerTaker() {
 	self.LookAt(target->Position());
 }
 
-} // namespace game
+} // namespace match

@@ -14,7 +14,7 @@ namespace engine {
 class Transform;
 }
 
-namespace game {
+namespace match {
 
 class InGameState_Script;
 
@@ -46,4 +46,4 @@ private:
 	InGameState_Script *	inGame = nullptr;
 };
 
-} // namespace game
+} // namespace match

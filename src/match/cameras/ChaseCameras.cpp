@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "match/InGameState_Script.h"
-#include "match/Sphere.h"
 #include "match/cameras/Camera_Script.h"
+#include "match/InGameState_Script.h"
 #include "match/player/Player_Script.h"
+#include "match/Sphere.h"
 
-namespace game {
+namespace match {
 
 namespace {
 
@@ -126,4 +126,4 @@ void CamerControler::ToggleCamera() {
 	enabled = toAlternative;
 }
 
-} // namespace game
+} // namespace match

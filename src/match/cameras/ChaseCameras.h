@@ -12,7 +12,7 @@ namespace engine {
 class Transform;
 }
 
-namespace game {
+namespace match {
 
 class Camera_Script;
 class InGameState_Script;
@@ -85,4 +85,4 @@ public:
 	void					ToggleCamera();
 };
 
-} // namespace game
+} // namespace match

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Path.h"
 
-namespace game {
+namespace match {
 
 std::vector<Vec3> FlythroughCameraController::PositionsOf(const std::vector<engine::Transform *> &path) {
 	std::vector<Vec3> points;
@@ -80,4 +80,4 @@ void FlythroughCameraController::normaltime() {
 	}
 }
 
-} // namespace game
+} // namespace match

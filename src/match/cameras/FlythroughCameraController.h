@@ -19,7 +19,7 @@ class GameObject;
 class Transform;
 }
 
-namespace game {
+namespace match {
 
 using engine::Vec3;
 
@@ -61,4 +61,4 @@ private:
 	Vec3					posedPosition = Vec3(0.0f);
 };
 
-} // namespace game
+} // namespace match

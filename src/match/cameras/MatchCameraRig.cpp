@@ -3,13 +3,13 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "match/Sphere.h"
 #include "match/cameras/Camera_Script.h"
 #include "match/cameras/ChaseCameras.h"
 #include "match/cameras/FlythroughCameraController.h"
 #include "match/cameras/Shadows.h"
+#include "match/Sphere.h"
 
-namespace game {
+namespace match {
 
 namespace {
 
@@ -72,4 +72,4 @@ MatchCameras BuildMatchCameras(engine::Scene &scene, const MatchCameraRefs &refs
 	return out;
 }
 
-} // namespace game
+} // namespace match

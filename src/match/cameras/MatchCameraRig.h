@@ -23,7 +23,7 @@ class Scene;
 class Transform;
 }
 
-namespace game {
+namespace match {
 
 class Camera_Script;
 class CamerControler;
@@ -61,4 +61,4 @@ struct MatchCameras {
 
 MatchCameras			BuildMatchCameras(engine::Scene &scene, const MatchCameraRefs &refs);
 
-} // namespace game
+} // namespace match

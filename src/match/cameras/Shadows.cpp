@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 
-namespace game {
+namespace match {
 
 // Lying flat on the floor; the turn is the same every frame.
 void Sombra_Script::LateUpdate() {
@@ -18,4 +18,4 @@ void followShadow::LateUpdate() {
 	GetTransform().SetPosition(engine::Vec3(owner.x, kGroundHeight, owner.z));
 }
 
-} // namespace game
+} // namespace match

@@ -9,7 +9,7 @@ namespace engine {
 class Transform;
 }
 
-namespace game {
+namespace match {
 
 class Sombra_Script : public engine::Component {
 protected:
@@ -26,4 +26,4 @@ protected:
 	void					LateUpdate() override;
 };
 
-} // namespace game
+} // namespace match

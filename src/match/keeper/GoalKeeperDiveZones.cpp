@@ -4,26 +4,28 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "looks/FigureStates.h"
 #include "match/keeper/KeeperSaveCamera.h"
+#include "match/Tags.h"
 
 #include <array>
 #include <cmath>
 
-namespace game {
+namespace match {
 
 namespace {
 
 constexpr std::array<DiveRow, 4> kUpperRows = { {
-	{ "GoalKeeper_Jump_Left",	"gk_jump_left_up",		GoalKeeper_State::JUMP_LEFT,		0.8f },
-	{ "GoalKeeper_Jump_Right",	"gk_jump_right_up",		GoalKeeper_State::JUMP_RIGHT,		0.8f },
-	{ "Jump_up",				"Jump_up",				GoalKeeper_State::Jump_up,			1.0f },
-	{ "jump_high",				"jump_high",			GoalKeeper_State::Jump_high,		1.0f },
+	{ tags::GoalKeeper_Jump_Left,	looks::states::gk_jump_left_up,		GoalKeeper_State::JUMP_LEFT,		0.8f },
+	{ tags::GoalKeeper_Jump_Right,	looks::states::gk_jump_right_up,		GoalKeeper_State::JUMP_RIGHT,		0.8f },
+	{ tags::Jump_up,				looks::states::Jump_up,				GoalKeeper_State::Jump_up,			1.0f },
+	{ tags::jump_high,				looks::states::jump_high,			GoalKeeper_State::Jump_high,		1.0f },
 } };
 
 constexpr std::array<DiveRow, 3> kLowerRows = { {
-	{ "GoalKeeper_Jump_Left",	"gk_jump_left_down",	GoalKeeper_State::JUMP_LEFT_RASO,	0.8f },
-	{ "GoalKeeper_Jump_Right",	"gk_jump_right_down",	GoalKeeper_State::JUMP_RIGHT_RASO,	0.85f },
-	{ "Jump_down",				"Jump_down",			GoalKeeper_State::Jump_down,		1.0f },
+	{ tags::GoalKeeper_Jump_Left,	looks::states::gk_jump_left_down,	GoalKeeper_State::JUMP_LEFT_RASO,	0.8f },
+	{ tags::GoalKeeper_Jump_Right,	looks::states::gk_jump_right_down,	GoalKeeper_State::JUMP_RIGHT_RASO,	0.85f },
+	{ tags::Jump_down,				looks::states::Jump_down,			GoalKeeper_State::Jump_down,		1.0f },
 } };
 
 } // namespace
@@ -58,7 +60,7 @@ bool GoalKeeperDiveZone::BallComesAtKeeper(const Vec3 &keeperForward, const Vec3
 }
 
 void GoalKeeperDiveZone::OnTriggerEnter(const engine::Contact &contact) {
-	if (!goalKeeper || !contact.other || !contact.other->CompareTag("Ball")) {
+	if (!goalKeeper || !contact.other || !contact.other->CompareTag(tags::Ball)) {
 		return;
 	}
 	engine::Rigidbody *body = contact.other->GetComponent<engine::Rigidbody>();
@@ -99,4 +101,4 @@ engine::Routine GoalKeeperDiveZone::EndSaveAfter(GoalKeeper_Script *keeper, floa
 	keeper->is_save_ball = false;
 }
 
-} // namespace game
+} // namespace match

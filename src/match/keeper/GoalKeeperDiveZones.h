@@ -22,7 +22,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace game {
+namespace match {
 
 // One row of a zone's table: the zone's tag, the dive animation, the dive state, the save time.
 struct DiveRow {
@@ -69,4 +69,4 @@ protected:
 	std::span<const DiveRow> Rows() const override;
 };
 
-} // namespace game
+} // namespace match

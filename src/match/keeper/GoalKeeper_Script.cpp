@@ -6,15 +6,17 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "looks/FigureStates.h"
 #include "match/InGameState_Script.h"
 #include "match/MatchEvents.h"
+#include "match/player/Player_Script.h"
+#include "match/recording/Recorder.h"
+#include "match/recording/ReplayRecord.h"
 #include "match/Score.h"
 #include "match/Sphere.h"
-#include "match/keeper/Recorder.h"
-#include "match/keeper/ReplayRecord.h"
-#include "match/player/Player_Script.h"
+#include "match/Tags.h"
 
-namespace game {
+namespace match {
 
 using engine::GameObject;
 using engine::Time;
@@ -34,8 +36,8 @@ const char *ToString(GoalKeeper_State state) {
 	case GoalKeeper_State::JUMP_LEFT_RASO:	return "JUMP_LEFT_RASO";
 	case GoalKeeper_State::JUMP_RIGHT_RASO:	return "JUMP_RIGHT_RASO";
 	case GoalKeeper_State::Jump_high:		return "Jump_high";
-	case GoalKeeper_State::Jump_up:			return "Jump_up";
-	case GoalKeeper_State::Jump_down:		return "Jump_down";
+	case GoalKeeper_State::Jump_up:			return looks::states::Jump_up;
+	case GoalKeeper_State::Jump_down:		return looks::states::Jump_down;
 	case GoalKeeper_State::Replay:			return "Replay";
 	}
 	return "?";
@@ -78,8 +80,8 @@ std::vector<Player_Script *> PlayersOf(const std::vector<GameObject *> &objects)
 // ---- creation ----
 
 void GoalKeeper_Script::Start() {
-	players = GameObject::FindGameObjectsWithTag("PlayerTeam1");
-	oponents = GameObject::FindGameObjectsWithTag("OponentTeam");
+	players = GameObject::FindGameObjectsWithTag(tags::PlayerTeam1);
+	oponents = GameObject::FindGameObjectsWithTag(tags::OponentTeam);
 	initial_Position = GetTransform().Position();
 	state = GoalKeeper_State::RESTING;
 	if (!thisAnimator) {
@@ -114,7 +116,7 @@ bool GoalKeeper_Script::Recording() const {
 // ---- queries ----
 
 bool GoalKeeper_Script::IsUserKeeper() const {
-	return Object().CompareTag("GoalKeeper");
+	return Object().CompareTag(tags::GoalKeeper);
 }
 
 bool GoalKeeper_Script::HoldsBall() const {
@@ -134,7 +136,7 @@ InGameState_Script *GoalKeeper_Script::MatchState() const {
 	if (inGame) {
 		return inGame;
 	}
-	GameObject *camera = GameObject::FindWithTag("MainCamera");
+	GameObject *camera = GameObject::FindWithTag(tags::MainCamera);
 	return camera ? camera->GetComponent<InGameState_Script>() : nullptr;
 }
 
@@ -190,7 +192,7 @@ void GoalKeeper_Script::RunStateStep() {
 
 void GoalKeeper_Script::Case_Resting() {
 	if (normalizedValue() > 0.6f) {
-		playAnimation("gk_idle");
+		playAnimation(looks::states::gk_idle);
 	}
 	Transform *ball = BallTransform();
 	if (!ball) {
@@ -203,14 +205,14 @@ void GoalKeeper_Script::Case_Resting() {
 }
 
 void GoalKeeper_Script::Case_GoOrigin() {
-	playAnimation("Run");
+	playAnimation(looks::states::Run);
 	if (SteerTo(initial_Position) < AT_SPOT) {
 		state = GoalKeeper_State::RESTING;
 	}
 }
 
 void GoalKeeper_Script::Case_StoleBall() {
-	playAnimation("stole_ball");
+	playAnimation(looks::states::stole_ball);
 	if (Transform *ball = BallTransform()) {
 		SteerTo(ball->Position());
 	}
@@ -226,7 +228,7 @@ void GoalKeeper_Script::Case_GetBallDown() {
 		if (engine::Rigidbody *body = BallBody()) {
 			body->SetKinematic(true);
 		}
-		playAnimation("Get_ball_up");
+		playAnimation(looks::states::Get_ball_up);
 		state = GoalKeeper_State::UP_WITH_BALL;
 		engine::Log::Info("go set true now");
 		SetComputerPlayersGoBack(true);
@@ -251,7 +253,7 @@ void GoalKeeper_Script::Case_UpWithBall() {
 	timeToSacar -= Time::Delta();
 	if (timeToSacar < 0.0f) {
 		timeToSacar = engine::Random::Range(0.5f, 1.0f);
-		playAnimation("pass_hand");
+		playAnimation(looks::states::pass_hand);
 		state = GoalKeeper_State::PASS_HAND;
 	}
 }
@@ -266,7 +268,7 @@ void GoalKeeper_Script::Case_PassHand() {
 
 void GoalKeeper_Script::Case_Replay() {
 	if (normalizedValue() > 0.6f) {
-		playAnimation("gk_idle");
+		playAnimation(looks::states::gk_idle);
 	}
 }
 
@@ -335,7 +337,7 @@ void GoalKeeper_Script::SetComputerPlayersAutomatic() {
 
 void GoalKeeper_Script::SetComputerPlayersGoBack(bool goBack) {
 	for (Player_Script *p : PlayersOf(oponents)) {
-		p->GoTheFuckBack = goBack;
+		p->RetreatToStart = goBack;
 	}
 }
 
@@ -365,7 +367,7 @@ void GoalKeeper_Script::TouchBall(const engine::Contact &contact) {
 	}
 	GameObject &other = *contact.other;
 	InGameState_Script *match = MatchState();
-	if (!match || match->state != InGameState::PLAYING || !other.CompareTag("Ball") || RefusesCatch(state)) {
+	if (!match || match->state != InGameState::PLAYING || !other.CompareTag(tags::Ball) || RefusesCatch(state)) {
 		return;
 	}
 	match->lastTouched = &Object();
@@ -377,11 +379,11 @@ void GoalKeeper_Script::TouchBall(const engine::Contact &contact) {
 	if (sphere) {
 		sphere->owner = nullptr;
 	}
-	playAnimation("Get_ball_down");
+	playAnimation(looks::states::Get_ball_down);
 	state = GoalKeeper_State::GET_BALL_DOWN;
 	if (gathered) {
 		MatchEvents::Raise(MatchEventKind::KeeperSave, IsUserKeeper());
 	}
 }
 
-} // namespace game
+} // namespace match

@@ -33,7 +33,7 @@ class Rigidbody;
 class Transform;
 }
 
-namespace game {
+namespace match {
 
 class InGameState_Script;
 class Recorder;
@@ -147,4 +147,4 @@ private:
 	InGameState_Script *MatchState() const;
 };
 
-} // namespace game
+} // namespace match

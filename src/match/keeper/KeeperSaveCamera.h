@@ -4,7 +4,7 @@
 // The dive zones find it on their camera_goalkeeper object (GetComponent<KeeperSaveCamera>) next to
 // that object's engine::Camera, which they enable first. FlythroughCameraController implements it.
 
-namespace game {
+namespace match {
 
 class KeeperSaveCamera {
 public:
@@ -14,4 +14,4 @@ public:
 	virtual void		SlideTo(float position) = 0;
 };
 
-} // namespace game
+} // namespace match

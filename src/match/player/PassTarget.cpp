@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-namespace game {
+namespace match {
 
 namespace {
 
@@ -53,4 +53,4 @@ engine::Vec3 PassVelocity(const engine::Vec3 &d) {
 	return engine::Vec3(dir.x * c, c / 5.0f, dir.z * c);
 }
 
-} // namespace game
+} // namespace match

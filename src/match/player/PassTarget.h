@@ -10,7 +10,7 @@ class GameObject;
 class Transform;
 }
 
-namespace game {
+namespace match {
 
 // The user's team plays to a team-mate ahead in a narrow window: p.z > 0, |p.x| < 5 and |p| < 15,
 // the one most straight ahead (smallest |p.x|) winning. The computer looks wider: p.z > 0 and
@@ -26,4 +26,4 @@ engine::Vec3			PassVelocity(const engine::Vec3 &d);
 // A pass with nobody to receive it is played along the passer's facing at this speed.
 constexpr float			kBlindPassSpeed = 20.0f;
 
-} // namespace game
+} // namespace match

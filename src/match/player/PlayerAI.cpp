@@ -6,11 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "match/Sphere.h"
+#include "looks/FigureStates.h"
 #include "match/keeper/GoalKeeper_Script.h"
 #include "match/player/PlayerSteering.h"
+#include "match/Sphere.h"
 
-namespace game {
+namespace match {
 
 namespace {
 
@@ -56,7 +57,7 @@ void Player_Script::RunForward(float baseSpeed) {
 
 // While a keeper holds the ball the computer team runs home; it replaces the whole common step.
 void Player_Script::ReturnRun() {
-	playAnimation("Run");
+	playAnimation(looks::states::Run);
 	engine::Log::Info("running");
 	SteerTo(initialPosition, kReturnGain, true);
 	RunForward(kReturnSpeed);
@@ -64,14 +65,14 @@ void Player_Script::ReturnRun() {
 
 // Does not end on arrival: the player circles its spot until it is given another state.
 void Player_Script::Case_GoOrigin() {
-	playAnimation("Run");
+	playAnimation(looks::states::Run);
 	SteerTo(initialPosition, kReturnGain, true);
 	RunForward(kReturnSpeed);
 }
 
 void Player_Script::Case_Resting() {
 	FaceBall();
-	playAnimation("Idle2");
+	playAnimation(looks::states::Idle2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -91,7 +92,7 @@ void Player_Script::Case_MoveAutomatic() {
 
 	if (fromSpot > maxDistanceFromPosition) {
 		SteerTo(initialPosition, kChaseGain, true);
-		playAnimation("Run");
+		playAnimation(looks::states::Run);
 		RunForward(kPositionSpeed);
 		return;
 	}
@@ -105,17 +106,17 @@ void Player_Script::Case_MoveAutomatic() {
 	} else if (distanceBall > kBallClose && distanceBall < kBallFar) {
 		holdStill = true;	// the ball is near: stand and watch it
 	} else {
-		playAnimation("runing_back");
+		playAnimation(looks::states::runing_back);
 		state = Player_State::ONE_STEP_BACK;
 		return;
 	}
 
 	if (holdStill || engine::math::Distance(self.Position(), zonePoint) < kZonePointReached) {
 		FacePoint(ballPos);
-		playAnimation("Idle2");
+		playAnimation(looks::states::Idle2);
 		timeToRemove = 0.0f;
 	} else if (timeToRemove > kWaitAfterStop) {
-		playAnimation("Run");
+		playAnimation(looks::states::Run);
 		RunForward(kPositionSpeed);
 	}
 }
@@ -124,7 +125,7 @@ void Player_Script::Case_MoveAutomatic() {
 // ONE_STEP_BACK, STOLE_BALL
 
 void Player_Script::Case_OneStepBack() {
-	if (!isPlayingAnimation("runing_back")) {
+	if (!isPlayingAnimation(looks::states::runing_back)) {
 		state = Player_State::MOVE_AUTOMATIC;
 	}
 	engine::Transform &self = GetTransform();
@@ -139,7 +140,7 @@ void Player_Script::Case_StoleBall() {
 	if (const engine::Transform *ball = BallTransform()) {
 		SteerTo(ball->Position(), kChaseGain, false);
 	}
-	playAnimation("Run");
+	playAnimation(looks::states::Run);
 	RunForward(kPositionSpeed);
 }
 
@@ -158,14 +159,14 @@ void Player_Script::Case_Oponent_Attack() {
 	if (timeToPass < 0.0f && NoOneInFront(oponents)) {
 		timeToPass = engine::Random::Range(1.0f, 5.0f);
 		state = Player_State::PASSING;
-		playAnimation("pase");
+		playAnimation(looks::states::pase);
 		timeToBeSelectable = 3.0f;
 	}
 	if (goalPosition) {
 		const Vec3 goal = goalPosition->Position();
 		if (engine::math::Distance(self.Position(), goal) < kShootingRange && self.InverseTransformPoint(goal).z > 0.0f) {
 			state = Player_State::SHOOTING;
-			playAnimation("shooting");
+			playAnimation(looks::states::shooting);
 			timeToBeSelectable = 3.0f;
 		}
 	}
@@ -181,4 +182,4 @@ bool Player_Script::NoOneInFront(const std::vector<engine::GameObject *> &team_p
 	return false;
 }
 
-} // namespace game
+} // namespace match

@@ -5,11 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
+#include "looks/FigureStates.h"
 #include "match/InGameState_Script.h"
 #include "match/MatchEvents.h"
 #include "match/Sphere.h"
+#include "match/Tags.h"
 
-namespace game {
+namespace match {
 
 namespace {
 
@@ -45,7 +47,7 @@ void Player_Script::OnTriggerEnter(const engine::Contact &contact) {
 
 // Every physics step of a contact with the ball.
 void Player_Script::TouchingBall(engine::GameObject &other) {
-	if (!other.CompareTag("Ball") || temporallyUnselectable || !sphere) {
+	if (!other.CompareTag(tags::Ball) || temporallyUnselectable || !sphere) {
 		return;
 	}
 	if (inGame) {
@@ -75,11 +77,11 @@ void Player_Script::ChallengeOwner(Player_Script &holder) {
 		sphere->owner = &Object();
 		state = Player_State::PICK_BALL;
 		const int r = engine::Random::Range(1, 100);
-		animation_name = (r % 6 == 0) ? "tackle1" : "spin_oponent";
+		animation_name = (r % 6 == 0) ? looks::states::tackle1 : looks::states::spin_oponent;
 		playAnimation(animation_name);
 		MatchEvents::Raise(MatchEventKind::Tackle, IsUserTeam());
 	} else {
-		playAnimation("runing_back");
+		playAnimation(looks::states::runing_back);
 		state = Player_State::ONE_STEP_BACK;
 		timeToBeSelectable = kLostChallengePause;
 		temporallyUnselectable = true;
@@ -103,18 +105,18 @@ void Player_Script::GatherBall() {
 
 // The first touch of a ball that a computer player dribbles: the user's player takes it at once.
 void Player_Script::StartTouchingBall(engine::GameObject &other) {
-	if (!IsUserTeam() || !other.CompareTag("Ball") || !sphere) {
+	if (!IsUserTeam() || !other.CompareTag(tags::Ball) || !sphere) {
 		return;
 	}
 	engine::GameObject *owner = sphere->owner;
-	if (!owner || owner->CompareTag("PlayerTeam1")) {
+	if (!owner || owner->CompareTag(tags::PlayerTeam1)) {
 		return;
 	}
 	sphere->owner = &Object();
 	const int r = engine::Random::Range(1, 100);
-	animation_name = (r % 5 == 0) ? "tackle" : "spin_player";
+	animation_name = (r % 5 == 0) ? looks::states::tackle : looks::states::spin_player;
 	playAnimation(animation_name);
 	MatchEvents::Raise(MatchEventKind::Tackle, true);
 }
 
-} // namespace game
+} // namespace match

@@ -7,13 +7,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "looks/FigureStates.h"
 #include "match/InGameState_Script.h"
 #include "match/MatchEvents.h"
+#include "match/player/PassTarget.h"
 #include "match/Score.h"
 #include "match/Sphere.h"
-#include "match/player/PassTarget.h"
 
-namespace game {
+namespace match {
 
 namespace {
 
@@ -61,8 +62,8 @@ void Player_Script::Case_Controlling() {
 			const engine::Transform &view = inGame->GetTransform();
 			target += view.Right() * h + view.Forward() * v;
 		}
-		if (!OwnsBall() && !isPlayingAnimation("Idle")) {
-			playAnimation("Idle");
+		if (!OwnsBall() && !isPlayingAnimation(looks::states::Idle)) {
+			playAnimation(looks::states::Idle);
 		}
 		FacePoint(target);
 
@@ -75,8 +76,8 @@ void Player_Script::Case_Controlling() {
 			QuickTurn();
 		}
 	} else {
-		if (!isPlayingAnimation("Idle")) {
-			playAnimation("Idle");
+		if (!isPlayingAnimation(looks::states::Idle)) {
+			playAnimation(looks::states::Idle);
 		}
 		SetLocomotion(v, h);
 	}
@@ -92,7 +93,7 @@ void Player_Script::Case_Controlling() {
 // The direction swung by more than 90 degrees with the ball at the feet: the ball is pushed on along
 // the new direction while the player, still facing the old way, plays the turn.
 void Player_Script::QuickTurn() {
-	playAnimation("Fast_turn");
+	playAnimation(looks::states::Fast_turn);
 	state = Player_State::CHANGE_DIRECTION;
 	engine::Transform &self = GetTransform();
 	TurnAround(self);
@@ -104,7 +105,7 @@ void Player_Script::QuickTurn() {
 }
 
 void Player_Script::StartPass() {
-	playAnimation("pase");
+	playAnimation(looks::states::pase);
 	timeToBeSelectable = 2.0f;
 	state = Player_State::PASSING;
 	sphere->pressiPhonePassButton = false;
@@ -113,7 +114,7 @@ void Player_Script::StartPass() {
 
 void Player_Script::StartShot() {
 	LookAtGoalPoint();
-	playAnimation("shooting");
+	playAnimation(looks::states::shooting);
 	timeToBeSelectable = 2.0f;
 	state = Player_State::SHOOTING;
 	sphere->pressiPhoneShootButton = false;
@@ -135,7 +136,7 @@ void Player_Script::Case_ChangeDirection() {
 	SetColliderEnabled(true);
 	TurnAround(GetTransform());
 	if (!IsComputerTeam()) {
-		playAnimation("Idle");
+		playAnimation(looks::states::Idle);
 	}
 	state = Player_State::CONTROLLING;
 }
@@ -222,7 +223,7 @@ void Player_Script::Case_PickBall() {
 		return;
 	}
 	if (IsComputerTeam()) {
-		playAnimation("Run");
+		playAnimation(looks::states::Run);
 		state = Player_State::OPONENT_ATTACK;
 	} else {
 		state = Player_State::MOVE_AUTOMATIC;
@@ -233,4 +234,4 @@ void Player_Script::Case_SaqueCorner1() {
 	state = Player_State::SAQUE_CORNER1_COUNTER;
 }
 
-} // namespace game
+} // namespace match

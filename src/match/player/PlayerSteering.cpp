@@ -1,6 +1,6 @@
 #include "match/player/PlayerSteering.h"
 
-namespace game {
+namespace match {
 
 float SteerValue(const engine::Vec3 &local, bool behindRule) {
 	const float length = glm::length(local);
@@ -19,4 +19,4 @@ float ZoneSteerValue(const engine::Vec3 &local) {
 	return steer > 0.0f ? steer : 0.0f;
 }
 
-} // namespace game
+} // namespace match

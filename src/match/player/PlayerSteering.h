@@ -3,7 +3,7 @@
 
 #include "engine/core/MathUtil.h"
 
-namespace game {
+namespace match {
 
 // Steering value of a target seen in the player's own frame (x right, z ahead): the sine of its
 // bearing, -1..1. With the behind rule a target straight behind gives 10, so the player swings
@@ -17,4 +17,4 @@ float					ZoneSteerValue(const engine::Vec3 &local);
 // Degrees to turn about the vertical for a steering value and a state's gain (10 or 20).
 inline float			SteerDegrees(float steer, float gain) { return steer * gain; }
 
-} // namespace game
+} // namespace match

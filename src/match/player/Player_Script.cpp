@@ -13,16 +13,18 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "looks/FigureStates.h"
+#include "match/recording/Recorder.h"
+#include "match/recording/ReplayRecord.h"
 #include "match/Score.h"
 #include "match/Sphere.h"
-#include "match/keeper/Recorder.h"
-#include "match/keeper/ReplayRecord.h"
+#include "match/Tags.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-namespace game {
+namespace match {
 
 namespace {
 
@@ -83,24 +85,24 @@ void Player_Script::Start() {
 	setmode_lower = { 0.4f, 0.2f, 0.0f };
 	setmode_higher = { 0.6f, 0.3f, 0.0f };
 
-	players = engine::GameObject::FindGameObjectsWithTag("PlayerTeam1");
-	oponents = engine::GameObject::FindGameObjectsWithTag("OponentTeam");
-	if (engine::GameObject *point = engine::GameObject::FindWithTag("GoalPoint")) {
+	players = engine::GameObject::FindGameObjectsWithTag(tags::PlayerTeam1);
+	oponents = engine::GameObject::FindGameObjectsWithTag(tags::OponentTeam);
+	if (engine::GameObject *point = engine::GameObject::FindWithTag(tags::GoalPoint)) {
 		goalPoint = &point->GetTransform();
 	}
-	if (engine::GameObject *sound = engine::GameObject::FindWithTag("KickSound")) {
+	if (engine::GameObject *sound = engine::GameObject::FindWithTag(tags::KickSound)) {
 		kicksound = sound->GetComponent<engine::AudioSource>();
 	}
 	initialPosition = GetTransform().Position();
 	if (!thisAnimator && legacy) {
-		for (const auto &[clip, speed] : { std::pair{ "pase", 1.8f }, std::pair{ "Fast_turn", 1.3f } }) {
+		for (const auto &[clip, speed] : { std::pair{ looks::states::pase, 1.8f }, std::pair{ looks::states::Fast_turn, 1.3f } }) {
 			if (engine::LegacyClipState *c = legacy->Clip(clip)) {
 				c->speed = speed;
 			}
 		}
 	}
 
-	playAnimation("Idle2");
+	playAnimation(looks::states::Idle2);
 	Score::is_ball_to_goalkeeper = false;
 }
 
@@ -108,7 +110,7 @@ void Player_Script::Start() {
 // Per-frame step
 
 void Player_Script::Update() {
-	if (GoTheFuckBack) {
+	if (RetreatToStart) {
 		ReturnRun();
 	} else {
 		FollowBallWithHead();
@@ -263,11 +265,11 @@ void Player_Script::PlayKickSound() {
 // Queries
 
 bool Player_Script::IsUserTeam() const {
-	return Object().CompareTag("PlayerTeam1");
+	return Object().CompareTag(tags::PlayerTeam1);
 }
 
 bool Player_Script::IsComputerTeam() const {
-	return Object().CompareTag("OponentTeam");
+	return Object().CompareTag(tags::OponentTeam);
 }
 
 engine::GameObject *Player_Script::BallOwner() const {
@@ -295,4 +297,4 @@ float Player_Script::ControlledSpeedFactor() const {
 	return engine::math::Clamp(stamina / STAMINA_DIVIDER, setmode_lower[d] + 0.5f, setmode_higher[d] + 1.0f);
 }
 
-} // namespace game
+} // namespace match

@@ -43,7 +43,7 @@ class Rigidbody;
 class Transform;
 }
 
-namespace game {
+namespace match {
 
 class GoalKeeper_Script;
 class InGameState_Script;
@@ -86,7 +86,7 @@ public:
 	static constexpr float	STAMINA_MAX = 1.0f;
 
 	// Set by the keepers: while true every computer player runs back to its starting spot.
-	bool					GoTheFuckBack = false;
+	bool					RetreatToStart = false;
 
 	ReplayRecord *			replayRecord = nullptr;
 	Recorder *				recorder1 = nullptr;
@@ -213,4 +213,4 @@ private:
 	std::string				legacyClip;					// the legacy clip last played
 };
 
-} // namespace game
+} // namespace match

@@ -3,11 +3,11 @@
 
 #include "engine/core/Component.h"
 
-namespace game {
+namespace match {
 
 class Area_Script : public engine::Component {
 public:
 	void					OnTriggerExit(const engine::Contact &contact) override;
 };
 
-} // namespace game
+} // namespace match

@@ -7,7 +7,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace game {
+namespace match {
 
 class InGameState_Script;
 class Sphere;
@@ -26,4 +26,4 @@ protected:
 // Sends an outfield player back to his spot, unselectable for `seconds` (touch and goal lines).
 void						SendPlayerBack(engine::GameObject &player, float seconds);
 
-} // namespace game
+} // namespace match

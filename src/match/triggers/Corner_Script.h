@@ -11,7 +11,7 @@ class GameObject;
 class Transform;
 }
 
-namespace game {
+namespace match {
 
 class InGameState_Script;
 class Sphere;
@@ -32,4 +32,4 @@ protected:
 	void					Awake() override;
 };
 
-} // namespace game
+} // namespace match

@@ -1,29 +1,31 @@
 #include "career/GameValues.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
+#include "looks/FigureStates.h"
 #include "match/InGameState_Script.h"
+#include "match/keeper/GoalKeeper_Script.h"
 #include "match/MatchEvents.h"
+#include "match/player/Player_Script.h"
+#include "match/recording/ReplayHost.h"
 #include "match/Score.h"
 #include "match/Sphere.h"
-#include "match/keeper/GoalKeeper_Script.h"
-#include "match/keeper/ReplayHost.h"
-#include "match/player/Player_Script.h"
+#include "match/Tags.h"
 #include "match/triggers/Area_Script.h"
 #include "match/triggers/Banda_Script.h"
 #include "match/triggers/Corner_Script.h"
 #include "match/triggers/Goal_Script.h"
 #include "match/triggers/Shoot_Area.h"
 
-namespace game {
+namespace match {
 
 using engine::GameObject;
 
 namespace {
 
-bool IsOutfieldPlayer(const GameObject &o) { return o.CompareTag("PlayerTeam1") || o.CompareTag("OponentTeam"); }
-bool IsKeeper(const GameObject &o) { return o.CompareTag("GoalKeeper") || o.CompareTag("GoalKeeper_Oponent"); }
+bool IsOutfieldPlayer(const GameObject &o) { return o.CompareTag(tags::PlayerTeam1) || o.CompareTag(tags::OponentTeam); }
+bool IsKeeper(const GameObject &o) { return o.CompareTag(tags::GoalKeeper) || o.CompareTag(tags::GoalKeeper_Oponent); }
 bool Playing(const InGameState_Script *m) { return m && m->state == InGameState::PLAYING; }
 
 Sphere *FindBall() {
@@ -51,7 +53,7 @@ void Goal_Script::Awake() {
 }
 
 void Goal_Script::OnTriggerEnter(const engine::Contact &contact) {
-	if (!contact.other || !contact.other->CompareTag("Ball") || !Playing(ingame)) {
+	if (!contact.other || !contact.other->CompareTag(tags::Ball) || !Playing(ingame)) {
 		return;
 	}
 	if (sphere) {
@@ -61,10 +63,10 @@ void Goal_Script::OnTriggerEnter(const engine::Contact &contact) {
 	if (defender) {
 		defender->state = GoalKeeper_State::RESTING;
 		if (!defender->is_save_ball) {
-			defender->playAnimation("Idle2");
+			defender->playAnimation(looks::states::Idle2);
 		}
 	}
-	if (goalKeeper && goalKeeper->CompareTag("GoalKeeper_Oponent")) {
+	if (goalKeeper && goalKeeper->CompareTag(tags::GoalKeeper_Oponent)) {
 		ingame->score_local += 1;
 		engine::SettingsStore::SetInt(career::keys::score_player, ingame->score_local);
 		career::GameValues::TotalGoalsMade += 1;
@@ -126,7 +128,7 @@ void Corner_Script::OnTriggerEnter(const engine::Contact &contact) {
 	if (IsOutfieldPlayer(other) && playing && (!sphere || sphere->owner != &other)) {
 		SendPlayerBack(other, 0.5f);
 	}
-	if (!other.CompareTag("Ball") || !playing) {
+	if (!other.CompareTag(tags::Ball) || !playing) {
 		return;
 	}
 	if (sphere) {
@@ -170,7 +172,7 @@ void Banda_Script::OnTriggerEnter(const engine::Contact &contact) {
 	if (IsOutfieldPlayer(other) && (!sphere || sphere->owner != &other)) {
 		SendPlayerBack(other, 2.0f);
 	}
-	if (!other.CompareTag("Ball")) {
+	if (!other.CompareTag(tags::Ball)) {
 		return;
 	}
 	if (sphere) {
@@ -198,9 +200,9 @@ void Shoot_Area::OnTriggerEnter(const engine::Contact &contact) {
 	if (!contact.other) {
 		return;
 	}
-	if (contact.other->CompareTag("PlayerTeam1") && is_player_triger) {
+	if (contact.other->CompareTag(tags::PlayerTeam1) && is_player_triger) {
 		Score::is_Player_enter_into_goal_area = true;
-	} else if (contact.other->CompareTag("OponentTeam")) {
+	} else if (contact.other->CompareTag(tags::OponentTeam)) {
 		Score::is_OPlayer_enter_into_goal_area = true;
 	}
 }
@@ -209,11 +211,11 @@ void Shoot_Area::OnTriggerExit(const engine::Contact &contact) {
 	if (!contact.other) {
 		return;
 	}
-	if (contact.other->CompareTag("PlayerTeam1") && is_player_triger) {
+	if (contact.other->CompareTag(tags::PlayerTeam1) && is_player_triger) {
 		Score::is_Player_enter_into_goal_area = false;
-	} else if (contact.other->CompareTag("OponentTeam")) {
+	} else if (contact.other->CompareTag(tags::OponentTeam)) {
 		Score::is_OPlayer_enter_into_goal_area = false;
 	}
 }
 
-} // namespace game
+} // namespace match

@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace game {
+namespace match {
 
 class ReplayHost;
 class InGameState_Script;
@@ -37,4 +37,4 @@ protected:
 	void					Update() override;
 };
 
-} // namespace game
+} // namespace match

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 
-namespace game {
+namespace match {
 
 class Shoot_Area : public engine::Component {
 public:
@@ -13,4 +13,4 @@ public:
 	void					OnTriggerExit(const engine::Contact &contact) override;
 };
 
-} // namespace game
+} // namespace match

@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "match/Sphere.h"
 
-namespace game {
+namespace match {
 
 namespace {
 
@@ -35,4 +35,4 @@ void Shoot_Script::Update() {
 	}
 }
 
-} // namespace game
+} // namespace match

@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace game {
+namespace match {
 
 struct ScreenRect {
 	engine::Vec2			min = engine::Vec2(0.0f);
@@ -38,4 +38,4 @@ protected:
 	void					Update() override;
 };
 
-} // namespace game
+} // namespace match

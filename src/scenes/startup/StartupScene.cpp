@@ -9,10 +9,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/QuickMatch.h"
-#include "flow/TeamTable.h"
-#include "match/cameras/IntroCameraAnim.h"
+#include "looks/MatchLooks.h"
+#include "looks/TeamTable.h"
+#include "match/Tags.h"
 #include "scenes/GamePlayScene.h"
-#include "scenes/looks/MatchLooks.h"
+#include "scenes/startup/IntroCameraAnim.h"
 
 #include <iterator>
 #include <string>
@@ -57,7 +58,7 @@ void BuildHall(engine::Scene &scene) {
 	}
 	GameObject &ball = scene.CreateObject("Ball");
 	ball.GetTransform().SetPosition(Vec3(0.0f, kBallRadius, 0.0f));
-	looks::DressBall(ball, flow::Ball(career::GameValues::SelectedBall), kBallRadius);
+	looks::DressBall(ball, looks::Ball(career::GameValues::SelectedBall), kBallRadius);
 	looks::DressShadow(ball, kBallShadowRadius);
 }
 
@@ -72,12 +73,12 @@ void HandOverToQuickMatch() {
 void BuildStartupScene(engine::Scene &scene) {
 	BuildHall(scene);
 	GameObject &camera = scene.CreateObject("IntroCamera");
-	camera.SetTag("MainCamera");
+	camera.SetTag(match::tags::MainCamera);
 	camera.GetTransform().SetPosition(kFlight[0]);
 	camera.GetTransform().LookAt(Vec3(0.0f));
 	camera.AddComponent<engine::Camera>().fieldOfView = 55.0f;
 
-	auto &flight = camera.AddComponent<game::IntroCameraAnim>();
+	auto &flight = camera.AddComponent<scenes::IntroCameraAnim>();
 	for (size_t i = 0; i < std::size(kFlight); ++i) {
 		GameObject &point = scene.CreateObject("IntroPath" + std::to_string(i));
 		point.GetTransform().SetPosition(kFlight[i]);

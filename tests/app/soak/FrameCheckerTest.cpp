@@ -14,7 +14,7 @@
 namespace {
 
 using engine::Vec3;
-using game::InGameState;
+using match::InGameState;
 using soak::FrameChecker;
 using soak::StateWatch;
 

@@ -12,8 +12,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiDriver.h"
-#include "match/InGameState_Script.h"
 #include "match/cameras/FlythroughCameraController.h"
+#include "match/InGameState_Script.h"
 #include "match/Score.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/SceneRegistry.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using game::InGameState;
+using match::InGameState;
 
 class FrozenMatchTest : public ::testing::Test {
 protected:
@@ -46,8 +46,8 @@ protected:
 							engine::Time::SetScale(1.0f);
 							engine::SettingsStore::Reset();
 							career::GameValues::ResetStatics();
-							game::InGameState_Script::ResetStatics();
-							game::Score::Reset();
+							match::InGameState_Script::ResetStatics();
+							match::Score::Reset();
 						}
 
 	void				Step(int frames) {
@@ -76,7 +76,7 @@ TEST_F(FrozenMatchTest, NoControlFreezesTheMatchWithoutAPanel) {
 	ASSERT_TRUE(engine::Input::Running());
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.what);
-		game::InGameState_Script *match = game::FindMatchState();
+		match::InGameState_Script *match = match::FindMatchState();
 		ASSERT_NE(match, nullptr);
 		match->state = c.state;
 		c.press(engine::Input::Scripted());
@@ -92,7 +92,7 @@ TEST_F(FrozenMatchTest, NoControlFreezesTheMatchWithoutAPanel) {
 // The keeper-save slow motion ending while the pause window is up leaves the game paused (it
 // used to set the time running behind the window, so half time could come up under it).
 TEST_F(FrozenMatchTest, TheSaveSlowMotionDoesNotEndAPause) {
-	game::FlythroughCameraController *flythrough = eng->GetScene().FindFirst<game::FlythroughCameraController>();
+	match::FlythroughCameraController *flythrough = eng->GetScene().FindFirst<match::FlythroughCameraController>();
 	ASSERT_NE(flythrough, nullptr);
 	flythrough->slowtime();
 	engine::Input::Scripted().Tap("pause");

@@ -2,6 +2,7 @@
 #include "engine/input/InputService.h"
 #include "engine/input/KeyBindings.h"
 #include "testkit/HeadlessEngine.h"
+#include "testkit/TestControls.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,10 @@ namespace {
 
 class InputTest : public ::testing::Test {
 protected:
-	void SetUp() override { input = &engine.Get().AddService<InputService>(); }
+	void SetUp() override {
+		input = &engine.Get().AddService<InputService>();
+		input->SetControlScheme(testkit::TestControls());
+	}
 
 	struct Edges {
 		bool			down, held, up;
@@ -134,6 +138,7 @@ TEST_F(InputTest, PlannedActionsRunAtTheirFrame) {
 
 TEST(KeyBindings, SettingsStringRoundTripsAndBadStringsChangeNothing) {
 	KeyBindings b;
+	b.SetScheme(testkit::TestControls());
 	EXPECT_EQ(b.KeysFor("pass"), (std::vector<KeyCode>{ KeyCode::Space, KeyCode::J }));
 	ASSERT_TRUE(b.Parse("pass=Return, K;shoot=LShift;pause="));
 	EXPECT_EQ(b.KeysFor("pass"), (std::vector<KeyCode>{ KeyCode::Return, KeyCode::K }));
@@ -141,6 +146,7 @@ TEST(KeyBindings, SettingsStringRoundTripsAndBadStringsChangeNothing) {
 	EXPECT_EQ(b.KeysFor("left"), (std::vector<KeyCode>{ KeyCode::LeftArrow, KeyCode::A }));	// untouched
 
 	KeyBindings copy;
+	copy.SetScheme(testkit::TestControls());
 	ASSERT_TRUE(copy.Parse(b.Serialize()));
 	EXPECT_EQ(copy.Serialize(), b.Serialize());
 

@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
 #include "testkit/HeadlessEngine.h"
+#include "testkit/TestControls.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
 TEST(SdlFeed, KeysFingersAndFocusReachTheInputState) {
 	testkit::HeadlessEngine engine;
 	InputService &input = engine.Get().AddService<InputService>();
+	input.SetControlScheme(testkit::TestControls());
 	Screen::Set(1000, 500);
 
 	input.HandleSdlEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT));

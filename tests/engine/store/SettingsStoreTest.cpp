@@ -423,12 +423,12 @@ TEST_F(SettingsStoreTest, DataDirectoryFollowsOverrideThenEnvironment) {
 	setenv("FUTSAL_DATA_DIR", "/from/env", 1);
 	setenv("XDG_DATA_HOME", "/xdg", 1);
 	setenv("HOME", "/home/player", 1);
-	EXPECT_EQ(engine::ResolveDataDir("given"), fs::path("given"));
-	EXPECT_EQ(engine::ResolveDataDir(""), fs::path("/from/env"));
+	EXPECT_EQ(engine::ResolveDataDir("given", "futsal", "FUTSAL_DATA_DIR"), fs::path("given"));
+	EXPECT_EQ(engine::ResolveDataDir("", "futsal", "FUTSAL_DATA_DIR"), fs::path("/from/env"));
 	unsetenv("FUTSAL_DATA_DIR");
-	EXPECT_EQ(engine::ResolveDataDir(""), fs::path("/xdg/futsal"));
+	EXPECT_EQ(engine::ResolveDataDir("", "futsal", "FUTSAL_DATA_DIR"), fs::path("/xdg/futsal"));
 	setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
-	EXPECT_EQ(engine::ResolveDataDir(""), fs::path("/home/player/.local/share/futsal"));
+	EXPECT_EQ(engine::ResolveDataDir("", "futsal", "FUTSAL_DATA_DIR"), fs::path("/home/player/.local/share/futsal"));
 }
 
 // ---- the frame loop ----

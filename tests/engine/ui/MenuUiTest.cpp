@@ -23,6 +23,7 @@
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/UiService.h"
 #include "testkit/HeadlessEngine.h"
+#include "testkit/TestControls.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ protected:
 	void SetUp() override {
 		Screen::Set(1280, 720);
 		input = &engine.Get().AddService<InputService>();
+		input->SetControlScheme(testkit::TestControls());	// the arrows drive the axes the focus follows
 		engine.Get().AddService<UiService>();
 		engine.StartScene("menu-test", [this](Scene &scene) { canvas = &UiFactory::CreateCanvas(scene, "Canvas").Object(); });
 	}

@@ -15,7 +15,7 @@
 namespace matchtest {
 namespace {
 
-using game::InGameState_Script;
+using match::InGameState_Script;
 
 class ClockTest : public MatchSceneFixture {};
 
@@ -27,15 +27,15 @@ TEST_F(ClockTest, FiveMinuteMatchReachesHalfTimeAfter135Seconds) {
 	EXPECT_FALSE(InGameState_Script::is_halfmatch_complete);
 	Step(12);
 	EXPECT_TRUE(InGameState_Script::is_halfmatch_complete);
-	EXPECT_EQ(game::Score::time, 45);
+	EXPECT_EQ(match::Score::time, 45);
 	EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.0f);
 	EXPECT_TRUE(match->nexthalf->ActiveSelf());
 	EXPECT_TRUE(match->GameOverHalfMatchEffect->ActiveSelf());
 	EXPECT_FALSE(match->gameover->ActiveSelf());
-	EXPECT_EQ(EventCount(game::MatchEventKind::HalfTime), 1);
+	EXPECT_EQ(EventCount(match::MatchEventKind::HalfTime), 1);
 	// Frozen: the clock does not move while the half-time screen is up.
 	Step(60);
-	EXPECT_EQ(game::Score::time, 45);
+	EXPECT_EQ(match::Score::time, 45);
 }
 
 TEST_F(ClockTest, FullTimeOnlyFollowsHalfTime) {
@@ -48,25 +48,25 @@ TEST_F(ClockTest, FullTimeOnlyFollowsHalfTime) {
 	Step();
 	EXPECT_TRUE(InGameState_Script::is_fullmatch_complete);
 	EXPECT_TRUE(match->gameover->ActiveSelf());
-	EXPECT_EQ(EventCount(game::MatchEventKind::HalfTime), 1);
-	EXPECT_EQ(EventCount(game::MatchEventKind::FullTime), 1);
+	EXPECT_EQ(EventCount(match::MatchEventKind::HalfTime), 1);
+	EXPECT_EQ(EventCount(match::MatchEventKind::FullTime), 1);
 	engine::Time::SetScale(1.0f);
 	Step(10);
-	EXPECT_EQ(EventCount(game::MatchEventKind::FullTime), 1);
+	EXPECT_EQ(EventCount(match::MatchEventKind::FullTime), 1);
 }
 
 TEST_F(ClockTest, NewMatchResetsAndSecondHalfContinues) {
 	engine::SettingsStore::SetInt("score_player", 3);
-	game::Score::Total_Shoot_Player = 4;	// left over from an earlier match of the run
-	game::Score::Total_Corner_OPlayer = 2;
+	match::Score::Total_Shoot_Player = 4;	// left over from an earlier match of the run
+	match::Score::Total_Corner_OPlayer = 2;
 	Begin();
-	EXPECT_EQ(game::Score::Total_Shoot_Player, 0);
-	EXPECT_EQ(game::Score::Total_Corner_OPlayer, 0);
+	EXPECT_EQ(match::Score::Total_Shoot_Player, 0);
+	EXPECT_EQ(match::Score::Total_Corner_OPlayer, 0);
 	EXPECT_EQ(career::GameValues::TotalMatchesStarted, 1);
 	EXPECT_EQ(engine::SettingsStore::GetInt("is_match_start", -1), 0);
 	EXPECT_EQ(engine::SettingsStore::GetInt("score_player", -1), 0);
 	EXPECT_EQ(match->score_local, 0);
-	auto *camera = match->Object().GetComponent<game::MatchFollowCamera>();
+	auto *camera = match->Object().GetComponent<match::MatchFollowCamera>();
 	ASSERT_NE(camera, nullptr);
 	EXPECT_FLOAT_EQ(camera->FollowOffset().x, 25.0f);
 
@@ -76,17 +76,17 @@ TEST_F(ClockTest, NewMatchResetsAndSecondHalfContinues) {
 	engine::SettingsStore::SetInt("score_player", 2);
 	engine::SettingsStore::SetInt("score_opponent", 1);
 	engine::SettingsStore::SetString("isHalfTime", "True");
-	game::Score::Total_Shoot_Player = 3;
+	match::Score::Total_Shoot_Player = 3;
 	eng->StartScene("GamePlayTest2", scenes::BuildGamePlay);
 	Step();
-	match = game::FindMatchState();
+	match = match::FindMatchState();
 	EXPECT_EQ(career::GameValues::TotalMatchesStarted, 1);
 	EXPECT_EQ(match->score_local, 2);
 	EXPECT_EQ(match->score_visiting, 1);
-	EXPECT_EQ(game::Score::Total_Shoot_Player, 3) << "the second half carries the first half's shots";
-	EXPECT_GE(game::Score::time, 45);
-	EXPECT_EQ(EventCount(game::MatchEventKind::HalfTime), 0);
-	camera = match->Object().GetComponent<game::MatchFollowCamera>();
+	EXPECT_EQ(match::Score::Total_Shoot_Player, 3) << "the second half carries the first half's shots";
+	EXPECT_GE(match::Score::time, 45);
+	EXPECT_EQ(EventCount(match::MatchEventKind::HalfTime), 0);
+	camera = match->Object().GetComponent<match::MatchFollowCamera>();
 	EXPECT_FLOAT_EQ(camera->FollowOffset().x, -25.0f) << "the second half is watched from the other side";
 	EXPECT_FLOAT_EQ(camera->FollowOffset().y, 10.0f);
 }
@@ -96,15 +96,15 @@ TEST_F(ClockTest, ChallengeIsWonOnTheFrameTheGoalIsCopiedAfterItsReplay) {
 	career::GameValues::GoalsRequired = 1;
 	Begin();
 	PlaceBall(Vec3(2.6f, 0.8f, 47.6f), Vec3(0.0f, 0.0f, 10.0f));
-	ASSERT_TRUE(StepUntilState(game::InGameState::REPLAY, 1.0f));
+	ASSERT_TRUE(StepUntilState(match::InGameState::REPLAY, 1.0f));
 	Step(30);
 	EXPECT_FALSE(InGameState_Script::is_fullmatch_complete) << "the copy into Score waits for the replay";
-	ASSERT_TRUE(StepUntilState(game::InGameState::PLAYING, 20.0f));
+	ASSERT_TRUE(StepUntilState(match::InGameState::PLAYING, 20.0f));
 	Step(2);
 	EXPECT_TRUE(InGameState_Script::is_fullmatch_complete);
 	EXPECT_TRUE(match->isChallangeComplete);
 	EXPECT_TRUE(match->gameover->ActiveSelf());
-	EXPECT_EQ(EventCount(game::MatchEventKind::ChallengeWon), 1);
+	EXPECT_EQ(EventCount(match::MatchEventKind::ChallengeWon), 1);
 	career::GameValues::isChallangeMode = false;
 }
 

@@ -7,16 +7,16 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
 #include "match/InGameState_Script.h"
+#include "match/player/Player_Script.h"
 #include "match/Score.h"
 #include "match/Sphere.h"
-#include "match/player/Player_Script.h"
 #include "match/triggers/Goal_Script.h"
 #include "replay/ReplayPlayer.h"
 
 namespace matchtest {
 namespace {
 
-using game::InGameState;
+using match::InGameState;
 
 class GoalTest : public MatchSceneFixture {
 protected:
@@ -39,23 +39,23 @@ TEST_F(GoalTest, UserGoalIsCountedStoredReplayedAndKickedOff) {
 	EXPECT_EQ(match->score_visiting, 0);
 	EXPECT_EQ(engine::SettingsStore::GetInt("score_player"), 1);
 	EXPECT_EQ(career::GameValues::TotalGoalsMade, 1);
-	ASSERT_EQ(EventCount(game::MatchEventKind::Goal), 1);
-	EXPECT_TRUE(events.back().userTeam || EventCount(game::MatchEventKind::Goal) == 1);
+	ASSERT_EQ(EventCount(match::MatchEventKind::Goal), 1);
+	EXPECT_TRUE(events.back().userTeam || EventCount(match::MatchEventKind::Goal) == 1);
 	for (engine::GameObject *o : match->players) {
-		EXPECT_EQ(o->GetComponent<game::Player_Script>()->state, game::Player_State::SAQUE_BANDA);
+		EXPECT_EQ(o->GetComponent<match::Player_Script>()->state, match::Player_State::SAQUE_BANDA);
 	}
 
 	// The clock stands still while the goal is replayed.
-	const float clock = game::InGameState_Script::timer;
+	const float clock = match::InGameState_Script::timer;
 	ASSERT_TRUE(StepUntilState(InGameState::PLAYING, 20.0f));
-	EXPECT_EQ(EventCount(game::MatchEventKind::ReplayStart), 1);
-	EXPECT_EQ(EventCount(game::MatchEventKind::ReplayEnd), 1);
-	EXPECT_EQ(EventCount(game::MatchEventKind::KickOff), 1);
-	EXPECT_LT(game::InGameState_Script::timer - clock, 0.1f);
+	EXPECT_EQ(EventCount(match::MatchEventKind::ReplayStart), 1);
+	EXPECT_EQ(EventCount(match::MatchEventKind::ReplayEnd), 1);
+	EXPECT_EQ(EventCount(match::MatchEventKind::KickOff), 1);
+	EXPECT_LT(match::InGameState_Script::timer - clock, 0.1f);
 	ExpectKickOffLayout();
 	EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.0f);
 	Step();
-	EXPECT_EQ(game::Score::Goal_player, 1);
+	EXPECT_EQ(match::Score::Goal_player, 1);
 }
 
 TEST_F(GoalTest, ComputerGoalCountsForTheVisitors) {
@@ -73,7 +73,7 @@ TEST_F(GoalTest, ComputerGoalCountsForTheVisitors) {
 TEST_F(GoalTest, GoalKicksOffWithoutAReplay) {
 	Begin();
 
-	for (game::Goal_Script *mouth : eng->Scene().FindAll<game::Goal_Script>()) {
+	for (match::Goal_Script *mouth : eng->Scene().FindAll<match::Goal_Script>()) {
 		mouth->replayPlayer = nullptr;
 	}
 	ShootInto(true);
@@ -84,7 +84,7 @@ TEST_F(GoalTest, GoalKicksOffWithoutAReplay) {
 
 TEST_F(GoalTest, GoalKicksOffWhenTheReplayPlayerIsSwitchedOff) {
 	Begin();
-	game::ReplayPlayer *replay = eng->Scene().FindFirst<game::ReplayPlayer>();
+	replay::ReplayPlayer *replay = eng->Scene().FindFirst<replay::ReplayPlayer>();
 	ASSERT_NE(replay, nullptr);
 	ShootInto(true);
 	ASSERT_TRUE(StepUntilState(InGameState::REPLAY, 1.0f));
@@ -98,7 +98,7 @@ TEST_F(GoalTest, OneShotCountsOnce) {
 	ShootInto(true);
 	Step(30);
 	EXPECT_EQ(match->score_local, 1);
-	EXPECT_EQ(EventCount(game::MatchEventKind::Goal), 1);
+	EXPECT_EQ(EventCount(match::MatchEventKind::Goal), 1);
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 #include "engine/store/SettingsStore.h"
 #include "match/InGameState_Script.h"
 #include "match/MatchEvents.h"
+#include "match/recording/Game.h"
 #include "match/Score.h"
-#include "match/keeper/Game.h"
 #include "scenes/SceneRegistry.h"
 #include "testkit/HeadlessEngine.h"
 #include "testkit/SettingsFile.h"
@@ -24,9 +24,9 @@ namespace {
 TEST(HeadlessMatchTest, AutoplayPlaysToHalfTimeAndOnAndTheBooksAgree) {
 	engine::SettingsStore::Reset();
 	career::GameValues::Reset();
-	game::Score::Reset();
-	game::InGameState_Script::ResetStatics();
-	game::Game::Reset();
+	match::Score::Reset();
+	match::InGameState_Script::ResetStatics();
+	match::Game::Reset();
 	testkit::TempDir dir;
 	app::Options options;
 	options.headless = true;
@@ -45,9 +45,9 @@ TEST(HeadlessMatchTest, AutoplayPlaysToHalfTimeAndOnAndTheBooksAgree) {
 		int			userGoals = -1;
 		int			storedUserGoals = -2;
 	} half;
-	const int sub = game::MatchEvents::Raised().Subscribe([&half](const game::MatchEvent &e) {
-		if (e.kind == game::MatchEventKind::HalfTime) {
-			half = { true, game::Score::time, engine::Time::Scale(), game::Score::Goal_player,
+	const int sub = match::MatchEvents::Raised().Subscribe([&half](const match::MatchEvent &e) {
+		if (e.kind == match::MatchEventKind::HalfTime) {
+			half = { true, match::Score::time, engine::Time::Scale(), match::Score::Goal_player,
 					 engine::SettingsStore::GetInt("score_player") };
 		}
 	});
@@ -55,7 +55,7 @@ TEST(HeadlessMatchTest, AutoplayPlaysToHalfTimeAndOnAndTheBooksAgree) {
 	engine::Log::SetConsoleEnabled(false);
 	const int code = app::RunHeadless(options);
 	engine::Log::SetConsoleEnabled(true);
-	game::MatchEvents::Raised().Unsubscribe(sub);
+	match::MatchEvents::Raised().Unsubscribe(sub);
 	engine::Time::SetScale(1.0f);
 	ASSERT_EQ(code, 0);
 
@@ -63,16 +63,16 @@ TEST(HeadlessMatchTest, AutoplayPlaysToHalfTimeAndOnAndTheBooksAgree) {
 	EXPECT_EQ(half.minute, 45);
 	EXPECT_FLOAT_EQ(half.timeScale, 0.0f);
 	EXPECT_EQ(half.userGoals, half.storedUserGoals);
-	EXPECT_TRUE(game::InGameState_Script::is_fullmatch_complete);
-	EXPECT_EQ(game::Score::time, 90);
+	EXPECT_TRUE(match::InGameState_Script::is_fullmatch_complete);
+	EXPECT_EQ(match::Score::time, 90);
 	EXPECT_EQ(log.Count("half time"), 1);
 	EXPECT_EQ(log.Count("full time"), 1);
 	EXPECT_EQ(log.Count("Play stands in"), 0) << "no restart or replay held play for 30 s";
 
 	const int scored = log.Count("GOAL user");
 	const int conceded = log.Count("GOAL computer");
-	EXPECT_EQ(game::Score::Goal_player, scored);
-	EXPECT_EQ(game::Score::Goal_oplayer, conceded);
+	EXPECT_EQ(match::Score::Goal_player, scored);
+	EXPECT_EQ(match::Score::Goal_oplayer, conceded);
 	EXPECT_EQ(career::GameValues::TotalGoalsMade, scored);
 	EXPECT_EQ(career::GameValues::TotalGoalsRecieved, conceded);
 	EXPECT_EQ(career::GameValues::TotalMatchesStarted, 1);

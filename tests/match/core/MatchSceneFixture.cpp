@@ -7,11 +7,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
 #include "match/InGameState_Script.h"
-#include "match/Score.h"
-#include "match/Sphere.h"
-#include "match/keeper/Game.h"
 #include "match/keeper/GoalKeeper_Script.h"
 #include "match/player/Player_Script.h"
+#include "match/recording/Game.h"
+#include "match/Score.h"
+#include "match/Sphere.h"
 #include "scenes/GamePlayScene.h"
 
 namespace matchtest {
@@ -19,21 +19,21 @@ namespace matchtest {
 void MatchSceneFixture::SetUp() {
 	engine::SettingsStore::Reset();
 	career::GameValues::Reset();
-	game::Score::Reset();
-	game::InGameState_Script::ResetStatics();
-	game::Game::Reset();
+	match::Score::Reset();
+	match::InGameState_Script::ResetStatics();
+	match::Game::Reset();
 	career::GameValues::MatchTutorial = 0;		// a player who has seen the tutorials
 	career::GameValues::PaneltyTutorial = 0;
 	eng = std::make_unique<testkit::HeadlessEngine>(1.0f / 60.0f, 7);
 	app::InstallGameServices(eng->Get(), true);
-	subscription = game::MatchEvents::Raised().Subscribe([this](const game::MatchEvent &e) { events.push_back(e); });
+	subscription = match::MatchEvents::Raised().Subscribe([this](const match::MatchEvent &e) { events.push_back(e); });
 	// A new quick match, as the menu leaves the store.
 	engine::SettingsStore::SetInt(career::keys::is_match_start, 1);
 	engine::SettingsStore::SetString(career::keys::isHalfTime, "False");
 }
 
 void MatchSceneFixture::TearDown() {
-	game::MatchEvents::Raised().Unsubscribe(subscription);
+	match::MatchEvents::Raised().Unsubscribe(subscription);
 	eng.reset();
 	engine::Time::SetScale(1.0f);
 }
@@ -41,14 +41,14 @@ void MatchSceneFixture::TearDown() {
 void MatchSceneFixture::Begin() {
 	eng->StartScene("GamePlayTest", scenes::BuildGamePlay);
 	Step();
-	match = game::FindMatchState();
-	ball = eng->Scene().FindFirst<game::Sphere>();
+	match = match::FindMatchState();
+	ball = eng->Scene().FindFirst<match::Sphere>();
 	body = ball->Body();
 	ASSERT_NE(match, nullptr);
 	ASSERT_NE(body, nullptr);
 }
 
-bool MatchSceneFixture::StepUntilState(game::InGameState state, float seconds) {
+bool MatchSceneFixture::StepUntilState(match::InGameState state, float seconds) {
 	return eng->StepUntil([&] { return match->state == state; }, static_cast<int>(seconds * 60.0f) + 1);
 }
 
@@ -58,12 +58,12 @@ engine::GameObject &MatchSceneFixture::Object(const std::string &name) const {
 	return *o;
 }
 
-game::Player_Script &MatchSceneFixture::Player(const std::string &name) const {
-	return *Object(name).GetComponent<game::Player_Script>();
+match::Player_Script &MatchSceneFixture::Player(const std::string &name) const {
+	return *Object(name).GetComponent<match::Player_Script>();
 }
 
-game::GoalKeeper_Script &MatchSceneFixture::Keeper(bool user) const {
-	return *Object(user ? "GoalKeeper_User" : "GoalKeeper_Oponent").GetComponent<game::GoalKeeper_Script>();
+match::GoalKeeper_Script &MatchSceneFixture::Keeper(bool user) const {
+	return *Object(user ? "GoalKeeper_User" : "GoalKeeper_Oponent").GetComponent<match::GoalKeeper_Script>();
 }
 
 engine::ScriptedInput &MatchSceneFixture::Input() const { return engine::Input::Scripted(); }
@@ -80,9 +80,9 @@ void MatchSceneFixture::KickOut(const Vec3 &from, const Vec3 &velocity, engine::
 	match->lastTouched = toucher;
 }
 
-int MatchSceneFixture::EventCount(game::MatchEventKind kind) const {
+int MatchSceneFixture::EventCount(match::MatchEventKind kind) const {
 	int n = 0;
-	for (const game::MatchEvent &e : events) {
+	for (const match::MatchEvent &e : events) {
 		n += e.kind == kind ? 1 : 0;
 	}
 	return n;

@@ -19,7 +19,7 @@ class Rigidbody;
 class ScriptedInput;
 }
 
-namespace game {
+namespace match {
 class GoalKeeper_Script;
 class InGameState_Script;
 class Player_Script;
@@ -40,24 +40,24 @@ protected:
 	void				Step(int frames = 1) { eng->Step(frames); }
 	void				StepSeconds(float s) { eng->StepSeconds(s); }
 	// Steps until the match state is `state`, at most `seconds` of frames; true when reached.
-	bool				StepUntilState(game::InGameState state, float seconds);
+	bool				StepUntilState(match::InGameState state, float seconds);
 
 	engine::GameObject &Object(const std::string &name) const;
-	game::Player_Script &Player(const std::string &name) const;
-	game::GoalKeeper_Script &Keeper(bool user) const;
+	match::Player_Script &Player(const std::string &name) const;
+	match::GoalKeeper_Script &Keeper(bool user) const;
 	engine::ScriptedInput &Input() const;
 
 	// Puts the ball (free, dynamic) at a point with a velocity.
 	void				PlaceBall(const Vec3 &position, const Vec3 &velocity = Vec3(0.0f));
 	// Sends the ball over a line from just inside the pitch, last touched by `toucher`.
 	void				KickOut(const Vec3 &from, const Vec3 &velocity, engine::GameObject *toucher);
-	int					EventCount(game::MatchEventKind kind) const;
+	int					EventCount(match::MatchEventKind kind) const;
 
 	std::unique_ptr<testkit::HeadlessEngine> eng;
-	game::InGameState_Script *match = nullptr;
-	game::Sphere *		ball = nullptr;
+	match::InGameState_Script *match = nullptr;
+	match::Sphere *		ball = nullptr;
 	engine::Rigidbody *	body = nullptr;
-	std::vector<game::MatchEvent> events;
+	std::vector<match::MatchEvent> events;
 
 private:
 	int					subscription = 0;

@@ -5,8 +5,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/InGameState_Script.h"
-#include "match/Sphere.h"
 #include "match/player/Player_Script.h"
+#include "match/Sphere.h"
 
 namespace matchtest {
 namespace {
@@ -15,7 +15,7 @@ class PossessionTest : public MatchSceneFixture {};
 
 TEST_F(PossessionTest, SelectionIsRenewedEachSecondToTheNearestSelectablePlayer) {
 	Begin();
-	game::Player_Script &wing = Player("Player_WingRight");
+	match::Player_Script &wing = Player("Player_WingRight");
 	PlaceBall(wing.GetTransform().Position() + Vec3(0.0f, 0.0f, 3.0f));
 	// Everyone is unselectable for his first second, so the first selection finds nobody.
 	StepSeconds(1.1f);
@@ -23,11 +23,11 @@ TEST_F(PossessionTest, SelectionIsRenewedEachSecondToTheNearestSelectablePlayer)
 	StepSeconds(1.0f);
 	EXPECT_EQ(ball->inputPlayer, &wing.Object());
 	EXPECT_EQ(ball->lastCandidatePlayer, &wing.Object());
-	EXPECT_EQ(wing.state, game::Player_State::CONTROLLING);
+	EXPECT_EQ(wing.state, match::Player_State::CONTROLLING);
 
 	// Every user player resting: the next selection finds nobody.
 	for (engine::GameObject *o : match->players) {
-		o->GetComponent<game::Player_Script>()->timeToBeSelectable = 5.0f;
+		o->GetComponent<match::Player_Script>()->timeToBeSelectable = 5.0f;
 	}
 	StepSeconds(1.1f);
 	EXPECT_EQ(ball->inputPlayer, nullptr);
@@ -35,13 +35,13 @@ TEST_F(PossessionTest, SelectionIsRenewedEachSecondToTheNearestSelectablePlayer)
 
 TEST_F(PossessionTest, ComputerSendsItsNearestSelectablePlayerAfterAFreeBall) {
 	Begin();
-	game::Player_Script &pivot = Player("Oponent_Pivot");
+	match::Player_Script &pivot = Player("Oponent_Pivot");
 	PlaceBall(pivot.GetTransform().Position() + Vec3(4.0f, 0.0f, 0.0f));
 	StepSeconds(1.2f);
 	EXPECT_EQ(ball->candidatePlayer, &pivot.Object());
 	int chasers = 0;
 	for (engine::GameObject *o : match->oponents) {
-		chasers += o->GetComponent<game::Player_Script>()->state == game::Player_State::STOLE_BALL ? 1 : 0;
+		chasers += o->GetComponent<match::Player_Script>()->state == match::Player_State::STOLE_BALL ? 1 : 0;
 	}
 	EXPECT_EQ(chasers, 1);
 }

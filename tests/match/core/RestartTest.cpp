@@ -6,15 +6,15 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/InGameState_Script.h"
-#include "match/Score.h"
-#include "match/Sphere.h"
 #include "match/keeper/GoalKeeper_Script.h"
 #include "match/player/Player_Script.h"
+#include "match/Score.h"
+#include "match/Sphere.h"
 
 namespace matchtest {
 namespace {
 
-using game::InGameState;
+using match::InGameState;
 
 class RestartTest : public MatchSceneFixture {};
 
@@ -27,7 +27,7 @@ TEST_F(RestartTest, UserThrowInWaitsForPassThenThrowsIntoPlay) {
 	ASSERT_TRUE(StepUntilState(InGameState::SAQUE_BANDA_APUNTANDO, 1.5f));
 	ASSERT_NE(match->candidateTosaqueBanda, nullptr);
 	EXPECT_TRUE(match->candidateTosaqueBanda->CompareTag("PlayerTeam1"));
-	EXPECT_EQ(EventCount(game::MatchEventKind::ThrowIn), 1);
+	EXPECT_EQ(EventCount(match::MatchEventKind::ThrowIn), 1);
 
 	// The user's throw waits without limit, the ball in the thrower's hands, the clock running.
 	const float minuteBefore = match->fTotal_timer;
@@ -46,7 +46,7 @@ TEST_F(RestartTest, UserThrowInWaitsForPassThenThrowsIntoPlay) {
 	EXPECT_LT(body->Velocity().x, -3.0f) << "the throw goes back into the pitch";
 	// After a throw-in every user-team player starts from his spot again.
 	for (engine::GameObject *o : match->players) {
-		const auto *p = o->GetComponent<game::Player_Script>();
+		const auto *p = o->GetComponent<match::Player_Script>();
 		EXPECT_LT(glm::length(o->GetTransform().Position() - p->initialPosition), 1.0f) << o->Name();
 	}
 }
@@ -87,14 +87,14 @@ TEST_P(GoalLineTest, LastTouchDecidesGoalKickOrCorner) {
 	if (c.goalKick) {
 		ASSERT_TRUE(StepUntilState(InGameState::SAQUE_PUERTA_CARRERILLA, 2.5f));
 		EXPECT_EQ(match->goalKeeper, &Keeper(c.userTakes).Object());
-		EXPECT_EQ(game::Score::Total_Corner_Player, c.userTakes ? 1 : 0);
-		EXPECT_EQ(game::Score::Total_Corner_OPlayer, c.userTakes ? 0 : 1);
+		EXPECT_EQ(match::Score::Total_Corner_Player, c.userTakes ? 1 : 0);
+		EXPECT_EQ(match::Score::Total_Corner_OPlayer, c.userTakes ? 0 : 1);
 		EXPECT_EQ(career::GameValues::TotalCornerPlayed, c.userTakes ? 0 : 1);
 		ASSERT_TRUE(StepUntilState(InGameState::PLAYING, 5.0f));
 		Step(2);
 		EXPECT_GT(glm::dot(body->Velocity(), Vec3(0.0f, 0.0f, c.computerEnd ? -1.0f : 1.0f)), 5.0f)
 			<< "the goal kick goes up the pitch";
-		EXPECT_EQ(Keeper(c.userTakes).state, game::GoalKeeper_State::GO_ORIGIN);
+		EXPECT_EQ(Keeper(c.userTakes).state, match::GoalKeeper_State::GO_ORIGIN);
 	} else {
 		ASSERT_TRUE(StepUntilState(InGameState::CORNER_APUNTANDO, 2.5f));
 		ASSERT_NE(match->candidateTosaqueBanda, nullptr);
@@ -110,8 +110,8 @@ TEST_P(GoalLineTest, LastTouchDecidesGoalKickOrCorner) {
 		ASSERT_TRUE(StepUntilState(InGameState::PLAYING, 8.0f));
 		Step(2);
 		EXPECT_GT(body->Velocity().y, 1.0f) << "the corner is lofted";
-		EXPECT_NE(match->candidateTosaqueBanda->GetComponent<game::Player_Script>()->state,
-				  game::Player_State::SAQUE_CORNER1) << "the taker plays on";
+		EXPECT_NE(match->candidateTosaqueBanda->GetComponent<match::Player_Script>()->state,
+				  match::Player_State::SAQUE_CORNER1) << "the taker plays on";
 	}
 }
 
@@ -152,7 +152,7 @@ TEST_F(RestartTest, ThrowInGoesToTheSideThatDidNotTouchLast) {
 TEST_F(RestartTest, TakerIsFoundEvenWhenEveryoneIsResting) {
 	Begin();
 	for (engine::GameObject *o : match->players) {
-		o->GetComponent<game::Player_Script>()->timeToBeSelectable = 30.0f;
+		o->GetComponent<match::Player_Script>()->timeToBeSelectable = 30.0f;
 	}
 	KickOut(Vec3(25.8f, 0.11f, 0.0f), Vec3(8.0f, 0.0f, 0.0f), &Object("Oponent_WingLeft"));
 	ASSERT_TRUE(StepUntilState(InGameState::SAQUE_BANDA_APUNTANDO, 2.5f));

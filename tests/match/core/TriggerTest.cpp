@@ -2,19 +2,19 @@
 
 #include "match/core/MatchSceneFixture.h"
 
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/InGameState_Script.h"
-#include "match/Score.h"
-#include "match/Sphere.h"
 #include "match/keeper/GoalKeeper_Script.h"
 #include "match/player/Player_Script.h"
+#include "match/Referee.h"
+#include "match/Score.h"
+#include "match/Sphere.h"
 #include "match/triggers/Area_Script.h"
 #include "match/triggers/Banda_Script.h"
 #include "match/triggers/Corner_Script.h"
-#include "match/triggers/Referee.h"
 #include "match/triggers/Shoot_Area.h"
 #include "match/triggers/TouchAreas.h"
-#include "engine/input/ScriptedInput.h"
 
 namespace matchtest {
 namespace {
@@ -33,66 +33,66 @@ protected:
 
 TEST_F(TriggerTest, PlayersOverALineAreSentBackButNotTheOwner) {
 	Begin();
-	game::Player_Script &runner = Player("Player_WingRight");
-	game::Player_Script &owner = Player("Oponent_WingLeft");
+	match::Player_Script &runner = Player("Player_WingRight");
+	match::Player_Script &owner = Player("Oponent_WingLeft");
 	ball->owner = &owner.Object();
-	auto &touchLine = On<game::Banda_Script>("TouchLine_Right");
+	auto &touchLine = On<match::Banda_Script>("TouchLine_Right");
 	touchLine.OnTriggerEnter(With(runner.Object()));
 	touchLine.OnTriggerEnter(With(owner.Object()));
-	EXPECT_EQ(runner.state, game::Player_State::GO_ORIGIN);
+	EXPECT_EQ(runner.state, match::Player_State::GO_ORIGIN);
 	EXPECT_TRUE(runner.temporallyUnselectable);
 	EXPECT_FLOAT_EQ(runner.timeToBeSelectable, 2.0f);
-	EXPECT_NE(owner.state, game::Player_State::GO_ORIGIN);
+	EXPECT_NE(owner.state, match::Player_State::GO_ORIGIN);
 
-	auto &goalLine = On<game::Corner_Script>("GoalLine_Left_Oponent");
+	auto &goalLine = On<match::Corner_Script>("GoalLine_Left_Oponent");
 	goalLine.OnTriggerEnter(With(Object("Player_Pivot")));
 	EXPECT_FLOAT_EQ(Player("Player_Pivot").timeToBeSelectable, 0.5f);
-	EXPECT_EQ(match->state, game::InGameState::PLAYING) << "players do not stop play";
+	EXPECT_EQ(match->state, match::InGameState::PLAYING) << "players do not stop play";
 }
 
 TEST_F(TriggerTest, BallHalfwayBetweenTheCornerSpotsTakesTheLowerOne) {
 	Begin();
-	auto &goalLine = On<game::Corner_Script>("GoalLine_Above_Oponent");
+	auto &goalLine = On<match::Corner_Script>("GoalLine_Above_Oponent");
 	const Vec3 down = goalLine.downPosition->Position();
 	const Vec3 up = goalLine.upPosition->Position();
 	ball->GetTransform().SetPosition((down + up) * 0.5f + Vec3(0.0f, 3.0f, 0.0f));
 	goalLine.OnTriggerEnter(With(ball->Object()));
-	EXPECT_EQ(match->state, game::InGameState::CORNER);
+	EXPECT_EQ(match->state, match::InGameState::CORNER);
 	EXPECT_EQ(match->cornerSource, goalLine.downPosition);
 	EXPECT_FLOAT_EQ(match->corner_position_ratio, -0.3f);
 	EXPECT_FLOAT_EQ(match->timeToChangeState, 1.8f);
 	EXPECT_EQ(match->cornerTrigger, &goalLine.Object());
-	EXPECT_EQ(Keeper(false).state, game::GoalKeeper_State::GO_ORIGIN);
+	EXPECT_EQ(Keeper(false).state, match::GoalKeeper_State::GO_ORIGIN);
 }
 
 TEST_F(TriggerTest, KeeperLeavingHisAreaGoesBackInAnyState) {
 	Begin();
-	match->state = game::InGameState::CORNER_APUNTANDO;
-	game::GoalKeeper_Script &keeper = Keeper(true);
-	keeper.state = game::GoalKeeper_State::STOLE_BALL;
-	On<game::Area_Script>("KeeperArea_User").OnTriggerExit(With(keeper.Object()));
-	EXPECT_EQ(keeper.state, game::GoalKeeper_State::GO_ORIGIN);
+	match->state = match::InGameState::CORNER_APUNTANDO;
+	match::GoalKeeper_Script &keeper = Keeper(true);
+	keeper.state = match::GoalKeeper_State::STOLE_BALL;
+	On<match::Area_Script>("KeeperArea_User").OnTriggerExit(With(keeper.Object()));
+	EXPECT_EQ(keeper.state, match::GoalKeeper_State::GO_ORIGIN);
 }
 
 TEST_F(TriggerTest, AttackingAreasCountOnlyTheirTeam) {
 	Begin();
-	auto &computersGoal = On<game::Shoot_Area>("ShootArea_Oponent");
-	auto &usersGoal = On<game::Shoot_Area>("ShootArea_User");
+	auto &computersGoal = On<match::Shoot_Area>("ShootArea_Oponent");
+	auto &usersGoal = On<match::Shoot_Area>("ShootArea_User");
 	usersGoal.OnTriggerEnter(With(Object("Player_Pivot")));
-	EXPECT_FALSE(game::Score::is_Player_enter_into_goal_area) << "the user's own area does not count his shots";
+	EXPECT_FALSE(match::Score::is_Player_enter_into_goal_area) << "the user's own area does not count his shots";
 	computersGoal.OnTriggerEnter(With(Object("Player_Pivot")));
 	usersGoal.OnTriggerEnter(With(Object("Oponent_Pivot")));
-	EXPECT_TRUE(game::Score::is_Player_enter_into_goal_area);
-	EXPECT_TRUE(game::Score::is_OPlayer_enter_into_goal_area);
+	EXPECT_TRUE(match::Score::is_Player_enter_into_goal_area);
+	EXPECT_TRUE(match::Score::is_OPlayer_enter_into_goal_area);
 	computersGoal.OnTriggerExit(With(Object("Player_Pivot")));
 	usersGoal.OnTriggerExit(With(Object("Oponent_Pivot")));
-	EXPECT_FALSE(game::Score::is_Player_enter_into_goal_area);
-	EXPECT_FALSE(game::Score::is_OPlayer_enter_into_goal_area);
+	EXPECT_FALSE(match::Score::is_Player_enter_into_goal_area);
+	EXPECT_FALSE(match::Score::is_OPlayer_enter_into_goal_area);
 }
 
 TEST_F(TriggerTest, RefereeRunsAtTheBallAndStandsWithinSix) {
 	Begin();
-	game::Referee &referee = On<game::Referee>("Referee");
+	match::Referee &referee = On<match::Referee>("Referee");
 	const Vec3 at = referee.GetTransform().Position();
 	struct Case {
 		float		distance;
@@ -114,8 +114,8 @@ TEST_F(TriggerTest, RefereeRunsAtTheBallAndStandsWithinSix) {
 TEST_F(TriggerTest, LegacyTouchAreasSetTheBallsFlagsFromTheLastTouch) {
 	Begin();
 	engine::GameObject &areas = eng->Scene().CreateObject("TouchAreas");
-	auto &pass = areas.AddComponent<game::Pass_Script>();
-	auto &shoot = areas.AddComponent<game::Shoot_Script>();
+	auto &pass = areas.AddComponent<match::Pass_Script>();
+	auto &shoot = areas.AddComponent<match::Shoot_Script>();
 	pass.sphere = shoot.sphere = &ball->Object();
 	pass.image = { engine::Vec2(100.0f), engine::Vec2(200.0f) };
 	shoot.image = { engine::Vec2(300.0f), engine::Vec2(400.0f) };

@@ -7,10 +7,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/InGameState_Script.h"
+#include "match/player/Player_Script.h"
+#include "match/recording/Game.h"
 #include "match/Score.h"
 #include "match/Sphere.h"
-#include "match/keeper/Game.h"
-#include "match/player/Player_Script.h"
 
 namespace keepertest {
 
@@ -43,8 +43,8 @@ engine::AnimatorControllerPtr KeeperTestController() {
 
 void KeeperFixture::SetUp() {
 	career::GameValues::ResetStatics();
-	game::Score::Reset();
-	game::Game::Reset();
+	match::Score::Reset();
+	match::Game::Reset();
 	eng = std::make_unique<testkit::HeadlessEngine>(1.0f / 60.0f, 3);
 	eng->Get().AddService<engine::PhysicsWorld>();
 	eng->Get().AddService<engine::AnimatorService>();
@@ -57,7 +57,7 @@ void KeeperFixture::SetUp() {
 
 		engine::GameObject &camera = scene.CreateObject("camera");
 		camera.SetTag("MainCamera");
-		inGame = &camera.AddComponent<game::InGameState_Script>();
+		inGame = &camera.AddComponent<match::InGameState_Script>();
 		inGame->SetEnabled(false);
 		inGame->center = &centre->GetTransform();
 
@@ -67,7 +67,7 @@ void KeeperFixture::SetUp() {
 		ballBody = &ballObject->AddComponent<engine::Rigidbody>();
 		ballBody->SetMass(6.0f);
 		ballObject->AddComponent<engine::SphereCollider>(0.11f);
-		sphere = &ballObject->AddComponent<game::Sphere>();
+		sphere = &ballObject->AddComponent<match::Sphere>();
 		sphere->SetEnabled(false);
 		inGame->sphere = sphere;
 	});
@@ -75,12 +75,12 @@ void KeeperFixture::SetUp() {
 
 void KeeperFixture::TearDown() {
 	eng.reset();
-	game::Score::Reset();
-	game::Game::Reset();
+	match::Score::Reset();
+	match::Game::Reset();
 	career::GameValues::ResetStatics();
 }
 
-game::GoalKeeper_Script &KeeperFixture::AddKeeper(const std::string &tag, const Vec3 &spot) {
+match::GoalKeeper_Script &KeeperFixture::AddKeeper(const std::string &tag, const Vec3 &spot) {
 	engine::GameObject &o = eng->Scene().CreateObject(tag);
 	o.SetTag(tag);
 	o.GetTransform().SetPosition(spot);
@@ -91,7 +91,7 @@ game::GoalKeeper_Script &KeeperFixture::AddKeeper(const std::string &tag, const 
 	engine::GameObject &hand = eng->Scene().CreateObject(tag + " hand", &o);
 	hand.GetTransform().SetLocalPosition(Vec3(0.3f, 1.0f, 0.5f));
 
-	game::GoalKeeper_Script &k = o.AddComponent<game::GoalKeeper_Script>();
+	match::GoalKeeper_Script &k = o.AddComponent<match::GoalKeeper_Script>();
 	k.sphere = sphere;
 	k.centro_campo = &centre->GetTransform();
 	k.thisAnimator = &animator;
@@ -100,11 +100,11 @@ game::GoalKeeper_Script &KeeperFixture::AddKeeper(const std::string &tag, const 
 	return k;
 }
 
-game::Player_Script &KeeperFixture::AddPlayer(const std::string &tag, const Vec3 &position) {
+match::Player_Script &KeeperFixture::AddPlayer(const std::string &tag, const Vec3 &position) {
 	engine::GameObject &o = eng->Scene().CreateObject(tag + "-player");
 	o.SetTag(tag);
 	o.GetTransform().SetPosition(position);
-	game::Player_Script &p = o.AddComponent<game::Player_Script>();
+	match::Player_Script &p = o.AddComponent<match::Player_Script>();
 	p.SetEnabled(false);
 	p.temporallyUnselectable = false;
 	p.timeToBeSelectable = -1.0f;
@@ -118,7 +118,7 @@ void KeeperFixture::PlaceBall(const Vec3 &position, const Vec3 &velocity) {
 	ballBody->SetVelocity(velocity);
 }
 
-void KeeperFixture::TouchKeeper(game::GoalKeeper_Script &keeper) {
+void KeeperFixture::TouchKeeper(match::GoalKeeper_Script &keeper) {
 	engine::Contact contact;
 	contact.other = ballObject;
 	keeper.OnCollisionStay(contact);

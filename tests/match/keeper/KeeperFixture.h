@@ -20,7 +20,7 @@ namespace engine {
 class Rigidbody;
 }
 
-namespace game {
+namespace match {
 class InGameState_Script;
 class Player_Script;
 class Sphere;
@@ -38,21 +38,21 @@ protected:
 	void				TearDown() override;
 
 	// The keeper stands at (0, 0.3, -46) facing +z, tagged "GoalKeeper" unless told otherwise.
-	game::GoalKeeper_Script &AddKeeper(const std::string &tag = "GoalKeeper", const Vec3 &spot = Vec3(0.0f, 0.3f, -46.0f));
+	match::GoalKeeper_Script &AddKeeper(const std::string &tag = "GoalKeeper", const Vec3 &spot = Vec3(0.0f, 0.3f, -46.0f));
 	// A selectable outfield player (its own component off: the test only needs it to be found).
-	game::Player_Script &AddPlayer(const std::string &tag, const Vec3 &position);
+	match::Player_Script &AddPlayer(const std::string &tag, const Vec3 &position);
 	void				Begin() { eng->Step(); }
 	void				Step(int frames = 1) { eng->Step(frames); }
 
 	void				PlaceBall(const Vec3 &position, const Vec3 &velocity = Vec3(0.0f));
 	// What the physics step reports while the ball touches the keeper.
-	void				TouchKeeper(game::GoalKeeper_Script &keeper);
+	void				TouchKeeper(match::GoalKeeper_Script &keeper);
 
 	std::unique_ptr<testkit::HeadlessEngine> eng;
 	engine::GameObject *ballObject = nullptr;
 	engine::Rigidbody *	ballBody = nullptr;
-	game::Sphere *		sphere = nullptr;
-	game::InGameState_Script *inGame = nullptr;
+	match::Sphere *		sphere = nullptr;
+	match::InGameState_Script *inGame = nullptr;
 	engine::GameObject *centre = nullptr;
 };
 

@@ -6,23 +6,23 @@
 #include "engine/core/Camera.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/InGameState_Script.h"
-#include "match/Score.h"
-#include "match/Sphere.h"
 #include "match/keeper/GoalKeeperDiveZones.h"
 #include "match/keeper/KeeperSaveCamera.h"
 #include "match/player/Player_Script.h"
+#include "match/Score.h"
+#include "match/Sphere.h"
 
 #include <cmath>
 
 namespace keepertest {
 
-using game::GoalKeeper_State;
-using game::InGameState;
+using match::GoalKeeper_State;
+using match::InGameState;
 
 namespace {
 
 // Stands in for the keeper-save camera's flight.
-class FakeSaveFlight : public engine::Component, public game::KeeperSaveCamera {
+class FakeSaveFlight : public engine::Component, public match::KeeperSaveCamera {
 public:
 	void				SlideTo(float position) override { slides += 1; lastPosition = position; }
 	int					slides = 0;
@@ -32,7 +32,7 @@ public:
 } // namespace
 
 TEST_F(KeeperFixture, RunsOutOnlyAtABallNearerThanTenUnits) {
-	game::GoalKeeper_Script &k = AddKeeper();
+	match::GoalKeeper_Script &k = AddKeeper();
 	ballBody->SetKinematic(true);
 	Begin();
 	const Vec3 spot = k.GetTransform().Position();
@@ -48,11 +48,11 @@ TEST_F(KeeperFixture, RunsOutOnlyAtABallNearerThanTenUnits) {
 	PlaceBall(spot + Vec3(0.0f, 0.0f, 30.0f));
 	Step(30);
 	EXPECT_EQ(k.state, GoalKeeper_State::STOLE_BALL);
-	EXPECT_NEAR(k.GetTransform().Position().y, game::GoalKeeper_Script::STANDING_HEIGHT, 1e-5f);
+	EXPECT_NEAR(k.GetTransform().Position().y, match::GoalKeeper_Script::STANDING_HEIGHT, 1e-5f);
 }
 
 TEST_F(KeeperFixture, WalksBackToItsSpotAndStandsGuard) {
-	game::GoalKeeper_Script &k = AddKeeper();
+	match::GoalKeeper_Script &k = AddKeeper();
 	ballBody->SetKinematic(true);
 	Begin();
 	const Vec3 spot = k.initial_Position;
@@ -60,7 +60,7 @@ TEST_F(KeeperFixture, WalksBackToItsSpotAndStandsGuard) {
 	k.state = GoalKeeper_State::GO_ORIGIN;
 	ASSERT_TRUE(eng->StepUntil([&] { return k.state == GoalKeeper_State::RESTING; }, 400));
 	const Vec3 p = k.GetTransform().Position();
-	EXPECT_LT(glm::length(Vec3(p.x - spot.x, 0.0f, p.z - spot.z)), game::GoalKeeper_Script::AT_SPOT + 0.05f);
+	EXPECT_LT(glm::length(Vec3(p.x - spot.x, 0.0f, p.z - spot.z)), match::GoalKeeper_Script::AT_SPOT + 0.05f);
 	EXPECT_TRUE(k.thisAnimator->IsName("Run"));
 }
 
@@ -86,11 +86,11 @@ TEST_F(KeeperFixture, GathersOnlyALowBallInTheStatesThatAllowACatch) {
 		{ GoalKeeper_State::JUMP_LEFT_RASO,		0.1f,	false },
 		{ GoalKeeper_State::JUMP_RIGHT_RASO,	0.1f,	false },
 	};
-	game::GoalKeeper_Script &k = AddKeeper();
+	match::GoalKeeper_Script &k = AddKeeper();
 	k.SetEnabled(false);	// only the contact handler speaks here
 	Begin();
 	for (const Case &c : cases) {
-		SCOPED_TRACE(game::ToString(c.state) + std::string(" at ") + std::to_string(c.localHeight));
+		SCOPED_TRACE(match::ToString(c.state) + std::string(" at ") + std::to_string(c.localHeight));
 		k.state = c.state;
 		inGame->lastTouched = nullptr;
 		sphere->owner = ballObject;		// anything: a gather must clear it
@@ -104,7 +104,7 @@ TEST_F(KeeperFixture, GathersOnlyALowBallInTheStatesThatAllowACatch) {
 }
 
 TEST_F(KeeperFixture, IgnoresTheBallOutsideOpenPlay) {
-	game::GoalKeeper_Script &k = AddKeeper();
+	match::GoalKeeper_Script &k = AddKeeper();
 	k.SetEnabled(false);
 	Begin();
 	for (InGameState s : { InGameState::SAQUE_BANDA_APUNTANDO, InGameState::CORNER, InGameState::REPLAY }) {
@@ -117,36 +117,36 @@ TEST_F(KeeperFixture, IgnoresTheBallOutsideOpenPlay) {
 }
 
 TEST_F(KeeperFixture, GathersHoldsAndThrowsToTheNearestTeamMate) {
-	game::GoalKeeper_Script &k = AddKeeper("GoalKeeper");
-	game::Player_Script &far = AddPlayer("PlayerTeam1", Vec3(-15.0f, 0.0f, -20.0f));
-	game::Player_Script &near = AddPlayer("PlayerTeam1", Vec3(10.0f, 0.0f, -35.0f));
-	game::Player_Script &rival = AddPlayer("OponentTeam", Vec3(2.0f, 0.0f, -40.0f));
+	match::GoalKeeper_Script &k = AddKeeper("GoalKeeper");
+	match::Player_Script &far = AddPlayer("PlayerTeam1", Vec3(-15.0f, 0.0f, -20.0f));
+	match::Player_Script &near = AddPlayer("PlayerTeam1", Vec3(10.0f, 0.0f, -35.0f));
+	match::Player_Script &rival = AddPlayer("OponentTeam", Vec3(2.0f, 0.0f, -40.0f));
 	(void)far;
 	Begin();
-	rival.state = game::Player_State::STOLE_BALL;
+	rival.state = match::Player_State::STOLE_BALL;
 
 	PlaceBall(k.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, 0.4f)));
 	TouchKeeper(k);
 	ASSERT_EQ(k.state, GoalKeeper_State::GET_BALL_DOWN);
 	Step();
-	EXPECT_TRUE(game::Score::is_ball_to_goalkeeper);
-	EXPECT_EQ(rival.state, game::Player_State::MOVE_AUTOMATIC);
+	EXPECT_TRUE(match::Score::is_ball_to_goalkeeper);
+	EXPECT_EQ(rival.state, match::Player_State::MOVE_AUTOMATIC);
 	EXPECT_NEAR(glm::length(ballObject->GetTransform().Position() - k.hand_bone->Position()), 0.0f, 1e-4f);
 
 	ASSERT_TRUE(eng->StepUntil([&] { return k.state == GoalKeeper_State::UP_WITH_BALL; }, 90));
 	EXPECT_TRUE(eng->Log().Contains("go set true now"));
 	EXPECT_TRUE(ballBody->IsKinematic());
-	EXPECT_TRUE(rival.GoTheFuckBack);
+	EXPECT_TRUE(rival.RetreatToStart);
 
 	// The first hold of the scene: 1 s after the get-up passes 60 %.
 	ASSERT_TRUE(eng->StepUntil([&] { return k.state == GoalKeeper_State::PASS_HAND; }, 200));
-	EXPECT_EQ(near.state, game::Player_State::GO_ORIGIN);
+	EXPECT_EQ(near.state, match::Player_State::GO_ORIGIN);
 
 	ASSERT_TRUE(eng->StepUntil([&] { return k.state == GoalKeeper_State::GO_ORIGIN; }, 90));
 	EXPECT_TRUE(eng->Log().Contains("go false now"));
 	EXPECT_FALSE(ballBody->IsKinematic());
-	EXPECT_FALSE(rival.GoTheFuckBack);
-	EXPECT_EQ(rival.state, game::Player_State::MOVE_AUTOMATIC);
+	EXPECT_FALSE(rival.RetreatToStart);
+	EXPECT_EQ(rival.state, match::Player_State::MOVE_AUTOMATIC);
 	EXPECT_GE(k.timeToSacar, 0.5f);
 	EXPECT_LE(k.timeToSacar, 1.0f);
 
@@ -158,7 +158,7 @@ TEST_F(KeeperFixture, GathersHoldsAndThrowsToTheNearestTeamMate) {
 
 	// Five seconds after the gather the flag is down again.
 	eng->StepSeconds(5.0f);
-	EXPECT_FALSE(game::Score::is_ball_to_goalkeeper);
+	EXPECT_FALSE(match::Score::is_ball_to_goalkeeper);
 }
 
 // Who a keeper throws to: its own side, and the centre spot when nobody of it is free.
@@ -177,9 +177,9 @@ TEST_F(KeeperFixture, ThrowTargetsItsOwnSideOrTheCentreSpot) {
 		SCOPED_TRACE(std::string(c.keeperTag) + (c.mateSelectable ? " with a mate" : " alone"));
 		TearDown();
 		SetUp();
-		game::GoalKeeper_Script &k = AddKeeper(c.keeperTag);
-		game::Player_Script &user = AddPlayer("PlayerTeam1", Vec3(10.0f, 0.0f, -36.0f));
-		game::Player_Script &rival = AddPlayer("OponentTeam", Vec3(-10.0f, 0.0f, -36.0f));
+		match::GoalKeeper_Script &k = AddKeeper(c.keeperTag);
+		match::Player_Script &user = AddPlayer("PlayerTeam1", Vec3(10.0f, 0.0f, -36.0f));
+		match::Player_Script &rival = AddPlayer("OponentTeam", Vec3(-10.0f, 0.0f, -36.0f));
 		Begin();
 		user.temporallyUnselectable = !c.mateSelectable;
 		rival.temporallyUnselectable = !c.mateSelectable;
@@ -193,7 +193,7 @@ TEST_F(KeeperFixture, ThrowTargetsItsOwnSideOrTheCentreSpot) {
 }
 
 TEST_F(KeeperFixture, DiveZoneRules) {
-	using Zone = game::GoalKeeperDiveZone;
+	using Zone = match::GoalKeeperDiveZone;
 	const Vec3 forward(0.0f, 0.0f, 1.0f);
 	// Speed above 5, heading towards the keeper's front.
 	EXPECT_FALSE(Zone::BallComesAtKeeper(forward, Vec3(0.0f, 0.0f, -5.0f)));
@@ -219,8 +219,8 @@ TEST_F(KeeperFixture, DiveZoneRules) {
 		{ true,  "Jump_down",				"Jump_down",			GoalKeeper_State::Jump_down,		1.0f },
 	};
 	engine::GameObject &o = eng->Scene().CreateObject("zones");
-	game::GoalKeeperJump &upper = o.AddComponent<game::GoalKeeperJump>();
-	game::GoalKeeperJump_Down &lower = o.AddComponent<game::GoalKeeperJump_Down>();
+	match::GoalKeeperJump &upper = o.AddComponent<match::GoalKeeperJump>();
+	match::GoalKeeperJump_Down &lower = o.AddComponent<match::GoalKeeperJump_Down>();
 	for (const Row &r : rows) {
 		SCOPED_TRACE(r.tag);
 		const auto row = (r.lower ? static_cast<Zone &>(lower) : static_cast<Zone &>(upper)).RowFor(r.tag);
@@ -234,14 +234,14 @@ TEST_F(KeeperFixture, DiveZoneRules) {
 }
 
 TEST_F(KeeperFixture, AFastShotIntoTheLeftZoneMakesTheKeeperDiveAndTheSaveCameraFly) {
-	game::GoalKeeper_Script &k = AddKeeper();
+	match::GoalKeeper_Script &k = AddKeeper();
 	engine::GameObject &saveCamera = eng->Scene().CreateObject("save camera");
 	engine::Camera &camera = saveCamera.AddComponent<engine::Camera>();
 	camera.SetEnabled(false);
 	FakeSaveFlight &flight = saveCamera.AddComponent<FakeSaveFlight>();
 	engine::GameObject &zoneObject = eng->Scene().CreateObject("zone");
 	zoneObject.SetTag("GoalKeeper_Jump_Left");
-	game::GoalKeeperJump &zone = zoneObject.AddComponent<game::GoalKeeperJump>();
+	match::GoalKeeperJump &zone = zoneObject.AddComponent<match::GoalKeeperJump>();
 	zone.goalKeeper = &k;
 	zone.camera_goalkeeper = &saveCamera;
 	Begin();
@@ -290,7 +290,7 @@ namespace keepertest {
 
 // Through the physics step: a ball rolled into the keeper is gathered without any help.
 TEST_F(KeeperFixture, GathersABallRolledIntoHim) {
-	game::GoalKeeper_Script &k = AddKeeper();
+	match::GoalKeeper_Script &k = AddKeeper();
 	Begin();
 	PlaceBall(k.GetTransform().Position() + Vec3(0.0f, -0.19f, 3.0f), Vec3(0.0f, 0.0f, -6.0f));
 	ASSERT_TRUE(eng->StepUntil([&] { return k.state == GoalKeeper_State::GET_BALL_DOWN; }, 60));

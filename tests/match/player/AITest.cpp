@@ -2,26 +2,26 @@
 
 #include "match/player/PlayerFixture.h"
 
-#include "match/Score.h"
-#include "match/Sphere.h"
 #include "match/keeper/GoalKeeper_Script.h"
 #include "match/player/PlayerSteering.h"
+#include "match/Score.h"
+#include "match/Sphere.h"
 
 #include <cmath>
 
 namespace playertest {
 namespace {
 
-using game::Player_State;
+using match::Player_State;
 
 TEST(PlayerSteerValue, IsTheSineOfTheBearingWithTheBehindRule) {
-	EXPECT_NEAR(game::SteerValue(Vec3(1, 0, 1), false), std::sqrt(0.5f), 1e-6f);
-	EXPECT_NEAR(game::SteerValue(Vec3(-3, 0, -4), true), -0.6f, 1e-6f);
-	EXPECT_FLOAT_EQ(game::SteerValue(Vec3(0, 0, -4), true), 10.0f);	// straight behind: swing round
-	EXPECT_FLOAT_EQ(game::SteerValue(Vec3(0, 0, -4), false), 0.0f);
-	EXPECT_FLOAT_EQ(game::SteerValue(Vec3(0, 0, 0), true), 0.0f);		// on the spot: no bearing
-	EXPECT_FLOAT_EQ(game::ZoneSteerValue(Vec3(-3, 0, 4)), 0.0f);		// to the left: keep heading
-	EXPECT_NEAR(game::ZoneSteerValue(Vec3(3, 0, 4)), 0.6f, 1e-6f);
+	EXPECT_NEAR(match::SteerValue(Vec3(1, 0, 1), false), std::sqrt(0.5f), 1e-6f);
+	EXPECT_NEAR(match::SteerValue(Vec3(-3, 0, -4), true), -0.6f, 1e-6f);
+	EXPECT_FLOAT_EQ(match::SteerValue(Vec3(0, 0, -4), true), 10.0f);	// straight behind: swing round
+	EXPECT_FLOAT_EQ(match::SteerValue(Vec3(0, 0, -4), false), 0.0f);
+	EXPECT_FLOAT_EQ(match::SteerValue(Vec3(0, 0, 0), true), 0.0f);		// on the spot: no bearing
+	EXPECT_FLOAT_EQ(match::ZoneSteerValue(Vec3(-3, 0, 4)), 0.0f);		// to the left: keep heading
+	EXPECT_NEAR(match::ZoneSteerValue(Vec3(3, 0, 4)), 0.6f, 1e-6f);
 }
 
 class PlayerAI : public PlayerFixture {
@@ -40,11 +40,11 @@ protected:
 };
 
 TEST_F(PlayerAI, ComputerTeamRunsHomeWhileAKeeperHoldsTheBall) {
-	game::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, 0));
+	match::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, 0));
 	Begin();
 	p.GetTransform().SetPosition(Vec3(0.0f, 0.086f, 30.0f));	// 30 from its spot, facing away from it
 	p.Speed = 1.5f;
-	p.GoTheFuckBack = true;
+	p.RetreatToStart = true;
 	p.state = Player_State::SAQUE_BANDA;	// the return run replaces every state's step
 	eng->Log().Clear();
 	// It swings round at once (straight behind) and then turns by at most 10 degrees a frame.
@@ -58,7 +58,7 @@ TEST_F(PlayerAI, ComputerTeamRunsHomeWhileAKeeperHoldsTheBall) {
 }
 
 TEST_F(PlayerAI, OutsideItsZoneAPlayerHeadsBackAtWalkingPace) {
-	game::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, 0));
+	match::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, 0));
 	Begin();
 	p.maxDistanceFromPosition = 10.0f;
 	p.GetTransform().SetPosition(Vec3(0.0f, 0.086f, -15.0f));	// facing its spot
@@ -70,7 +70,7 @@ TEST_F(PlayerAI, OutsideItsZoneAPlayerHeadsBackAtWalkingPace) {
 }
 
 TEST_F(PlayerAI, BallNearbyMakesAPlayerStandAndWatchCloseByBackOff) {
-	game::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, 0));
+	match::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, 0));
 	PlaceBall(Vec3(3.0f, 0.11f, 0.0f));
 	Begin();
 	Step(30);
@@ -90,7 +90,7 @@ TEST_F(PlayerAI, BallNearbyMakesAPlayerStandAndWatchCloseByBackOff) {
 }
 
 TEST_F(PlayerAI, InItsZoneAPlayerTurnsOnlyTowardsAZonePointOnItsRight) {
-	game::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, 0));
+	match::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, 0));
 	Begin();
 	p.timeToRemove = 0.0f;	// standing: it turns but does not run yet
 	PlaceBall(Vec3(-10.0f, 0.11f, 10.0f));	// ahead to the left
@@ -103,7 +103,7 @@ TEST_F(PlayerAI, InItsZoneAPlayerTurnsOnlyTowardsAZonePointOnItsRight) {
 }
 
 TEST_F(PlayerAI, AfterReachingItsZonePointAPlayerWaitsASecondBeforeRunningAgain) {
-	game::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, 0));
+	match::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, 0));
 	Begin();
 	p.maxDistanceFromPosition = 4.0f;
 	PlaceBall(Vec3(0.0f, 0.11f, 20.0f));
@@ -120,8 +120,8 @@ TEST_F(PlayerAI, AfterReachingItsZonePointAPlayerWaitsASecondBeforeRunningAgain)
 }
 
 TEST_F(PlayerAI, ChaserRunsAtTheBallUntilAKeeperGathersIt) {
-	game::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, 0));
-	game::GoalKeeper_Script &keeper = AddKeeper("GoalKeeper", Vec3(0, 0.3f, -46));
+	match::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, 0));
+	match::GoalKeeper_Script &keeper = AddKeeper("GoalKeeper", Vec3(0, 0.3f, -46));
 	p.P_GoalKeeper = &keeper;
 	Begin();
 	p.state = Player_State::STOLE_BALL;
@@ -129,15 +129,15 @@ TEST_F(PlayerAI, ChaserRunsAtTheBallUntilAKeeperGathersIt) {
 	Step(30);
 	EXPECT_GT(Yaw(p.Object()), 80.0f);
 	EXPECT_GT(p.GetTransform().Position().x, 0.2f);
-	keeper.state = game::GoalKeeper_State::UP_WITH_BALL;
+	keeper.state = match::GoalKeeper_State::UP_WITH_BALL;
 	Step();
 	EXPECT_EQ(p.state, Player_State::GO_ORIGIN);
 }
 
 TEST_F(PlayerAI, RestingFacesTheBallAndFrozenStatesLeaveThePlayerToTheMatch) {
-	game::Player_Script &resting = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
-	game::Player_Script &thrower = AddPlayer("OponentTeam", Vec3(10, 0, 0));
-	game::Player_Script &corner = AddPlayer("OponentTeam", Vec3(-10, 0, 0));
+	match::Player_Script &resting = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
+	match::Player_Script &thrower = AddPlayer("OponentTeam", Vec3(10, 0, 0));
+	match::Player_Script &corner = AddPlayer("OponentTeam", Vec3(-10, 0, 0));
 	PlaceBall(Vec3(0.0f, 0.11f, -10.0f));
 	Begin();
 	resting.state = Player_State::RESTING;
@@ -164,9 +164,9 @@ void PrintTo(const AttackCase &c, std::ostream *os) { *os << c.distance << " fro
 class PlayerCarrierShot : public PlayerAI, public ::testing::WithParamInterface<AttackCase> {};
 
 TEST_P(PlayerCarrierShot, ShootsInsideTwentyUnitsOfTheGoalItFaces) {
-	game::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, -48.0f + GetParam().distance), 180.0f);
+	match::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, -48.0f + GetParam().distance), 180.0f);
 	Begin();
-	game::Score::is_OPlayer_enter_into_goal_area = true;
+	match::Score::is_OPlayer_enter_into_goal_area = true;
 	p.state = Player_State::OPONENT_ATTACK;
 	GiveBall(p);
 	StepDribbling(1);
@@ -181,14 +181,14 @@ TEST_P(PlayerCarrierShot, ShootsInsideTwentyUnitsOfTheGoalItFaces) {
 	EXPECT_NEAR(HorizontalSpeed(BallVelocity()), 30.0f, 0.3f);
 	EXPECT_GE(BallVelocity().y, 4.0f - 0.3f);
 	EXPECT_LE(BallVelocity().y, 10.0f);
-	EXPECT_EQ(game::Score::Total_Shoot_OPlayer, 1);
+	EXPECT_EQ(match::Score::Total_Shoot_OPlayer, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, PlayerCarrierShot, ::testing::Values(AttackCase{ 19.0f, true }, AttackCase{ 21.0f, false }));
 
 TEST_F(PlayerAI, CarrierPassesOnlyWithATeamMateAhead) {
-	game::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, 30), 180.0f);
-	game::Player_Script &mate = AddPlayer("OponentTeam", Vec3(5, 0, 40));	// behind him
+	match::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, 30), 180.0f);
+	match::Player_Script &mate = AddPlayer("OponentTeam", Vec3(5, 0, 40));	// behind him
 	Begin();
 	mate.state = Player_State::SAQUE_BANDA;	// stays where it is put
 	p.state = Player_State::OPONENT_ATTACK;
@@ -208,7 +208,7 @@ TEST_F(PlayerAI, CarrierPassesOnlyWithATeamMateAhead) {
 }
 
 TEST_F(PlayerAI, CarrierDribblesAtWalkingPaceTowardsTheUserGoal) {
-	game::Player_Script &p = AddPlayer("OponentTeam", Vec3(10, 0, 20), 90.0f);	// facing across the pitch
+	match::Player_Script &p = AddPlayer("OponentTeam", Vec3(10, 0, 20), 90.0f);	// facing across the pitch
 	Begin();
 	p.state = Player_State::OPONENT_ATTACK;
 	GiveBall(p);

@@ -8,12 +8,12 @@
 namespace playertest {
 namespace {
 
-using game::Player_State;
+using match::Player_State;
 
 class PlayerContest : public PlayerFixture {
 protected:
-	void				Touch(game::Player_Script &p) { p.OnCollisionStay(BallContact()); }
-	void				FirstTouch(game::Player_Script &p) { p.OnCollisionEnter(BallContact()); }
+	void				Touch(match::Player_Script &p) { p.OnCollisionStay(BallContact()); }
+	void				FirstTouch(match::Player_Script &p) { p.OnCollisionEnter(BallContact()); }
 	engine::Contact		BallContact() const {
 							engine::Contact c;
 							c.other = ballObject;
@@ -22,7 +22,7 @@ protected:
 	// Everyone selectable from the start.
 	void				BeginSelectable() {
 							Begin();
-							for (game::Player_Script *p : eng->Scene().FindAll<game::Player_Script>()) {
+							for (match::Player_Script *p : eng->Scene().FindAll<match::Player_Script>()) {
 								p->timeToBeSelectable = -1.0f;
 								p->temporallyUnselectable = false;
 							}
@@ -41,8 +41,8 @@ void PrintTo(const StrengthCase &c, std::ostream *os) { *os << "strength " << c.
 class PlayerStrengthContest : public PlayerContest, public ::testing::WithParamInterface<StrengthCase> {};
 
 TEST_P(PlayerStrengthContest, ComputerChallengerWinsOrBacksOff) {
-	game::Player_Script &holder = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
-	game::Player_Script &challenger = AddPlayer("OponentTeam", Vec3(0, 0, 1.2f), 180.0f);
+	match::Player_Script &holder = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
+	match::Player_Script &challenger = AddPlayer("OponentTeam", Vec3(0, 0, 1.2f), 180.0f);
 	BeginSelectable();
 	holder.Strong = GetParam().holder;
 	challenger.Strong = GetParam().challenger;
@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Strengths, PlayerStrengthContest, ::testing::Values(
 	StrengthCase{ 0.0f, 3.0f, false }));	// never
 
 TEST_F(PlayerContest, UserPlayerChallengesOnlyWithThePassButtonButTakesTheBallOnItsFirstTouch) {
-	game::Player_Script &carrier = AddPlayer("OponentTeam", Vec3(0, 0, 0));
-	game::Player_Script &user = AddPlayer("PlayerTeam1", Vec3(0, 0, 1.2f), 180.0f);
+	match::Player_Script &carrier = AddPlayer("OponentTeam", Vec3(0, 0, 0));
+	match::Player_Script &user = AddPlayer("PlayerTeam1", Vec3(0, 0, 1.2f), 180.0f);
 	BeginSelectable();
 	carrier.state = Player_State::OPONENT_ATTACK;
 	carrier.Strong = 100.0f;
@@ -112,8 +112,8 @@ TEST_F(PlayerContest, UserPlayerChallengesOnlyWithThePassButtonButTakesTheBallOn
 }
 
 TEST_F(PlayerContest, LowBallIsGatheredHighBallOnlyCountsAsATouch) {
-	game::Player_Script &user = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
-	game::Player_Script &computer = AddPlayer("OponentTeam", Vec3(10, 0, 0));
+	match::Player_Script &user = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
+	match::Player_Script &computer = AddPlayer("OponentTeam", Vec3(10, 0, 0));
 	BeginSelectable();
 
 	PlaceBall(Vec3(0.0f, 0.086f + 0.5f, 0.4f));		// chest high
@@ -135,7 +135,7 @@ TEST_F(PlayerContest, LowBallIsGatheredHighBallOnlyCountsAsATouch) {
 }
 
 TEST_F(PlayerContest, AnUnselectablePlayerNeitherGathersNorIsTheLastToucher) {
-	game::Player_Script &user = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
+	match::Player_Script &user = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
 	Begin();
 	ASSERT_TRUE(user.temporallyUnselectable);	// the first second of the scene
 	PlaceBall(Vec3(0.0f, 0.11f, 0.4f));
@@ -146,7 +146,7 @@ TEST_F(PlayerContest, AnUnselectablePlayerNeitherGathersNorIsTheLastToucher) {
 
 // The same through the physics world: a chaser runs into the ball and takes it.
 TEST_F(PlayerContest, ChaserGathersTheBallItRunsInto) {
-	game::Player_Script &chaser = AddPlayer("OponentTeam", Vec3(0, 0, 0));
+	match::Player_Script &chaser = AddPlayer("OponentTeam", Vec3(0, 0, 0));
 	BeginSelectable();
 	chaser.state = Player_State::STOLE_BALL;
 	chaser.Speed = 3.0f;

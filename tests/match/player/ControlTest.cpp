@@ -12,13 +12,13 @@
 namespace playertest {
 namespace {
 
-using game::Player_State;
+using match::Player_State;
 
 class PlayerControl : public PlayerFixture {
 protected:
 	// A user-team player selected and under control, standing at the origin facing +z.
-	game::Player_Script &Controlled() {
-		game::Player_Script &p = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
+	match::Player_Script &Controlled() {
+		match::Player_Script &p = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
 		Begin();
 		p.state = Player_State::CONTROLLING;
 		sphere->inputPlayer = &p.Object();
@@ -42,7 +42,7 @@ class PlayerControlledSpeed : public PlayerControl, public ::testing::WithParamI
 TEST_P(PlayerControlledSpeed, FollowsStaminaWithinTheDifficultyBounds) {
 	career::GameValues::GameDifficulity = GetParam().difficulty;
 	career::GameValues::Attack[0] = GetParam().attack;
-	game::Player_Script &p = Controlled();
+	match::Player_Script &p = Controlled();
 	Joystick(0.0f, 1.0f);
 	const Vec3 before = p.GetTransform().Position();
 	Step();
@@ -63,8 +63,8 @@ TEST_F(PlayerControl, UpgradesActOnTheUserTeamOnly) {
 	career::GameValues::Speed[3] = 80;
 	career::GameValues::Power[3] = 45;
 	career::GameValues::Attack[3] = 50;
-	game::Player_Script &user = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
-	game::Player_Script &computer = AddPlayer("OponentTeam", Vec3(5, 0, 0));
+	match::Player_Script &user = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
+	match::Player_Script &computer = AddPlayer("OponentTeam", Vec3(5, 0, 0));
 	Begin();
 	EXPECT_NEAR(user.Speed, 1.3f, 1e-5f);
 	EXPECT_NEAR(user.Strong, 1.15f, 1e-5f);
@@ -75,7 +75,7 @@ TEST_F(PlayerControl, UpgradesActOnTheUserTeamOnly) {
 }
 
 TEST_F(PlayerControl, ReversingTheJoystickWithTheBallPlaysTheQuickTurnAndPushesTheBallOn) {
-	game::Player_Script &p = Controlled();
+	match::Player_Script &p = Controlled();
 	GiveBall(p);
 	Joystick(0.0f, 1.0f);
 	StepDribbling(10);
@@ -99,7 +99,7 @@ TEST_F(PlayerControl, ReversingTheJoystickWithTheBallPlaysTheQuickTurnAndPushesT
 }
 
 TEST_F(PlayerControl, ReversingTheJoystickWithoutTheBallOnlyTurnsThePlayer) {
-	game::Player_Script &p = Controlled();
+	match::Player_Script &p = Controlled();
 	Joystick(0.0f, 1.0f);
 	Step(10);
 	Joystick(0.0f, -1.0f);
@@ -110,7 +110,7 @@ TEST_F(PlayerControl, ReversingTheJoystickWithoutTheBallOnlyTurnsThePlayer) {
 
 TEST_F(PlayerControl, JoystickSteersRelativeToTheMatchCamera) {
 	inGame->GetTransform().SetEulerAngles(Vec3(20.0f, -90.0f, 0.0f));	// looks along -x, tilted down
-	game::Player_Script &p = Controlled();
+	match::Player_Script &p = Controlled();
 	Joystick(0.0f, 1.0f);
 	Step();
 	EXPECT_NEAR(Yaw(p.Object()), -90.0f, 0.5f);
@@ -120,7 +120,7 @@ TEST_F(PlayerControl, JoystickSteersRelativeToTheMatchCamera) {
 }
 
 TEST_F(PlayerControl, AShootReleaseLatchedWithoutTheBallShootsAsSoonAsThePlayerHasIt) {
-	game::Player_Script &p = Controlled();
+	match::Player_Script &p = Controlled();
 	sphere->bShootButtonFinished = true;	// released while nobody of his owned the ball
 	Step(30);
 	EXPECT_EQ(p.state, Player_State::CONTROLLING);
@@ -132,7 +132,7 @@ TEST_F(PlayerControl, AShootReleaseLatchedWithoutTheBallShootsAsSoonAsThePlayerH
 }
 
 TEST_F(PlayerControl, PassAndShotInTheSameFrameEndInTheShot) {
-	game::Player_Script &p = Controlled();
+	match::Player_Script &p = Controlled();
 	GiveBall(p);
 	sphere->bPassButton = true;
 	sphere->bShootButtonFinished = true;
@@ -142,8 +142,8 @@ TEST_F(PlayerControl, PassAndShotInTheSameFrameEndInTheShot) {
 }
 
 TEST_F(PlayerControl, APlayerNoLongerSelectedFallsBackToPositioning) {
-	game::Player_Script &p = Controlled();
-	game::Player_Script &other = AddPlayer("PlayerTeam1", Vec3(5, 0, 0));
+	match::Player_Script &p = Controlled();
+	match::Player_Script &other = AddPlayer("PlayerTeam1", Vec3(5, 0, 0));
 	Step();
 	sphere->inputPlayer = &other.Object();
 	Step();

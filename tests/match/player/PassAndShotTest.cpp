@@ -4,14 +4,14 @@
 
 #include "career/GameValues.h"
 #include "engine/physics/Rigidbody.h"
+#include "match/player/PassTarget.h"
 #include "match/Score.h"
 #include "match/Sphere.h"
-#include "match/player/PassTarget.h"
 
 namespace playertest {
 namespace {
 
-using game::Player_State;
+using match::Player_State;
 
 TEST(PlayerPassVelocity, ClampsBetween15And40WithAFifthUpwards) {
 	struct Case {
@@ -25,47 +25,47 @@ TEST(PlayerPassVelocity, ClampsBetween15And40WithAFifthUpwards) {
 		{ Vec3(30, 0, 0), 40.0f, 8.0f },	// 42 clamped down
 	};
 	for (const Case &c : cases) {
-		const Vec3 v = game::PassVelocity(c.d);
+		const Vec3 v = match::PassVelocity(c.d);
 		EXPECT_NEAR(HorizontalSpeed(v), c.horizontal, 1e-4f) << c.d.z;
 		EXPECT_NEAR(v.y, c.up, 1e-4f) << c.d.z;
 	}
-	const Vec3 diagonal = game::PassVelocity(Vec3(6, 0, 8));
+	const Vec3 diagonal = match::PassVelocity(Vec3(6, 0, 8));
 	EXPECT_NEAR(diagonal.x / diagonal.z, 6.0f / 8.0f, 1e-5f);
 }
 
 class PlayerPassWindow : public PlayerFixture {};
 
 TEST_F(PlayerPassWindow, UserPassGoesToTheMostStraightAheadMateInTheNarrowWindow) {
-	game::Player_Script &passer = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
-	game::Player_Script &wide = AddPlayer("PlayerTeam1", Vec3(4, 0, 8));
-	game::Player_Script &straight = AddPlayer("PlayerTeam1", Vec3(-1, 0, 12));
+	match::Player_Script &passer = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
+	match::Player_Script &wide = AddPlayer("PlayerTeam1", Vec3(4, 0, 8));
+	match::Player_Script &straight = AddPlayer("PlayerTeam1", Vec3(-1, 0, 12));
 	AddPlayer("PlayerTeam1", Vec3(0, 0, 16));		// too far
 	AddPlayer("PlayerTeam1", Vec3(0.5f, 0, -3));	// behind
 	AddPlayer("PlayerTeam1", Vec3(6, 0, 3));		// too wide
 	Begin();
-	EXPECT_EQ(game::UserPassReceiver(passer.GetTransform(), passer.players), &straight.Object());
+	EXPECT_EQ(match::UserPassReceiver(passer.GetTransform(), passer.players), &straight.Object());
 	straight.GetTransform().SetPosition(Vec3(0, 0.086f, 20));
-	EXPECT_EQ(game::UserPassReceiver(passer.GetTransform(), passer.players), &wide.Object());
+	EXPECT_EQ(match::UserPassReceiver(passer.GetTransform(), passer.players), &wide.Object());
 	wide.GetTransform().SetPosition(Vec3(5, 0.086f, 8));
-	EXPECT_EQ(game::UserPassReceiver(passer.GetTransform(), passer.players), nullptr);
+	EXPECT_EQ(match::UserPassReceiver(passer.GetTransform(), passer.players), nullptr);
 }
 
 TEST_F(PlayerPassWindow, ComputerPassWeighsDistanceAndSidewaysOffset) {
-	game::Player_Script &passer = AddPlayer("OponentTeam", Vec3(0, 0, 0), 180.0f);	// faces -z
-	game::Player_Script &near = AddPlayer("OponentTeam", Vec3(-10, 0, -5));		// 11.2 + 10
-	game::Player_Script &far = AddPlayer("OponentTeam", Vec3(1, 0, -25));			// 25.0 + 1
+	match::Player_Script &passer = AddPlayer("OponentTeam", Vec3(0, 0, 0), 180.0f);	// faces -z
+	match::Player_Script &near = AddPlayer("OponentTeam", Vec3(-10, 0, -5));		// 11.2 + 10
+	match::Player_Script &far = AddPlayer("OponentTeam", Vec3(1, 0, -25));			// 25.0 + 1
 	AddPlayer("OponentTeam", Vec3(16, 0, -5));		// too wide
 	Begin();
-	EXPECT_EQ(game::ComputerPassReceiver(passer.GetTransform(), passer.oponents), &near.Object());
+	EXPECT_EQ(match::ComputerPassReceiver(passer.GetTransform(), passer.oponents), &near.Object());
 	near.GetTransform().SetPosition(Vec3(-14, 0.086f, -8));	// 16.1 + 14
-	EXPECT_EQ(game::ComputerPassReceiver(passer.GetTransform(), passer.oponents), &far.Object());
+	EXPECT_EQ(match::ComputerPassReceiver(passer.GetTransform(), passer.oponents), &far.Object());
 }
 
 class PlayerPassRelease : public PlayerFixture {};
 
 TEST_F(PlayerPassRelease, UserPassLeavesAtTheKickPointAndHandsTheControlToTheReceiver) {
-	game::Player_Script &passer = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
-	game::Player_Script &mate = AddPlayer("PlayerTeam1", Vec3(0, 0, 10));
+	match::Player_Script &passer = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
+	match::Player_Script &mate = AddPlayer("PlayerTeam1", Vec3(0, 0, 10));
 	Begin();
 	passer.state = Player_State::CONTROLLING;
 	passer.timeToBeSelectable = -1.0f;
@@ -98,7 +98,7 @@ TEST_F(PlayerPassRelease, UserPassLeavesAtTheKickPointAndHandsTheControlToTheRec
 }
 
 TEST_F(PlayerPassRelease, UserPassWithNobodyInTheWindowGoesAtTheGoalPointAndKeepsTheSelection) {
-	game::Player_Script &passer = AddPlayer("PlayerTeam1", Vec3(10, 0, 0), 90.0f);	// faces +x
+	match::Player_Script &passer = AddPlayer("PlayerTeam1", Vec3(10, 0, 0), 90.0f);	// faces +x
 	AddPlayer("PlayerTeam1", Vec3(10, 0, -10));		// behind the shot line
 	Begin();
 	passer.state = Player_State::PASSING;
@@ -114,9 +114,9 @@ TEST_F(PlayerPassRelease, UserPassWithNobodyInTheWindowGoesAtTheGoalPointAndKeep
 }
 
 TEST_F(PlayerPassRelease, ComputerPassLeavesCappedAt40AndLeavesTheUserSelectionAlone) {
-	game::Player_Script &passer = AddPlayer("OponentTeam", Vec3(0, 0, 0), 180.0f);
-	game::Player_Script &mate = AddPlayer("OponentTeam", Vec3(0, 0, -30));
-	game::Player_Script &user = AddPlayer("PlayerTeam1", Vec3(5, 0, 5));
+	match::Player_Script &passer = AddPlayer("OponentTeam", Vec3(0, 0, 0), 180.0f);
+	match::Player_Script &mate = AddPlayer("OponentTeam", Vec3(0, 0, -30));
+	match::Player_Script &user = AddPlayer("PlayerTeam1", Vec3(5, 0, 5));
 	Begin();
 	sphere->inputPlayer = &user.Object();
 	passer.state = Player_State::PASSING;
@@ -134,9 +134,9 @@ class PlayerUserShot : public PlayerFixture, public ::testing::WithParamInterfac
 
 TEST_P(PlayerUserShot, AimsAtTheGoalPointLeavesAt30AndCountsOnlyInsideTheArea) {
 	const bool inArea = GetParam();
-	game::Player_Script &shooter = AddPlayer("PlayerTeam1", Vec3(0, 0, 30), 90.0f);
+	match::Player_Script &shooter = AddPlayer("PlayerTeam1", Vec3(0, 0, 30), 90.0f);
 	Begin();
-	game::Score::is_Player_enter_into_goal_area = inArea;
+	match::Score::is_Player_enter_into_goal_area = inArea;
 	shooter.state = Player_State::CONTROLLING;
 	sphere->inputPlayer = &shooter.Object();
 	sphere->bShootButtonFinished = true;
@@ -144,7 +144,7 @@ TEST_P(PlayerUserShot, AimsAtTheGoalPointLeavesAt30AndCountsOnlyInsideTheArea) {
 	StepDribbling(1);
 	EXPECT_EQ(shooter.state, Player_State::SHOOTING);
 	EXPECT_FALSE(sphere->bShootButtonFinished);
-	EXPECT_EQ(game::Score::Total_Shoot_Player, inArea ? 1 : 0);
+	EXPECT_EQ(match::Score::Total_Shoot_Player, inArea ? 1 : 0);
 	EXPECT_EQ(career::GameValues::TotalShoots, inArea ? 1 : 0);
 	// It faces the goal point shifted by -4..2 along x: the line crosses the goal line 18 ahead there.
 	const Vec3 f = shooter.GetTransform().Forward();
@@ -157,7 +157,7 @@ TEST_P(PlayerUserShot, AimsAtTheGoalPointLeavesAt30AndCountsOnlyInsideTheArea) {
 	EXPECT_EQ(shooter.state, Player_State::MOVE_AUTOMATIC);
 	EXPECT_NEAR(HorizontalSpeed(BallVelocity()), 30.0f, 0.3f);
 	EXPECT_NEAR(BallVelocity().y, 5.0f, 0.3f);
-	EXPECT_EQ(game::Score::Total_Shoot_Player, inArea ? 1 : 0);	// the release counts nothing more
+	EXPECT_EQ(match::Score::Total_Shoot_Player, inArea ? 1 : 0);	// the release counts nothing more
 }
 
 INSTANTIATE_TEST_SUITE_P(InAndOutsideTheArea, PlayerUserShot, ::testing::Bool());

@@ -9,9 +9,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/InGameState_Script.h"
+#include "match/keeper/GoalKeeper_Script.h"
 #include "match/Score.h"
 #include "match/Sphere.h"
-#include "match/keeper/GoalKeeper_Script.h"
 
 #include <cmath>
 
@@ -64,7 +64,7 @@ void PlayerFixture::SetUp() {
 	career::GameValues::Speed.fill(50);
 	career::GameValues::Attack.fill(30);
 	career::GameValues::Power.fill(30);
-	game::Score::Reset();
+	match::Score::Reset();
 	eng = std::make_unique<testkit::HeadlessEngine>(1.0f / 60.0f, 7);
 	eng->Get().AddService<engine::PhysicsWorld>();
 	eng->Get().AddService<engine::AnimatorService>();
@@ -75,7 +75,7 @@ void PlayerFixture::SetUp() {
 
 		engine::GameObject &camera = scene.CreateObject("camera");
 		camera.SetTag("MainCamera");
-		inGame = &camera.AddComponent<game::InGameState_Script>();
+		inGame = &camera.AddComponent<match::InGameState_Script>();
 		inGame->SetEnabled(false);
 
 		ballObject = &scene.CreateObject("soccer_ball");
@@ -84,7 +84,7 @@ void PlayerFixture::SetUp() {
 		ballBody = &ballObject->AddComponent<engine::Rigidbody>();
 		ballBody->SetMass(6.0f);
 		ballObject->AddComponent<engine::SphereCollider>(0.11f);
-		sphere = &ballObject->AddComponent<game::Sphere>();
+		sphere = &ballObject->AddComponent<match::Sphere>();
 		sphere->SetEnabled(false);
 		inGame->sphere = sphere;
 
@@ -102,11 +102,11 @@ void PlayerFixture::SetUp() {
 
 void PlayerFixture::TearDown() {
 	eng.reset();
-	game::Score::Reset();
+	match::Score::Reset();
 	career::GameValues::ResetStatics();
 }
 
-game::Player_Script &PlayerFixture::AddPlayer(const std::string &tag, const Vec3 &position, float yaw) {
+match::Player_Script &PlayerFixture::AddPlayer(const std::string &tag, const Vec3 &position, float yaw) {
 	engine::GameObject &o = eng->Scene().CreateObject(tag + "-player");
 	o.SetTag(tag);
 	o.GetTransform().SetPosition(Vec3(position.x, 0.086f, position.z));
@@ -115,7 +115,7 @@ game::Player_Script &PlayerFixture::AddPlayer(const std::string &tag, const Vec3
 	engine::Rigidbody &body = o.AddComponent<engine::Rigidbody>();
 	body.SetKinematic(true);
 	engine::Animator &animator = o.AddComponent<engine::Animator>(OutfieldTestController());
-	game::Player_Script &p = o.AddComponent<game::Player_Script>();
+	match::Player_Script &p = o.AddComponent<match::Player_Script>();
 	p.sphere = sphere;
 	p.inGame = inGame;
 	p.thisAnimator = &animator;
@@ -123,11 +123,11 @@ game::Player_Script &PlayerFixture::AddPlayer(const std::string &tag, const Vec3
 	return p;
 }
 
-game::GoalKeeper_Script &PlayerFixture::AddKeeper(const std::string &tag, const Vec3 &position) {
+match::GoalKeeper_Script &PlayerFixture::AddKeeper(const std::string &tag, const Vec3 &position) {
 	engine::GameObject &o = eng->Scene().CreateObject(tag);
 	o.SetTag(tag);
 	o.GetTransform().SetPosition(position);
-	game::GoalKeeper_Script &k = o.AddComponent<game::GoalKeeper_Script>();
+	match::GoalKeeper_Script &k = o.AddComponent<match::GoalKeeper_Script>();
 	k.SetEnabled(false);
 	return k;
 }
@@ -136,7 +136,7 @@ void PlayerFixture::Begin() {
 	Step();
 }
 
-void PlayerFixture::GiveBall(game::Player_Script &player) {
+void PlayerFixture::GiveBall(match::Player_Script &player) {
 	sphere->owner = &player.Object();
 	const engine::Transform &t = player.GetTransform();
 	PlaceBall(t.Position() + t.Forward() / 1.5f + t.Up() / 5.0f);

@@ -20,7 +20,7 @@ namespace engine {
 class Rigidbody;
 }
 
-namespace game {
+namespace match {
 class GoalKeeper_Script;
 class InGameState_Script;
 class Sphere;
@@ -36,15 +36,15 @@ protected:
 	void				TearDown() override;
 
 	// A player standing at `position` facing `yaw` degrees (0 faces +z, 90 faces +x).
-	game::Player_Script &AddPlayer(const std::string &tag, const Vec3 &position, float yaw = 0.0f);
-	game::GoalKeeper_Script &AddKeeper(const std::string &tag, const Vec3 &position);
+	match::Player_Script &AddPlayer(const std::string &tag, const Vec3 &position, float yaw = 0.0f);
+	match::GoalKeeper_Script &AddKeeper(const std::string &tag, const Vec3 &position);
 	// Runs the creation steps of everything added (one frame).
 	void				Begin();
 	void				Step(int frames = 1) { eng->Step(frames); }
 	void				StepSeconds(float seconds) { eng->StepSeconds(seconds); }
 
 	// The ball at the player's feet, owned by him (what the ball component does while he dribbles).
-	void				GiveBall(game::Player_Script &player);
+	void				GiveBall(match::Player_Script &player);
 	void				PlaceBall(const Vec3 &position, const Vec3 &velocity = Vec3(0.0f));
 	Vec3				BallVelocity() const;
 	Vec3				BallPosition() const;
@@ -56,9 +56,9 @@ protected:
 
 	std::unique_ptr<testkit::HeadlessEngine> eng;
 	engine::GameObject *ballObject = nullptr;
-	game::Sphere *		sphere = nullptr;
+	match::Sphere *		sphere = nullptr;
 	engine::Rigidbody *	ballBody = nullptr;
-	game::InGameState_Script *inGame = nullptr;
+	match::InGameState_Script *inGame = nullptr;
 	engine::GameObject *goalPoint = nullptr;		// what the user's team shoots at (+z end)
 	engine::GameObject *userGoal = nullptr;			// what the computer attacks (-z end)
 };

@@ -15,7 +15,7 @@ using Buffer = std::vector<float>;
 
 inline int				Samples(float seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
 inline Buffer			Silence(float seconds) { return Buffer(static_cast<size_t>(Samples(seconds)), 0.0f); }
-// Equal-tempered pitch of a MIDI note (69 = A4 = 440 Hz).
+// Equal-tempered frequency of a MIDI note (69 = A4 = 440 Hz).
 inline float			Midi(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
 
 // Noise: a small seeded generator, so every clip is the same on every run and machine.

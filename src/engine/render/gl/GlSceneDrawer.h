@@ -16,7 +16,7 @@ class SceneDrawer {
 public:
 	// A rasteriser on the CPU (Mesa's llvmpipe) bins the frame's triangles on the calling thread and
 	// shades them on its own threads once flushed: handing it the background as soon as it is
-	// queued lets those threads paint the hall while the players are still being set up. A GPU
+	// queued lets those threads paint the background while the figures are still being set up. A GPU
 	// gains nothing by it, and a tiled one loses.
 	bool				Init(bool softwareRasteriser);
 	// Returns the number of draw calls issued.

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/render/UiLayout.h"
+#include "engine/render/UiGeometry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/VirtualControls.h"
 

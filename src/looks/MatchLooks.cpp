@@ -1,0 +1,62 @@
+#include "looks/MatchLooks.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/MeshRenderer.h"
+#include "looks/Arena.h"
+#include "looks/BallRenderer.h"
+#include "looks/FigureRenderer.h"
+#include "looks/GoalRenderer.h"
+#include "looks/LookPainters.h"
+
+namespace looks {
+
+using engine::GameObject;
+
+void DressHall(engine::Scene &scene, float halfWidth, float halfLength, float goalHalfWidth) {
+	looks::CourtLayout layout;
+	layout.halfWidth = halfWidth;
+	layout.halfLength = halfLength;
+	layout.goalHalfWidth = goalHalfWidth;
+	// The camera follows the ball from 25 beside it, out to about 52 when the ball is at a touch
+	// line: there it looks down over the side stands' rows, which end 6.6 up, in front of their wall.
+	layout.sideStandGap = 20.0f;
+	looks::Arena::Build(scene, layout);
+}
+
+void DarkenCameras(engine::Scene &scene) {
+	for (const auto &object : scene.Objects()) {
+		if (engine::Camera *camera = object->GetComponent<engine::Camera>()) {
+			camera->clearColor = kHallRoof;
+		}
+	}
+}
+
+void DressGoal(GameObject &frame, float width, float height, float depth, float outwards) {
+	frame.AddComponent<looks::GoalRenderer>(width, height, depth, outwards);
+}
+
+looks::FigureRenderer &DressFigure(GameObject &figure, const looks::KitLook &kit, int number, int seed) {
+	return figure.AddComponent<looks::FigureRenderer>(kit, looks::BodyFor(seed), number);
+}
+
+void DressBall(GameObject &model, const looks::BallLook &look, float radius) {
+	model.AddComponent<looks::BallRenderer>(look, radius);
+}
+
+void DressShadow(GameObject &shadow, float radius) {
+	// Flat on the floor itself: the game keeps shadow objects a little above it, and a disc up
+	// there would cut through the figures' boots.
+	shadow.AddComponent<engine::BlobShadow>().radius = radius;
+}
+
+void DressSelectionMarker(GameObject &marker, float lift) {
+	// The ring hangs below the marker so it lies on the floor, not at the height it is kept at.
+	GameObject &ring = marker.GetScene().CreateObject(marker.Name() + "_Ring", &marker);
+	ring.GetTransform().SetLocalPosition(engine::Vec3(0.0f, -lift, 0.0f));
+	ring.AddComponent<engine::MeshRenderer>(looks::SelectionRingMesh(), looks::SelectionRingMaterial());
+}
+
+} // namespace looks

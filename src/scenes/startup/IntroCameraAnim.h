@@ -1,0 +1,45 @@
+#pragma once
+// IntroCameraAnim: the start-up flight: the camera flies its path, the loading screen fades in,
+// then the next scene loads.
+//
+// The path is a cubic Bezier chain (anchor, control, control, anchor, ...) through the positions of
+// CameraPath, taken when the flight is created; the camera faces along the path.
+
+#include "engine/core/Component.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Path.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class CanvasGroup;
+class Transform;
+}
+
+namespace scenes {
+
+class IntroCameraAnim : public engine::Component {
+public:
+	static constexpr int	kSubdivisions = 10;
+	static constexpr float	kFadeSeconds = 1.0f;
+
+	engine::CanvasGroup *	LoadingScreen = nullptr;	// scene: faded in at the end
+	std::vector<engine::Transform *> CameraPath;		// scene: the flight's points
+	float					AnimationTime = 5.0f;
+	engine::PathType		pathMode = engine::PathType::CubicBezier;
+	engine::Ease			ease = engine::Ease::InSine;
+	std::vector<engine::Vec3> Points;					// CameraPath's positions, taken at creation
+	std::string				nextScene = "mainmenu";		// what OnComplete loads
+	std::function<void()>	beforeLoad;					// optional: readies the next scene's start
+
+	void					FadeImage();
+	void					OnComplete();
+
+protected:
+	void					Awake() override;
+	void					Start() override;
+};
+
+} // namespace scenes

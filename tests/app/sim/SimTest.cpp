@@ -1,0 +1,98 @@
+// `futsal sim`: whole matches through both halves and the panels' buttons, each reported as one
+// JSON line whose figures agree with the career stored afterwards.
+
+#include "app/CommandLine.h"
+#include "app/sim/SimRunner.h"
+#include "career/GameValues.h"
+#include "engine/store/SettingsStore.h"
+#include "match/InGameState_Script.h"
+#include "match/Score.h"
+#include "testkit/HeadlessEngine.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace flowtest {
+namespace {
+
+using career::GameValues;
+using nlohmann::json;
+
+TEST(Sim, MatchesReachFullTimeAndAgreeWithTheStoredCareer) {
+	testkit::TempDir dir;
+	engine::SettingsStore::Reset();
+	GameValues::ResetStatics();
+	match::Score::Reset();
+	match::InGameState_Script::ResetStatics();
+	engine::SettingsStore::Open(dir.Path());
+
+	app::Options options;
+	options.seed = 7;
+	options.sim = app::SimOptions{ 2, 5, 1, true };
+	testing::internal::CaptureStdout();
+	const int code = app::RunSim(options);
+	const std::string out = testing::internal::GetCapturedStdout();
+	EXPECT_EQ(code, 0);
+
+	std::istringstream lines(out);
+	std::string line;
+	std::vector<json> matches;
+	while (std::getline(lines, line)) {
+		matches.push_back(json::parse(line));
+	}
+	ASSERT_EQ(matches.size(), 2u) << out;
+
+	int money = 500, won = 0, lost = 0, made = 0, received = 0, shots = 0, goalKicksOpponent = 0;
+	for (size_t i = 0; i < matches.size(); ++i) {
+		const json &m = matches[i];
+		EXPECT_EQ(m["seed"], 7 + static_cast<int>(i));
+		EXPECT_EQ(m["minutes"], 5);
+		EXPECT_EQ(m["difficulty"], 1);
+		EXPECT_TRUE(m["reached_fulltime"].get<bool>());
+		EXPECT_NEAR(m["halftime_at_s"].get<float>(), 135.0f, 0.05f);
+		EXPECT_NEAR(m["fulltime_at_s"].get<float>(), 270.0f, 0.05f);
+		const int p = m["score_player"], o = m["score_opponent"];
+		int playerGoals = 0;
+		for (const json &g : m["goals"]) {
+			playerGoals += g["side"] == "player";
+			EXPECT_GE(g["minute"].get<int>(), 0);
+			EXPECT_LE(g["minute"].get<int>(), 90);
+		}
+		EXPECT_EQ(playerGoals, p);
+		EXPECT_GE(m["shots_opponent"].get<int>(), o) << "every computer goal is counted as a shot at least";
+		EXPECT_EQ(static_cast<int>(m["goals"].size()), p + o);
+		EXPECT_EQ(m["result"], p > o ? "won" : (p < o ? "lost" : "draw"));
+		EXPECT_EQ(m["reward"], p > o ? 50 : (p < o ? 20 : 35));
+		money += m["reward"].get<int>();
+		won += p > o;
+		lost += p < o;
+		made += p;
+		received += o;
+		shots += m["shots_player"].get<int>();
+		goalKicksOpponent += m["goal_kicks_opponent"].get<int>();
+	}
+
+	// What the next start of the menu would load.
+	engine::SettingsStore::Close();
+	engine::SettingsStore::Reset();
+	engine::SettingsStore::Open(dir.Path());
+	GameValues::LoadValues();
+	EXPECT_EQ(GameValues::TotalMatchesStarted, 2);
+	EXPECT_EQ(GameValues::PlayerMoney, money);
+	EXPECT_EQ(GameValues::TotalMatchWon, won);
+	EXPECT_EQ(GameValues::TotalMatchLose, lost);
+	EXPECT_EQ(GameValues::TotalGoalsMade, made);
+	EXPECT_EQ(GameValues::TotalGoalsRecieved, received);
+	EXPECT_EQ(GameValues::TotalShoots, shots);
+	EXPECT_EQ(GameValues::TotalCornerPlayed, goalKicksOpponent);	// the career counts the computer's goal kicks
+	EXPECT_EQ(GameValues::GameTime, 5);
+	EXPECT_EQ(GameValues::GameDifficulity, 1);
+	EXPECT_EQ(matches.back()["career"]["money"], money);
+	engine::SettingsStore::Reset();
+	GameValues::ResetStatics();
+}
+
+} // namespace
+} // namespace flowtest
