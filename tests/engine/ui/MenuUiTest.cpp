@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -176,11 +178,14 @@ TEST_F(MenuUiTest, KeysAndPadWorkAScreenAndHoldTheirPressesBackFromTheGame) {
 	EXPECT_TRUE(UiNavigator::Get().HighlightOn());
 	EXPECT_EQ(UiDriver::Find("Pause/Restart")->GetComponent<Button>()->CurrentTint(),
 			  UiDriver::Find("Pause/Restart")->GetComponent<Button>()->highlightedColor);
-	int bars = 0;
-	for (const UiDrawItem &item : UiDrawList::Collect()) {
-		bars += item.element == nullptr && item.color == UiNavigator::Get().highlightColour;
-	}
-	EXPECT_EQ(bars, 4);
+	// Its frame: a little larger, just behind the button's own picture.
+	const std::vector<UiDrawItem> items = UiDrawList::Collect();
+	const auto frame = std::find_if(items.begin(), items.end(), [](const UiDrawItem &i) { return i.kind == UiDrawItem::Kind::Focus; });
+	ASSERT_NE(frame, items.end());
+	ASSERT_NE(frame + 1, items.end());
+	EXPECT_EQ((frame + 1)->element, UiDriver::Find("Pause/Restart")->GetComponent<Image>());
+	EXPECT_EQ(frame->rect, UiDriver::RectOf("Pause/Restart").Grown(UiNavigator::Get().highlightWidth));
+	EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const UiDrawItem &i) { return i.kind == UiDrawItem::Kind::Focus; }), 1);
 	Tap(KeyCode::RightArrow);
 	EXPECT_EQ(Focused(), "Menu");
 	Tap(KeyCode::DownArrow);			// nothing further down: focus stays
