@@ -8,7 +8,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
-#include "engine/text/StringTable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -46,14 +45,8 @@ void BuildMiniMatch(engine::Scene &scene) {
 }
 
 void FlowTest::ResetRun() {
-	SettingsStore::Reset();
+	testkit::ResetRun();
 	SettingsStore::OpenInMemory();
-	career::GameValues::ResetStatics();
-	match::Score::Reset();
-	match::InGameState_Script::ResetStatics();
-	sound::Sound_Manager::ResetStatics();
-	engine::Time::SetScale(1.0f);
-	engine::StringTable::SetLanguage(0);
 	// Most tests watch a match, not the first-time tutorial.
 	career::GameValues::MatchTutorial = 0;
 	career::GameValues::PaneltyTutorial = 0;
