@@ -63,14 +63,17 @@ FocusScope *UiNavigator::TopScope() {
 	if (!scene) {
 		return nullptr;
 	}
-	std::vector<FocusScope *> open;
-	for (FocusScope *s : scene->FindAll<FocusScope>()) {
+	// Most frames of a match show no panel: counting costs no list.
+	FocusScope *only = nullptr;
+	int open = 0;
+	scene->ForEach<FocusScope>([&](FocusScope *s) {
 		if (s->IsActiveAndEnabled()) {
-			open.push_back(s);
+			only = s;
+			++open;
 		}
-	}
-	if (open.size() <= 1) {
-		return open.empty() ? nullptr : open.front();
+	});
+	if (open <= 1) {
+		return only;
 	}
 	// Several: a dialog before a screen, then the one drawn last.
 	FocusScope *top = nullptr;
@@ -81,7 +84,7 @@ FocusScope *UiNavigator::TopScope() {
 			}
 		}
 	});
-	return top ? top : open.back();
+	return top ? top : only;
 }
 
 std::vector<Selectable *> UiNavigator::Candidates(const FocusScope &scope) {
