@@ -63,7 +63,7 @@ FocusScope *UiNavigator::TopScope() {
 	if (!scene) {
 		return nullptr;
 	}
-	// Most frames of a match show no panel: counting costs no list.
+	// Most frames of a game show no panel: counting costs no list.
 	FocusScope *only = nullptr;
 	int open = 0;
 	scene->ForEach<FocusScope>([&](FocusScope *s) {
