@@ -219,10 +219,14 @@ TEST_F(MenuUiTest, KeysAndPadWorkAScreenAndHoldTheirPressesBackFromTheGame) {
 	input->Gamepads().PadButton(0, GamepadSource::Pad::B, false);
 	engine.Step();
 
-	// A finger hides the highlight again.
+	// A finger hides the highlight again; any pad button brings it back.
 	input->Scripted().TouchBegin(3, Vec2(5, 5));
 	engine.Step();
 	EXPECT_FALSE(UiNavigator::Get().HighlightOn());
+	input->Scripted().TouchEnd(3, Vec2(5, 5));
+	input->Gamepads().PadButton(0, GamepadSource::Pad::Start, true);
+	engine.Step();
+	EXPECT_TRUE(UiNavigator::Get().HighlightOn());
 }
 
 TEST_F(MenuUiTest, ADialogTakesTheBackKeyBeforeTheScreenAndAScreenWithoutBackLeavesItToTheGame) {
