@@ -21,7 +21,9 @@ namespace keys = career::keys;
 using flow::Entry;
 using flow::ShowPicture;
 using flow::ShowKey;
+using flow::ShowTeamName;
 using flow::ShowText;
+using flow::TeamNameArg;
 using flow::Switch;
 using flow::OpponentTeam;
 using flow::UserTeam;
@@ -44,8 +46,8 @@ void Next_half::OnEnable() {
 void Next_half::ShowTeams() {
 	ShowPicture(Player_flage, Entry(flage, UserTeam()));
 	ShowPicture(oplayer_flage, Entry(flage, OpponentTeam()));
-	ShowText(player_text, NameOf(UserTeam()));
-	ShowText(oplayer_text, NameOf(OpponentTeam()));
+	ShowTeamName(player_text, NameOf(UserTeam()));
+	ShowTeamName(oplayer_text, NameOf(OpponentTeam()));
 	ShowText(Score_player, std::to_string(SettingsStore::GetInt(keys::score_player)));
 	ShowText(Score_oponent, std::to_string(SettingsStore::GetInt(keys::score_opponent)));
 }
@@ -67,10 +69,10 @@ void Next_half::winner() {
 		}
 		GameValues::TotalMatchWon += 1;
 		Reward(kWinReward);
-		ShowKey(text_status, "result.won", { NameOf(UserTeam()) });
+		ShowKey(text_status, "result.won", { TeamNameArg(NameOf(UserTeam())) });
 		Celebrate(true);
 	} else if (p < o) {
-		ShowKey(text_status, "result.won", { NameOf(OpponentTeam()) });
+		ShowKey(text_status, "result.won", { TeamNameArg(NameOf(OpponentTeam())) });
 		Celebrate(false);
 		GameValues::TotalMatchLose += 1;
 		Reward(kLossReward);

@@ -3,7 +3,10 @@
 #include "career/StoreKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Graphic.h"
+
+#include <cctype>
 
 namespace flow {
 
@@ -17,6 +20,33 @@ void ShowKey(engine::Label *label, const std::string &key, std::vector<std::stri
 	if (label) {
 		label->SetKey(key, std::move(args));
 	}
+}
+
+namespace {
+
+// "Costa Rica" -> "team.costa_rica".
+std::string TeamKey(const std::string &name) {
+	std::string key = "team.";
+	for (const char c : name) {
+		key += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+	}
+	return key;
+}
+
+} // namespace
+
+void ShowTeamName(engine::Label *label, const std::string &name) {
+	const std::string key = TeamNameArg(name);
+	if (key == name) {
+		ShowText(label, name);
+	} else {
+		ShowKey(label, key);
+	}
+}
+
+std::string TeamNameArg(const std::string &name) {
+	const std::string key = TeamKey(name);
+	return engine::StringTable::Has(0, key) ? key : name;
 }
 
 void ShowPicture(engine::Image *image, const std::string &sprite) {
