@@ -92,6 +92,14 @@ TEST_F(MenuUiTest, GroupsPlaceTheirShownChildrenInOrderWithSpacingAndPadding) {
 	EXPECT_EQ(g.GetComponent<GridLayout>()->ColumnCount(), 3);
 	EXPECT_EQ(g.GetComponent<RectTransform>()->sizeDelta.y, 4 * 80 + 3 * 10);
 	EXPECT_EQ(UiDriver::RectOf("Kits/Kit4"), (UiRect{ 120, 720 - 90 - 80, 100, 80 }));
+
+	// With its columns set, a grid is as wide as they are: five balls a row, pinned right.
+	UiNode balls = UiNode::Grid("Balls", Vec2(120, 120), 5).Spacing(Vec2(16, 16)).At(Place::Right, Vec2(-40, 0));
+	for (int i = 0; i < 10; ++i) {
+		balls.Add(UiNode::Element("Ball" + std::to_string(i)));
+	}
+	UiScreen::Build(*canvas, balls);
+	EXPECT_EQ(UiDriver::RectOf("Balls"), (UiRect{ 1280 - 40 - (5 * 120 + 4 * 16), 360 - 128, 5 * 120 + 4 * 16, 256 }));
 }
 
 TEST_F(MenuUiTest, PlacesPinToTheScreenEdgesAtEveryShape) {
