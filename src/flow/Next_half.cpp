@@ -1,5 +1,6 @@
 #include "flow/Next_half.h"
 
+#include "career/Challenges.h"
 #include "career/GameValues.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,7 @@
 #include "flow/ScreenFill.h"
 #include "match/Score.h"
 #include "sound/Sound_Manager.h"
+#include "tournament/TournamentProgress.h"
 
 namespace flow {
 
@@ -64,9 +66,7 @@ void Next_half::winner() {
 	const int p = SettingsStore::GetInt(keys::score_player);
 	const int o = SettingsStore::GetInt(keys::score_opponent);
 	if (p > o) {
-		if (GameValues::TournamentStatus == 1 && GameValues::IsTournamentMatch == 1) {
-			GameValues::TournamentStage += 1;
-		}
+		tournament::RecordWin();
 		GameValues::TotalMatchWon += 1;
 		Reward(kWinReward);
 		ShowKey(text_status, "result.won", { TeamNameArg(NameOf(UserTeam())) });
@@ -90,10 +90,7 @@ void Next_half::winner() {
 
 void Next_half::ChallangeComplete(bool isPlayerWon) {
 	if (isPlayerWon) {
-		if (GameValues::ChallangeID >= 0 && GameValues::ChallangeID < kLastChallenge) {
-			GameValues::ChallangeLockStatus[GameValues::ChallangeID + 1] = 1;
-			GameValues::Save();
-		}
+		career::OpenNextChallange();
 		ShowKey(text_status, "result.challenge_complete");
 		Celebrate(true);
 		Reward(kWinReward);
