@@ -5,8 +5,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Graphic.h"
-
-#include <cctype>
+#include "looks/TeamTable.h"
 
 namespace flow {
 
@@ -22,19 +21,6 @@ void ShowKey(engine::Label *label, const std::string &key, std::vector<std::stri
 	}
 }
 
-namespace {
-
-// "Costa Rica" -> "team.costa_rica".
-std::string TeamKey(const std::string &name) {
-	std::string key = "team.";
-	for (const char c : name) {
-		key += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-	}
-	return key;
-}
-
-} // namespace
-
 void ShowTeamName(engine::Label *label, const std::string &name) {
 	const std::string key = TeamNameArg(name);
 	if (key == name) {
@@ -45,7 +31,7 @@ void ShowTeamName(engine::Label *label, const std::string &name) {
 }
 
 std::string TeamNameArg(const std::string &name) {
-	const std::string key = TeamKey(name);
+	const std::string key = looks::TeamNameKey(name);
 	return engine::StringTable::Has(0, key) ? key : name;
 }
 

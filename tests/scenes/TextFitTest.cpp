@@ -30,11 +30,6 @@ using engine::Label;
 using engine::StringTable;
 using engine::Vec2;
 
-std::string TeamKey(std::string name) {
-	std::transform(name.begin(), name.end(), name.begin(), [](char c) { return c == ' ' ? '_' : static_cast<char>(std::tolower(c)); });
-	return "team." + name;
-}
-
 std::string PathOf(const engine::GameObject &o) {
 	const engine::Transform *parent = o.GetTransform().Parent();
 	return parent ? PathOf(parent->Object()) + "/" + o.Name() : o.Name();
@@ -55,7 +50,7 @@ std::vector<std::string> TextsOf(const Label &label, const std::vector<std::stri
 			texts.push_back(StringTable::Format(lang, label.key, label.args));
 		} else if (label.key == "result.won" || (label.key.empty() && label.Object().Name().ends_with("Name"))) {
 			for (const std::string &team : teams) {
-				const std::string name = StringTable::Get(lang, TeamKey(team));
+				const std::string name = StringTable::Get(lang, looks::TeamNameKey(team));
 				texts.push_back(label.key.empty() ? name : StringTable::Format(lang, label.key, { { name } }));
 			}
 		} else if (!label.key.empty()) {
