@@ -3,6 +3,7 @@
 #include "career/GameValues.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wiring.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "flow/ScreenFill.h"
@@ -33,6 +34,7 @@ const std::string &Next_half::NameOf(int team) const { return Entry(country, tea
 void Next_half::OnEnable() {
 	if (!shown) {
 		shown = true;
+		engine::CheckWiring(*this, "Next_half", { { "flage", flage }, { "country", country } });
 		ShowTeams();
 	}
 }

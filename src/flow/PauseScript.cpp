@@ -2,8 +2,10 @@
 
 #include "career/StoreKeys.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wiring.h"
 #include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
@@ -29,6 +31,10 @@ using flow::UserTeam;
 
 namespace {
 
+// The advertising component's registration dies with its scene (the pause window asks it first).
+const engine::RunStatics::Registrar kAdStatics{ "MatchAdPlacements", engine::RunStatics::Lifetime::Scene,
+												[] { flow::MatchAdPlacements::instance = nullptr; } };
+
 // The display's own reading: only the exact "False" is the first half; a missing value swaps.
 bool FirstHalfOnDisplay() { return SettingsStore::GetString(keys::isHalfTime) == keys::kFalse; }
 
@@ -46,7 +52,10 @@ std::string PauseScript::FormatClock(float minutes) { return fmt::format("{:05.2
 std::string PauseScript::NameOf(int team) const { return Entry(name_flages, team); }
 std::string PauseScript::FlagOf(int team) const { return Entry(flage, team); }
 
-void PauseScript::Awake() { ShowTeams(); }
+void PauseScript::Awake() {
+	engine::CheckWiring(*this, "PauseScript", { { "pausePanel", pausePanel }, { "flage", flage }, { "name_flages", name_flages } });
+	ShowTeams();
+}
 
 void PauseScript::Update() {
 	if (Score::fTime != shownMinutes) {		// the clock stands still through replays and panels

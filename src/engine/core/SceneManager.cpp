@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Scene.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ struct Entry {
 	std::string name;
 	int buildIndex;
 	SceneBuilder builder;
+	SceneTiming timing;
 };
 
 struct Registry {
@@ -42,9 +44,14 @@ const Entry *FindEntry(std::string_view name) {
 
 } // namespace
 
-void SceneManager::Register(std::string name, int buildIndex, SceneBuilder builder) {
+void SceneManager::Register(std::string name, int buildIndex, SceneBuilder builder, SceneTiming timing) {
 	Unregister(name);
-	R().entries.push_back({ std::move(name), buildIndex, std::move(builder) });
+	R().entries.push_back({ std::move(name), buildIndex, std::move(builder), timing });
+}
+
+SceneTiming SceneManager::TimingOf(std::string_view name) {
+	const Entry *e = FindEntry(name);
+	return e ? e->timing : SceneTiming{};
 }
 
 void SceneManager::Unregister(std::string_view name) {
@@ -147,7 +154,10 @@ bool SceneManager::BuildNow(Scene &scene, std::string_view name) {
 	const std::string old = scene.Name();
 	R().unloading.Raise(old);
 	scene.Unload();
+	RunStatics::ResetSceneWide();
 	R().unloaded.Raise(old);
+	Time::SetFixedDelta(e->timing.fixedStep);
+	Time::SetMaximumDelta(e->timing.maximumStep);
 	scene.SetIdentity(e->name, e->buildIndex);
 	SceneBuilder builder = e->builder;	// the builder may register scenes
 	builder(scene);

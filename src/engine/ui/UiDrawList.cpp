@@ -7,6 +7,7 @@
 #include "engine/ui/ScreenTouchArea.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiNavigator.h"
 
 #include <optional>
 
@@ -44,8 +45,9 @@ void DescribeImage(const Image &img, UiDrawItem &item) {
 
 void DescribeLabel(const Label &label, const UiVisit &v, UiDrawItem &item) {
 	item.kind = UiDrawItem::Kind::Label;
-	item.text = label.text;
+	item.text = label.Shown();
 	item.fontPixels = label.fontSize * v.frame.scale.y;
+	item.minFontPixels = label.MinFontSize() * v.frame.scale.y;
 	item.alignment = label.alignment;
 	item.bold = label.bold;
 	item.wrap = label.wrap;
@@ -60,7 +62,9 @@ std::optional<UiDrawItem> Describe(const Graphic &g, const UiVisit &v) {
 	item.color = g.color * TintOf(g);
 	item.color.w *= v.alpha;
 	item.canvasOrder = v.canvasOrder;
-	if (item.color.w <= 0.0f || item.rect.Empty()) {
+	item.clip = v.clip;
+	item.clipped = v.clipped;
+	if (item.color.w <= 0.0f || !v.Showing()) {
 		return std::nullopt;
 	}
 	if (const Image *img = dynamic_cast<const Image *>(&g)) {
@@ -96,11 +100,35 @@ void CollectLooseTouchAreas(const Vec2 &screenSize, std::vector<UiDrawItem> &ite
 	}
 }
 
+// Four bars round the focused element, over everything of its canvas.
+void AddFocusFrame(const UiVisit &v, std::vector<UiDrawItem> &items) {
+	const UiNavigator &nav = UiNavigator::Get();
+	const float w = std::max(2.0f, nav.highlightWidth * v.frame.scale.y);
+	const UiRect r = v.frame.ScreenRect().Grown(w);
+	const UiRect bars[] = { { r.x, r.y, r.width, w }, { r.x, r.y + r.height - w, r.width, w },
+							{ r.x, r.y, w, r.height }, { r.x + r.width - w, r.y, w, r.height } };
+	for (const UiRect &bar : bars) {
+		UiDrawItem item;
+		item.rect = bar;
+		item.color = nav.highlightColour;
+		item.color.w *= v.alpha;
+		item.canvasOrder = v.canvasOrder;
+		item.clip = v.clip.Grown(w);
+		item.clipped = v.clipped;
+		items.push_back(item);
+	}
+}
+
 } // namespace
 
 std::vector<UiDrawItem> UiDrawList::Collect(const Vec2 &screenSize) {
 	std::vector<UiDrawItem> items;
+	const Selectable *focus = UiNavigator::Get().HighlightOn() ? UiNavigator::Get().Focused() : nullptr;
+	std::optional<UiVisit> focusVisit;
 	UiLayout::Walk(screenSize, [&](const UiVisit &v) {
+		if (focus && &v.object == &focus->Object()) {
+			focusVisit.emplace(v);
+		}
 		for (const Graphic *g : v.object.GetComponents<Graphic>()) {
 			if (!g->Enabled()) {
 				continue;
@@ -110,6 +138,9 @@ std::vector<UiDrawItem> UiDrawList::Collect(const Vec2 &screenSize) {
 			}
 		}
 	});
+	if (focusVisit && focusVisit->Showing()) {
+		AddFocusFrame(*focusVisit, items);
+	}
 	CollectLooseTouchAreas(screenSize, items);
 	return items;
 }

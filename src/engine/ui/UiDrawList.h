@@ -19,6 +19,8 @@ struct UiDrawItem {
 	UiRect				rect;					// screen pixels (for preserveAspect images, the fitted one)
 	Vec4				color = colors::White;	// tint and CanvasGroup alpha applied
 	int					canvasOrder = 0;
+	UiRect				clip;					// drawn only inside, when clipped
+	bool				clipped = false;
 
 	// Images.
 	std::string			sprite;
@@ -31,6 +33,7 @@ struct UiDrawItem {
 	// Labels.
 	std::string			text;
 	float				fontPixels = 0.0f;
+	float				minFontPixels = 0.0f;	// best fit may shrink it down to this
 	TextAnchor			alignment = TextAnchor::MiddleCenter;
 	bool				bold = false;
 	bool				wrap = true;
@@ -39,7 +42,7 @@ struct UiDrawItem {
 
 class UiDrawList {
 public:
-	// Every canvas of the current scene, then the screen touch areas on top.
+	// Every canvas of the current scene, the keyboard focus's frame, then the screen touch areas.
 	static std::vector<UiDrawItem> Collect(const Vec2 &screenSize);
 	static std::vector<UiDrawItem> Collect();
 

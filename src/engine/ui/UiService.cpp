@@ -4,7 +4,9 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
+#include "engine/core/Time.h"
 #include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiNavigator.h"
 #include "engine/ui/VirtualControls.h"
 
 namespace engine {
@@ -19,6 +21,7 @@ UiService::UiService() {
 		input->AddSource(&feed);
 	}
 	UiEventSystem::Get().CancelAll();
+	UiNavigator::Get().Reset();
 }
 
 UiService::~UiService() {
@@ -26,9 +29,13 @@ UiService::~UiService() {
 		input->RemoveSource(&feed);
 	}
 	UiEventSystem::Get().CancelAll();
+	UiNavigator::Get().Reset();
 }
 
-void UiService::SceneUnloading(Scene &) { UiEventSystem::Get().CancelAll(); }
+void UiService::SceneUnloading(Scene &) {
+	UiEventSystem::Get().CancelAll();
+	UiNavigator::Get().SceneChanged();
+}
 
 void UiService::Feed::Contribute(InputFrame &frame) {
 	UiEventSystem::Get().Process(Input::Touches());
@@ -45,6 +52,8 @@ void UiService::Feed::Contribute(InputFrame &frame) {
 	for (VirtualButton *b : scene->FindAll<VirtualButton>()) {
 		b->Contribute(frame);
 	}
+	// Last: it holds back from the game whatever a shown panel takes, the on-screen buttons' too.
+	UiNavigator::Get().Process(frame, Time::UnscaledDelta());
 }
 
 void UiService::Feed::ReleaseAll() { UiEventSystem::Get().CancelAll(); }

@@ -44,13 +44,8 @@ void BuildMiniMatch(engine::Scene &scene) {
 }
 
 void FlowTest::ResetRun() {
-	SettingsStore::Reset();
+	testkit::ResetRun();
 	SettingsStore::OpenInMemory();
-	career::GameValues::ResetStatics();
-	match::Score::Reset();
-	match::InGameState_Script::ResetStatics();
-	sound::Sound_Manager::ResetStatics();
-	engine::Time::SetScale(1.0f);
 	// Most tests watch a match, not the first-time tutorial.
 	career::GameValues::MatchTutorial = 0;
 	career::GameValues::PaneltyTutorial = 0;
