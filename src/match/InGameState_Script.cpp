@@ -71,7 +71,7 @@ void InGameState_Script::Awake() {
 	MatchFollowCamera *camera = Object().GetComponent<MatchFollowCamera>();
 
 	if (SettingsStore::GetInt(keys::is_match_start, 0) == 1) {
-		GameValues::TotalMatchesStarted += 1;
+		GameValues::Add(GameValues::TotalMatchesStarted, 1);
 		GameValues::Save();
 		is_halfmatch_complete = false;
 		is_fullmatch_complete = false;
@@ -485,7 +485,7 @@ void InGameState_Script::Corner() {
 	// With no touch recorded, nobody can have a corner: the ball goes back to that end's keeper.
 	const bool userTouched = whoLastTouched ? CountsAsUserSide(whoLastTouched) : computerEnd;
 	if (computerEnd && userTouched) {
-		GameValues::TotalCornerPlayed += 1;
+		GameValues::Add(GameValues::TotalCornerPlayed, 1);
 		Score::Total_Corner_OPlayer += 1;
 		engine::Log::Infof("corner oplayer   = {}", Score::Total_Corner_OPlayer);
 		SetState(InGameState::SAQUE_PUERTA);

@@ -71,12 +71,12 @@ void Goal_Script::OnTriggerEnter(const engine::Contact &contact) {
 	if (goalKeeper && goalKeeper->CompareTag(tags::GoalKeeper_Oponent)) {
 		ingame->score_local += 1;
 		engine::SettingsStore::SetInt(career::keys::score_player, ingame->score_local);
-		career::GameValues::TotalGoalsMade += 1;
+		career::GameValues::Add(career::GameValues::TotalGoalsMade, 1);
 		isplayergoal = true;
 	} else {
 		ingame->score_visiting += 1;
 		engine::SettingsStore::SetInt(career::keys::score_opponent, ingame->score_visiting);
-		career::GameValues::TotalGoalsRecieved += 1;
+		career::GameValues::Add(career::GameValues::TotalGoalsRecieved, 1);
 		isplayergoal = false;
 	}
 	Invoke("LoadReplay", 2.0f, [this] { LoadReplay(); });
