@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wiring.h"
@@ -55,6 +56,8 @@ InGameState_Script *FindMatchState() {
 // The halves and the clock carry a match over its scene reload, never into the next match.
 const engine::RunStatics::Registrar kMatchStatics{ "InGameState_Script", engine::RunStatics::Lifetime::Run,
 												   &InGameState_Script::ResetStatics };
+
+bool InGameState_Script::PlayOver() const { return whistled || engine::SceneManager::ChangePending(); }
 
 void InGameState_Script::ResetStatics() {
 	is_halfmatch_complete = false;
@@ -151,6 +154,7 @@ void InGameState_Script::StepHalfAndFullTime() {
 		Score::Goal_player = SettingsStore::GetInt(keys::score_player, 0);
 		Score::Goal_oplayer = SettingsStore::GetInt(keys::score_opponent, 0);
 		is_halfmatch_complete = true;
+		whistled = true;
 		if (nexthalf) {
 			nexthalf->SetActive(true);
 		}
@@ -161,6 +165,7 @@ void InGameState_Script::StepHalfAndFullTime() {
 		MatchEvents::Raise(MatchEventKind::HalfTime, false);
 	} else if (total_timer >= 90 && !is_fullmatch_complete) {
 		is_fullmatch_complete = true;
+		whistled = true;
 		if (gameover) {
 			gameover->SetActive(true);
 			if (MatchEndScreen *screen = gameover->GetComponent<MatchEndScreen>()) {
@@ -185,6 +190,7 @@ void InGameState_Script::StepChallenge() {
 			gameover->SetActive(true);
 		}
 		is_fullmatch_complete = true;
+		whistled = true;
 		isChallangeComplete = true;
 		MatchEvents::Raise(MatchEventKind::ChallengeWon, true);
 	}
@@ -196,6 +202,7 @@ void InGameState_Script::StepChallenge() {
 			gameover->SetActive(true);
 		}
 		is_fullmatch_complete = true;
+		whistled = true;
 		MatchEvents::Raise(MatchEventKind::ChallengeLost, false);	// the match-lost sound listens
 		isChallangeComplete = true;
 	}

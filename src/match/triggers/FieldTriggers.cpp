@@ -27,7 +27,8 @@ namespace {
 
 bool IsOutfieldPlayer(const GameObject &o) { return o.CompareTag(tags::PlayerTeam1) || o.CompareTag(tags::OponentTeam); }
 bool IsKeeper(const GameObject &o) { return o.CompareTag(tags::GoalKeeper) || o.CompareTag(tags::GoalKeeper_Oponent); }
-bool Playing(const InGameState_Script *m) { return m && m->state == InGameState::PLAYING; }
+// Open play: the ball is live and this scene's play is not over (see PlayOver).
+bool Playing(const InGameState_Script *m) { return m && m->state == InGameState::PLAYING && !m->PlayOver(); }
 
 Sphere *FindBall() {
 	engine::Scene *scene = engine::Scene::Current();
