@@ -63,14 +63,14 @@ void Next_half::winner() {
 		if (GameValues::TournamentStatus == 1 && GameValues::IsTournamentMatch == 1) {
 			GameValues::TournamentStage += 1;
 		}
-		GameValues::TotalMatchWon += 1;
+		GameValues::Add(GameValues::TotalMatchWon, 1);
 		Reward(kWinReward);
 		ShowText(text_status, NameOf(UserTeam()) + "  WON THE MATCH");
 		Celebrate(true);
 	} else if (p < o) {
 		ShowText(text_status, NameOf(OpponentTeam()) + "  WON THE MATCH");
 		Celebrate(false);
-		GameValues::TotalMatchLose += 1;
+		GameValues::Add(GameValues::TotalMatchLose, 1);
 		Reward(kLossReward);
 	} else {
 		ShowText(text_status, "Match WithDraw !");
@@ -81,7 +81,7 @@ void Next_half::winner() {
 	// A team never has fewer shots than goals.
 	Score::Total_Shoot_Player = std::max(Score::Total_Shoot_Player, Score::Goal_player);
 	Score::Total_Shoot_OPlayer = std::max(Score::Total_Shoot_OPlayer, Score::Goal_oplayer);
-	GameValues::Save();
+	CloseTheBooks();
 }
 
 void Next_half::ChallangeComplete(bool isPlayerWon) {
@@ -98,15 +98,23 @@ void Next_half::ChallangeComplete(bool isPlayerWon) {
 		Celebrate(false);
 		Reward(kLossReward);
 	}
-	GameValues::Save();
+	CloseTheBooks();
 	// The verdict stands: the match stops behind the panel as at full time, so no goal after it
 	// reaches the career or the stored score.
 	engine::Time::SetScale(0.0f);
 }
 
+// A paid match is over for good: the store says the next load of the match scene starts a new
+// match, in the same commit as the reward, so a run that ends on this panel (the window closed, the
+// process killed) never plays the match on or pays it twice.
+void Next_half::CloseTheBooks() {
+	SettingsStore::SetInt(keys::is_match_start, 1);
+	GameValues::Save();
+}
+
 void Next_half::Reward(int amount) {
 	ShowText(RewardText, RewardLine(amount));
-	GameValues::PlayerMoney += amount;
+	GameValues::Add(GameValues::PlayerMoney, amount);
 }
 
 void Next_half::Celebrate(bool won) {

@@ -60,6 +60,7 @@ protected:
 private:
 	void					ShowTeams();
 	void					Reward(int amount);
+	void					CloseTheBooks();
 	void					Celebrate(bool won);
 	const std::string &		NameOf(int team) const;
 
