@@ -75,7 +75,6 @@ void InGameState_Script::Awake() {
 
 	if (SettingsStore::GetInt(keys::is_match_start, 0) == 1) {
 		GameValues::Add(GameValues::TotalMatchesStarted, 1);
-		GameValues::Save();
 		is_halfmatch_complete = false;
 		is_fullmatch_complete = false;
 		SettingsStore::SetInt(keys::is_match_start, 0);
@@ -83,6 +82,9 @@ void InGameState_Script::Awake() {
 		SettingsStore::SetInt(keys::score_player, 0);
 		SettingsStore::SetInt(keys::score_opponent, 0);
 		Score::BeginMatch();
+		// One commit for the whole start: a crash keeps the match counted with its score at 0-0,
+		// or neither, never a started match still holding the last one's score.
+		GameValues::Save();
 	}
 
 	if (camera) {
