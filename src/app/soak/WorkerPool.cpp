@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <cstring>
 #include <filesystem>
 #include <poll.h>
@@ -40,7 +41,8 @@ std::string WorkerPool::OwnExecutable() {
 int WorkerPool::Start(const std::vector<std::string> &args) {
 	const std::string exe = OwnExecutable();
 	int pipeEnds[2];
-	if (exe.empty() || pipe(pipeEnds) != 0) {
+	// Close-on-exec: no worker inherits another's pipe, so each pipe ends when its own worker does.
+	if (exe.empty() || pipe2(pipeEnds, O_CLOEXEC) != 0) {
 		return -1;
 	}
 	std::vector<std::string> all{ exe };
