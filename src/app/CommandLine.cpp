@@ -60,6 +60,8 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	soakCmd->add_option("--data-dir", o.dataDir, "where the workers' settings stores live (default: a temporary directory)");
 	soakCmd->add_flag("--json", soak.json, "one JSON object per match");
 	soakCmd->add_flag("--until-failure", soak.untilFailure, "play in this process and stop at the first failed match (a worker)");
+	soakCmd->add_option("--kill", soak.kill, "crash trials: runs killed at random moments, their stores checked")
+		->check(CLI::Range(1, 1000000));
 	soakCmd->add_option("--career-from", soak.careerFrom, "first seed played on the career in the data directory (a worker)")
 		->check(CLI::Range(0LL, static_cast<long long>(UINT32_MAX)));
 

@@ -1,6 +1,7 @@
 #include "app/soak/SoakRunner.h"
 
 #include "app/QuickMatchRun.h"
+#include "app/soak/CrashTrials.h"
 #include "app/soak/ScratchDir.h"
 #include "app/soak/SoakMatch.h"
 #include "app/soak/WorkerPool.h"
@@ -267,6 +268,9 @@ void SoakSupervisor::ReportLostWorker(const Share &s, const WorkerPool::Exit &ex
 int RunSoak(const app::Options &options) {
 	const SoakOptions o = options.soak.value_or(SoakOptions{});
 	try {
+		if (o.kill > 0) {
+			return RunCrashTrials(options);
+		}
 		return o.untilFailure || o.matches == 1 ? RunHere(options, o) : SoakSupervisor(options, o).Run();
 	} catch (const std::exception &e) {
 		PrintLine(fmt::format("soak: {}", e.what()));
