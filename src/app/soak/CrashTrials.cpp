@@ -58,6 +58,8 @@ struct Trial {
 	std::vector<std::string> faults;
 };
 
+// CrashTrialRunner: keeps --jobs trials going side by side, each through its stages, and reports
+// each as it ends; all of it on this one thread, the runs being processes of their own.
 class CrashTrialRunner {
 public:
 						CrashTrialRunner(const app::Options &options, const app::SoakOptions &o)
