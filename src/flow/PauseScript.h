@@ -82,6 +82,7 @@ private:
 
 	float					shownMinutes = -1.0f;		// what the clock text says now
 	const match::InGameState_Script *liveMatch = nullptr;	// found on the first score shown
+	bool					firstHalfShown = true;		// the display's half, as ShowTeams read it
 };
 
 } // namespace flow
