@@ -614,9 +614,15 @@ void InGameState_Script::CornerSacando2() {
 	SetState(InGameState::CORNER_SACADO);
 }
 
+// The corner is in play: everyone who stood waiting in the box joins in again.
 void InGameState_Script::CornerSacado() {
-	if (Player_Script *taker = PlayerOf(candidateTosaqueBanda)) {
-		taker->state = Player_State::MOVE_AUTOMATIC;
+	for (const auto *team : { &players, &oponents }) {
+		for (GameObject *o : *team) {
+			Player_Script *p = PlayerOf(o);
+			if (p && (p->state == Player_State::RESTING || o == candidateTosaqueBanda)) {
+				p->state = Player_State::MOVE_AUTOMATIC;
+			}
+		}
 	}
 	SetState(InGameState::PLAYING);
 }
