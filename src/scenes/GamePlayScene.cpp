@@ -85,7 +85,7 @@ struct Difficulty {
 	float				computerKeeperReach;
 };
 constexpr Difficulty	kDifficulties[] = {
-	{ 2.9f, 2.5f },		// EASY
+	{ 2.8f, 2.0f },		// EASY
 	{ 3.1f, 3.5f },		// NORMAL
 	{ 3.3f, 4.5f },		// HARD
 };
