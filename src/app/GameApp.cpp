@@ -8,6 +8,7 @@
 #include "app/WindowedRunner.h"
 #include "engine/core/Random.h"
 #include "engine/store/SettingsStore.h"
+#include "menu/GameLinks.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
@@ -19,6 +20,8 @@ int RunGame(const Options &options) {
 	}
 	engine::Random::InitState(options.seed);
 	scenes::RegisterAll();
+	// The only web addresses this run may open.
+	menu::GameLinks::Install();
 	// The run's settings store; without a usable file the game still runs, keeping them in memory.
 	engine::SettingsStore::Open(GameDataDir(options.dataDir));
 	int code = 0;

@@ -6,6 +6,7 @@
 #include "app/QuickMatchRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/RealClock.h"
 #include "engine/platform/Window.h"
@@ -68,6 +69,8 @@ int RunWindowed(const Options &options) {
 		return 1;
 	}
 	int code = 0;
+	// A window is a real run: addresses open in the system browser, the screen saver is ours to switch.
+	engine::Platform::Use(engine::CreateSdlPlatform());
 	{
 		engine::Engine engine;
 		// The platform pumps events before the input service merges them, so they count this frame.
@@ -87,6 +90,7 @@ int RunWindowed(const Options &options) {
 		}
 	}
 	engine::TextRasterizer::Shutdown();
+	engine::Platform::Use(nullptr);
 	window.Close();
 	return code;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Wiring.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AppLife.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "flow/MatchAdPlacements.h"
@@ -68,6 +69,12 @@ void PauseScript::Update() {
 }
 
 void PauseScript::LateUpdate() { ShowScore(); }
+
+void PauseScript::OnEnable() {
+	lookAwaySub = engine::AppLife::PauseRequested().Subscribe([this] { AskedToPause(); });
+}
+
+void PauseScript::OnDisable() { engine::AppLife::PauseRequested().Unsubscribe(lookAwaySub); }
 
 // A game already frozen by a result panel or a tutorial screen is not paused on top of it (resuming
 // would run the match on behind the panel), nor is a goal replay, which keeps its own speed.

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/AppLife.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDriver.h"
@@ -147,6 +148,34 @@ TEST_F(MatchLengthTest, PauseFreezesAndResumeRestores) {
 	engine::Input::Scripted().Tap("pause");
 	Engine().Step(2);
 	EXPECT_FALSE(Visible("PausePanel/ResumeButton"));
+}
+
+// The player looking away pauses the match as the pause button would, once; with the setting off
+// the match plays on.
+TEST_F(MatchLengthTest, LookingAwayPausesTheMatchUnlessSwitchedOff) {
+	using engine::AppEvent;
+	using engine::AppLife;
+	QuickMatchFlags();
+	StartMatch();
+	Engine().Step(20);
+	AppLife::Notify(AppEvent::FocusLost);
+	AppLife::Notify(AppEvent::Minimised);
+	Engine().Step();
+	EXPECT_TRUE(Visible("PausePanel/ResumeButton"));
+	EXPECT_EQ(engine::Time::Scale(), 0.0f);
+	AppLife::Notify(AppEvent::Restored);
+	AppLife::Notify(AppEvent::FocusGained);
+	Engine().Step();
+	EXPECT_EQ(engine::Time::Scale(), 0.0f) << "coming back leaves the pause to the player";
+	ASSERT_TRUE(UiDriver::Click("PausePanel/ResumeButton"));
+
+	AppLife::pauseOnFocusLoss = false;
+	AppLife::Notify(AppEvent::FocusLost);
+	Engine().Step();
+	EXPECT_EQ(engine::Time::Scale(), 1.0f);
+	EXPECT_FALSE(Visible("PausePanel/ResumeButton"));
+	AppLife::Reset();
+	AppLife::pauseOnFocusLoss = true;
 }
 
 // What each way out of the match tells the next scene.

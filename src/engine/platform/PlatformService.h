@@ -3,8 +3,8 @@
 //
 // Added before the input service so the events of a frame reach the input state of the same
 // frame. Window events are handled here: a resize reaches Screen, F11 and Alt+Enter switch
-// fullscreen, focus loss is announced (Window::FocusLost, PauseRequested) and closing the window
-// asks the engine to quit at the end of the frame.
+// fullscreen, focus and minimising reach the application's life (AppLife, which asks for the
+// pause) and closing the window asks the engine to quit at the end of the frame.
 
 #include "engine/core/EngineService.h"
 
@@ -32,6 +32,7 @@ public:
 
 private:
 	void				HandleWindowEvent(const SDL_Event &event);
+	void				Quit();
 	bool				IsFullscreenShortcut(const SDL_Event &event) const;
 	void				NoteInputKind(const SDL_Event &event);
 
