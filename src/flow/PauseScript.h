@@ -76,7 +76,6 @@ private:
 	void					ShowTeams();
 	void					ShowScore();
 	void					Leave(const char *scene, int matchStart);
-	static std::string		Reachable(std::string_view scene);
 	std::string				NameOf(int team) const;
 	std::string				FlagOf(int team) const;
 
