@@ -1,0 +1,68 @@
+// The back key in the menu: the top dialog first, then the open panel, then the offer to leave,
+// which a second press within three seconds takes.
+
+#include "MenuFixture.h"
+
+#include "engine/core/Engine.h"
+#include "menu/MainManager.h"
+
+namespace menutest {
+
+TEST_F(MenuTest, BackClosesTheDialogThenThePanelThenOffersToLeave) {
+	ReturningPlayer();
+	StartMenu();
+	Press("MainMenuScreen/PlayButton");
+	Press("PlayModeScreen/QuickMatchButton");
+	Press("MatchViewScreen/UpgradeButton");
+	Menu().BuyUpgrade(0);
+	Menu().BuyUpgrade(0);
+	Menu().BuyUpgrade(0);
+	Menu().BuyUpgrade(0);
+	Menu().BuyUpgrade(0);
+	Menu().BuyUpgrade(1);		// out of money: the notice over the upgrade panel
+	ASSERT_TRUE(Visible("InsufficientCashDialog"));
+
+	Back();
+	EXPECT_FALSE(Visible("InsufficientCashDialog"));
+	EXPECT_TRUE(Visible("UpgradeScreen"));
+	Back();
+	EXPECT_FALSE(Visible("UpgradeScreen"));
+	EXPECT_TRUE(Visible("MatchViewScreen"));
+	Back();
+	EXPECT_TRUE(Visible("PlayModeScreen"));
+	Back();
+	EXPECT_TRUE(Visible("MainMenuScreen/PlayButton"));
+	EXPECT_FALSE(Visible("PressAgainToast"));
+	Back();
+	EXPECT_TRUE(Visible("PressAgainToast"));
+	EXPECT_FALSE(Engine().Get().QuitRequested());		// the press that showed it is not the second
+}
+
+TEST_F(MenuTest, TwoBackPressesWithinTheNoticesTimeLeaveTheGame) {
+	ReturningPlayer();
+	StartMenu();
+	Back();
+	ASSERT_TRUE(Visible("PressAgainToast"));
+	StepSeconds(4.0f);
+	EXPECT_FALSE(Visible("PressAgainToast"));
+	Back();												// too late: only the notice again
+	EXPECT_TRUE(Visible("PressAgainToast"));
+	EXPECT_FALSE(Engine().Get().QuitRequested());
+	StepSeconds(2.0f);
+	Back();
+	EXPECT_TRUE(Engine().Get().QuitRequested());
+}
+
+TEST_F(MenuTest, TheQuitDialogLeavesOnlyWhenConfirmed) {
+	ReturningPlayer();
+	StartMenu();
+	Press("MainMenuScreen/ExitButton");
+	Press("QuitDialog/NoButton");
+	EXPECT_FALSE(Visible("QuitDialog"));
+	EXPECT_FALSE(Engine().Get().QuitRequested());
+	Press("MainMenuScreen/ExitButton");
+	Press("QuitDialog/YesButton");
+	EXPECT_TRUE(Engine().Get().QuitRequested());
+}
+
+} // namespace menutest
