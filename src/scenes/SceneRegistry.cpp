@@ -5,6 +5,7 @@
 #include "looks/GameSprites.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/PaneltyScene.h"
 #include "scenes/startup/StartupScene.h"
 
 namespace scenes {
@@ -25,6 +26,7 @@ void RegisterAll() {
 	engine::SceneManager::Register(std::string(kStartupScene), kStartupSceneIndex, BuildStartupScene, kStartupClock);
 	engine::SceneManager::Register(std::string(kMainMenu), kMainMenuIndex, BuildMainMenu, kMenuClock);
 	engine::SceneManager::Register(std::string(kGamePlay), kGamePlayIndex, BuildGamePlay, kMatchClock);
+	engine::SceneManager::Register(std::string(kPanelty), kPaneltyIndex, BuildPanelty, kPaneltyTiming);
 	// The scenes' images name the game's flags and meter; they are painted when first drawn.
 	looks::InstallGameSprites();
 }
