@@ -18,6 +18,15 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	cli.add_option("--fps", o.fps, "frames per second of the fixed frame time")->check(CLI::Range(1, 1000));
 	cli.add_option("--screenshot", o.screenshot, "write the last frame as PNG (windowed)");
 	cli.add_option("--data-dir", o.dataDir, "where settings.db lives");
+	std::string window;
+	cli.add_option("--window", window, "window size in pixels, WIDTHxHEIGHT (1280x720)")
+		->check([](const std::string &s) {
+			int w = 0, h = 0;
+			char x = 0;
+			std::istringstream in(s);
+			return (in >> w >> x >> h) && x == 'x' && w >= 320 && h >= 240 && in.peek() == EOF ? std::string()
+																								: std::string("expected WIDTHxHEIGHT, at least 320x240");
+		});
 
 	SimOptions sim;
 	bool simJson = false;
@@ -55,6 +64,10 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 		result.exitCode = 2;
 		result.message = out.str();
 		return result;
+	}
+	if (!window.empty()) {
+		char x = 0;
+		std::istringstream(window) >> o.windowWidth >> x >> o.windowHeight;
 	}
 	if (simCmd->parsed()) {
 		sim.json = simJson;
