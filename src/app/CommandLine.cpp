@@ -20,10 +20,13 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	cli.add_option("--screenshot", o.screenshot, "write the last frame as PNG (windowed)");
 	cli.add_option("--data-dir", o.dataDir, "where settings.db lives");
 	std::string window;
-	cli.add_option("--window", window, "window size in pixels, WxH (e.g. 800x480)")
-		->check([](const std::string &v) {
+	cli.add_option("--window", window, "window size in pixels, WIDTHxHEIGHT (1280x720)")
+		->check([](const std::string &s) {
 			int w = 0, h = 0;
-			return std::sscanf(v.c_str(), "%dx%d", &w, &h) == 2 && w >= 160 && h >= 120 ? std::string() : std::string("expected WxH, at least 160x120");
+			char x = 0;
+			std::istringstream in(s);
+			return (in >> w >> x >> h) && x == 'x' && w >= 320 && h >= 240 && in.peek() == EOF ? std::string()
+																								: std::string("expected WIDTHxHEIGHT, at least 320x240");
 		});
 
 	SimOptions sim;
@@ -66,7 +69,8 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 		return result;
 	}
 	if (!window.empty()) {
-		std::sscanf(window.c_str(), "%dx%d", &o.windowWidth, &o.windowHeight);
+		char x = 0;
+		std::istringstream(window) >> o.windowWidth >> x >> o.windowHeight;
 	}
 	if (simCmd->parsed()) {
 		sim.json = simJson;

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Wiring.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Graphic.h"
 #include "flow/ScreenFill.h"
 #include "match/Score.h"
@@ -19,6 +20,7 @@ using engine::SettingsStore;
 namespace keys = career::keys;
 using flow::Entry;
 using flow::ShowPicture;
+using flow::ShowKey;
 using flow::ShowText;
 using flow::Switch;
 using flow::OpponentTeam;
@@ -26,7 +28,7 @@ using flow::UserTeam;
 
 static_assert(Next_half::kLastChallenge + 1 == career::kChallengeCount);
 
-std::string Next_half::RewardLine(int amount) { return "XP Reward: " + std::to_string(amount) + "xp"; }
+std::string Next_half::RewardLine(int amount) { return engine::StringTable::Format("result.reward", { { std::to_string(amount) } }); }
 
 const std::string &Next_half::NameOf(int team) const { return Entry(country, team); }
 
@@ -65,15 +67,15 @@ void Next_half::winner() {
 		}
 		GameValues::TotalMatchWon += 1;
 		Reward(kWinReward);
-		ShowText(text_status, NameOf(UserTeam()) + "  WON THE MATCH");
+		ShowKey(text_status, "result.won", { NameOf(UserTeam()) });
 		Celebrate(true);
 	} else if (p < o) {
-		ShowText(text_status, NameOf(OpponentTeam()) + "  WON THE MATCH");
+		ShowKey(text_status, "result.won", { NameOf(OpponentTeam()) });
 		Celebrate(false);
 		GameValues::TotalMatchLose += 1;
 		Reward(kLossReward);
 	} else {
-		ShowText(text_status, "Match WithDraw !");
+		ShowKey(text_status, "result.draw");
 		Reward(kDrawReward);
 	}
 	ShowText(Text_Goal_player, std::to_string(Score::Goal_player));
@@ -90,11 +92,11 @@ void Next_half::ChallangeComplete(bool isPlayerWon) {
 			GameValues::ChallangeLockStatus[GameValues::ChallangeID + 1] = 1;
 			GameValues::Save();
 		}
-		ShowText(text_status, "CHALLANGE COMPLETE");
+		ShowKey(text_status, "result.challenge_complete");
 		Celebrate(true);
 		Reward(kWinReward);
 	} else {
-		ShowText(text_status, "CHALLANGE FAILED!");
+		ShowKey(text_status, "result.challenge_failed");
 		Celebrate(false);
 		Reward(kLossReward);
 	}
@@ -105,7 +107,7 @@ void Next_half::ChallangeComplete(bool isPlayerWon) {
 }
 
 void Next_half::Reward(int amount) {
-	ShowText(RewardText, RewardLine(amount));
+	ShowKey(RewardText, "result.reward", { std::to_string(amount) });
 	GameValues::PlayerMoney += amount;
 }
 

@@ -9,7 +9,13 @@ namespace flow {
 
 void ShowText(engine::Label *label, const std::string &text) {
 	if (label) {
-		label->text = text;
+		label->SetText(text);
+	}
+}
+
+void ShowKey(engine::Label *label, const std::string &key, std::vector<std::string> args) {
+	if (label) {
+		label->SetKey(key, std::move(args));
 	}
 }
 

@@ -13,8 +13,10 @@ class Label;
 
 namespace flow {
 
-// Each skips an element the scene did not set.
+// Each skips an element the scene did not set. ShowText shows a literal (a name, a number),
+// ShowKey a text of the string table, in the player's language.
 void					ShowText(engine::Label *label, const std::string &text);
+void					ShowKey(engine::Label *label, const std::string &key, std::vector<std::string> args = {});
 void					ShowPicture(engine::Image *image, const std::string &sprite);
 void					Switch(engine::GameObject *object, bool on);
 

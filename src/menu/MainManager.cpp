@@ -14,6 +14,7 @@
 #include "flow/QuickMatch.h"
 #include "looks/TeamTable.h"
 #include "menu/GameLinks.h"
+#include "menu/LoadingManager.h"
 #include "menu/Popup.h"
 #include "menu/WinChance.h"
 #include "sound/Sound_Manager.h"
@@ -460,7 +461,12 @@ bool MainManager::LoadScene(const char *scene) {
 		Show(LoadingScreen, false);
 		return false;
 	}
-	engine::SceneManager::Load(scene);
+	LoadingManager *screen = LoadingScreen ? LoadingScreen->GetComponent<LoadingManager>() : nullptr;
+	if (screen) {
+		screen->LoadLevel(scene);
+	} else {
+		engine::SceneManager::Load(scene);
+	}
 	return true;
 }
 

@@ -51,7 +51,7 @@ void WireSound(engine::Scene &scene, SettingsPanel &settings) {
 } // namespace
 
 MenuRefs BuildMenu(engine::Scene &scene) {
-	game::EnsureLanguages();
+	ui::EnsureLanguages();
 	GameSettings::ApplyStored();
 	SetTheme();
 	engine::GameObject &logic = scene.CreateObject("MainManager");

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 
-namespace game {
+namespace ui {
 
 // Shown (the first showing is also its start): the count begins again.
 void AutoDisable::OnEnable() {
@@ -19,4 +19,4 @@ void AutoDisable::TimeUp() {
 	}
 }
 
-} // namespace game
+} // namespace ui

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 
-namespace game {
+namespace ui {
 
 class AutoDisable : public engine::Component {
 public:
@@ -19,4 +19,4 @@ private:
 	void					TimeUp();
 };
 
-} // namespace game
+} // namespace ui

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace game {
+namespace ui {
 
 void LoadLanguages() {
 	engine::StringTable::Clear();
@@ -23,4 +23,4 @@ void EnsureLanguages() {
 	}
 }
 
-} // namespace game
+} // namespace ui

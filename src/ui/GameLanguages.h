@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace game {
+namespace ui {
 
 // Codes in panel order; English is the reference and comes first.
 inline constexpr std::string_view kLanguageOrder[] = { "en", "es", "pt", "fr", "de", "tr", "id", "vi" };
@@ -20,4 +20,4 @@ void					EnsureLanguages();
 // Loads them again from scratch (tests).
 void					LoadLanguages();
 
-} // namespace game
+} // namespace ui

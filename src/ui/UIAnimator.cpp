@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTween.h"
 
-namespace game {
+namespace ui {
 
 using engine::Tween;
 using engine::Tweens;
@@ -154,4 +154,4 @@ void UIAnimator::OnCompleteDisable() {
 	}
 }
 
-} // namespace game
+} // namespace ui

@@ -22,7 +22,7 @@ class Label;
 class RectTransform;
 }
 
-namespace game {
+namespace ui {
 
 class UIAnimator : public engine::Component {
 public:
@@ -86,4 +86,4 @@ private:
 	engine::TweenId			repeat = engine::kNoTween;		// the next run
 };
 
-} // namespace game
+} // namespace ui

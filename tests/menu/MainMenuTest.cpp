@@ -182,8 +182,7 @@ TEST_F(MenuTest, AQuickMatchStartsThroughTheLoadingScreenWithItsFlags) {
 	EXPECT_EQ(SettingsStore::GetInt(keys::is_Quickmatch), 1);
 	EXPECT_FALSE(career::IsSecondHalf());
 	EXPECT_EQ(SettingsStore::GetInt(keys::flag_oplayer_no), opponent);
-	Engine().Step();
-	EXPECT_EQ(engine::SceneManager::ActiveName(), "GamePlay");
+	EXPECT_TRUE(Engine().StepUntil([] { return engine::SceneManager::ActiveName() == "GamePlay"; }, 30));
 }
 
 // Nothing to load (no mode, a challenge of neither kind): the loading screen never comes up, so the

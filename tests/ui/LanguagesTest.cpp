@@ -21,7 +21,7 @@ std::set<std::string> PlacesIn(const std::string &text) {
 }
 
 TEST(Languages, EveryFileIsCleanSortedAndHasEveryKeyOfTheReferenceWithItsPlaces) {
-	const auto files = game::LanguageFiles();
+	const auto files = ui::LanguageFiles();
 	ASSERT_GE(files.size(), 8u);
 	const auto english = std::find_if(files.begin(), files.end(), [](const auto &f) { return std::string_view(f.code) == "en"; });
 	ASSERT_NE(english, files.end());
@@ -47,15 +47,15 @@ TEST(Languages, EveryFileIsCleanSortedAndHasEveryKeyOfTheReferenceWithItsPlaces)
 }
 
 TEST(Languages, TheTableOffersEightOrMoreInPanelOrderEachUnderItsOwnName) {
-	game::LoadLanguages();
+	ui::LoadLanguages();
 	ASSERT_GE(StringTable::LanguageCount(), 8);
 	std::set<std::string> names;
 	for (int i = 0; i < StringTable::LanguageCount(); ++i) {
 		names.insert(StringTable::Get(i, "language.name"));
 	}
 	EXPECT_EQ(names.size(), static_cast<size_t>(StringTable::LanguageCount()));
-	for (size_t i = 0; i < std::size(game::kLanguageOrder); ++i) {
-		EXPECT_EQ(StringTable::LanguageAt(static_cast<int>(i))->code, game::kLanguageOrder[i]);
+	for (size_t i = 0; i < std::size(ui::kLanguageOrder); ++i) {
+		EXPECT_EQ(StringTable::LanguageAt(static_cast<int>(i))->code, ui::kLanguageOrder[i]);
 	}
 	EXPECT_EQ(StringTable::IndexOf("Türkçe"), 5);
 	EXPECT_EQ(StringTable::IndexOf("Tiếng Việt"), 7);
@@ -63,7 +63,7 @@ TEST(Languages, TheTableOffersEightOrMoreInPanelOrderEachUnderItsOwnName) {
 
 // The game's own texts read in English exactly as the game has always written them.
 TEST(Languages, EnglishKeepsTheGamesOwnTextsLetterForLetter) {
-	game::LoadLanguages();
+	ui::LoadLanguages();
 	StringTable::SetLanguage(0);
 	struct Case {
 		const char *		key;

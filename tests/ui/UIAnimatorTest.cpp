@@ -16,7 +16,7 @@ using engine::Ease;
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec4;
-using game::UIAnimator;
+using ui::UIAnimator;
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(UIAnimatorTest, EveryParameterStartsAtItsDefault) {
 	EXPECT_EQ(a.time, 1.0f);
 	EXPECT_EQ(a.RepeatingTime, 5.0f);
 	EXPECT_EQ(a.DisableObject, nullptr);
-	const game::AutoDisable d;
+	const ui::AutoDisable d;
 	EXPECT_TRUE(d.IsDisable);
 	EXPECT_FALSE(d.IsDestroy);
 	EXPECT_EQ(d.TimeRequired, 2.0f);
@@ -220,7 +220,7 @@ TEST_F(UIAnimatorTest, ControlsSlideInAndOutAndHideTheNamedElement) {
 }
 
 TEST_F(UIAnimatorTest, AnAutoDisableHidesItsElementAfterEachShowingAndCanRemoveIt) {
-	auto &notice = element->AddComponent<game::AutoDisable>();
+	auto &notice = element->AddComponent<ui::AutoDisable>();
 	element->SetActive(true);
 	Seconds(1.9f);
 	EXPECT_TRUE(element->ActiveSelf());
@@ -238,7 +238,7 @@ TEST_F(UIAnimatorTest, AnAutoDisableHidesItsElementAfterEachShowingAndCanRemoveI
 	notice.IsDestroy = true;
 	element->SetActive(true);
 	Seconds(2.1f);
-	EXPECT_TRUE(element->Destroyed() || engine.Scene().FindFirst<game::AutoDisable>() == nullptr);
+	EXPECT_TRUE(element->Destroyed() || engine.Scene().FindFirst<ui::AutoDisable>() == nullptr);
 }
 
 } // namespace

@@ -92,7 +92,7 @@ void Engine::Frame(float realSeconds) {
 	}
 	scene.GetScheduler().RunEndOfFrame();
 	scene.FlushDestroyed();
-	SceneManager::ApplyPending(scene, asyncLoadFrames);
+	SceneManager::ApplyPending(scene, loadBudgetSeconds);
 }
 
 void Engine::RunFrames(int count, float realSecondsPerFrame) {

@@ -368,6 +368,13 @@ GameObject &UiScreen::Build(GameObject &parent, const UiNode &node) {
 	return o;
 }
 
+void UiScreen::BuildInto(GameObject &element, const std::vector<UiNode> &parts) {
+	for (const UiNode &part : parts) {
+		BuildPart(element, part);
+	}
+	ArrangeTree(element);
+}
+
 void UiScreen::Pin(GameObject &element, Place place, const Vec2 &offset, const Vec2 &size) {
 	RectTransform *rt = element.GetComponent<RectTransform>();
 	rt = rt ? rt : &element.AddComponent<RectTransform>();
