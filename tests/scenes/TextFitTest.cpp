@@ -14,6 +14,7 @@
 #include "engine/ui/UiLayout.h"
 #include "looks/TeamTable.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/startup/StartupScene.h"
 #include "testkit/HeadlessEngine.h"
@@ -109,7 +110,7 @@ TEST_P(TextFitTest, EveryTextFitsItsLabelInEveryLanguageOnABigAndASmallScreen) {
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, TextFitTest, ::testing::Values(scenes::kGamePlay, scenes::kStartupScene),
+INSTANTIATE_TEST_SUITE_P(Scenes, TextFitTest, ::testing::Values(scenes::kGamePlay, scenes::kStartupScene, scenes::kMainMenu),
 						 [](const auto &info) { return std::string(info.param); });
 
 } // namespace
