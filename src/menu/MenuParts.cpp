@@ -52,9 +52,9 @@ UiNode RatingRow(std::string rating, const std::string &suffix, RatingView &view
 	for (char &c : key) {
 		c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 	}
-	return UiNode::Row(rating + "Row" + suffix).Spacing(14.0f).ChildAlignment(engine::TextAnchor::MiddleLeft).Children({
-		UiNode::Label(rating + "Caption", key).Size(150.0f, 44.0f).Align(engine::TextAnchor::MiddleLeft).Colour(look::kCaption),
-		Bar(rating + "Image" + suffix, Vec2(180.0f, 24.0f), look::kBarFill, view.fill),
+	return UiNode::Row(rating + "Row" + suffix).Spacing(12.0f).ChildAlignment(engine::TextAnchor::MiddleLeft).Children({
+		UiNode::Label(rating + "Caption", key).Size(140.0f, 44.0f).Align(engine::TextAnchor::MiddleLeft).Colour(look::kCaption),
+		Bar(rating + "Image" + suffix, Vec2(150.0f, 24.0f), look::kBarFill, view.fill),
 		UiNode::Text(rating + "Percentage" + suffix, "0").Size(60.0f, 44.0f).Bold().Keep(view.number),
 		UiNode::Button(rating + "UpgradeButton" + suffix, "menu.plus", std::move(buy)).Size(60.0f, 56.0f).Keep(view.upgrade),
 	});

@@ -25,6 +25,7 @@ inline constexpr engine::Vec4 kBarBack(0.0f, 0.0f, 0.0f, 0.55f);
 inline constexpr engine::Vec4 kBarFill(0.30f, 0.85f, 0.40f, 1.0f);
 inline constexpr engine::Vec4 kOpponentFill(0.95f, 0.45f, 0.30f, 1.0f);
 inline constexpr engine::Vec4 kHighlight(1.0f, 0.80f, 0.15f, 1.0f);
+inline constexpr engine::Vec4 kChosen(1.0f, 0.80f, 0.15f, 0.45f);
 inline constexpr engine::Vec4 kCaption(0.75f, 0.82f, 0.95f, 1.0f);
 inline constexpr engine::Vec2 kWideButton(360.0f, 64.0f);
 inline constexpr engine::Vec2 kSmallButton(240.0f, 60.0f);

@@ -4,6 +4,8 @@
 #include "MenuFixture.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputService.h"
 #include "menu/MainManager.h"
 
 namespace menutest {
@@ -63,6 +65,27 @@ TEST_F(MenuTest, TheQuitDialogLeavesOnlyWhenConfirmed) {
 	Press("MainMenuScreen/ExitButton");
 	Press("QuitDialog/YesButton");
 	EXPECT_TRUE(Engine().Get().QuitRequested());
+}
+
+// The keyboard alone reaches a match: each panel opens with its way on focused.
+TEST_F(MenuTest, TheKeyboardAloneStartsAQuickMatch) {
+	ReturningPlayer();
+	StartMenu();
+	engine::InputService *input = engine::InputService::Current();
+	auto tap = [&](engine::KeyCode key) {
+		input->Keyboard().KeyDown(key);
+		Engine().Step();
+		input->Keyboard().KeyUp(key);
+		Engine().Step();
+	};
+	tap(engine::KeyCode::DownArrow);
+	tap(engine::KeyCode::UpArrow);
+	tap(engine::KeyCode::Return);
+	ASSERT_TRUE(Visible("PlayModeScreen/QuickMatchButton"));
+	tap(engine::KeyCode::Return);
+	ASSERT_TRUE(Visible("MatchViewScreen/PlayButton"));
+	tap(engine::KeyCode::Return);
+	EXPECT_TRUE(Engine().StepUntil([] { return engine::SceneManager::ActiveName() == "GamePlay"; }, 30));
 }
 
 } // namespace menutest
