@@ -8,6 +8,9 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Platform.h"
+#include "menu/GameLinks.h"
 #include "menu/MainManager.h"
 
 #include <set>
@@ -279,6 +282,26 @@ TEST_F(MenuTest, StatisticsShowTheLifetimeFiguresAndTheWinChance) {
 	EXPECT_EQ(TextOf("StatsScreen/CornerPlayedCaption"), "OPPONENT GOAL KICKS");
 	EXPECT_EQ(TextOf("StatsScreen/WinChances"), "67");	// (3 + 1) / (4 + 2)
 	EXPECT_FLOAT_EQ(FillOf("StatsScreen/WinChancesImage"), 0.67f);
+}
+
+// The home panel's links and the privacy note's READ POLICY open the game's own https addresses
+// through the platform (only those: the list is the platform's allow-list); the screen stays awake.
+TEST_F(MenuTest, TheLinksOpenTheGamesOwnAddressesAndNothingElse) {
+	auto owned = std::make_unique<engine::HeadlessPlatform>();
+	engine::HeadlessPlatform &platform = *owned;
+	engine::Platform::Use(std::move(owned));
+	menu::GameLinks::Install();
+	ReturningPlayer();
+	StartMenu();
+	EXPECT_TRUE(platform.screenAwake);
+	Press("MainMenuScreen/RateUsButton");
+	Press("MainMenuScreen/MoreGamesButton");
+	Press("MainMenuScreen/PrivacyButton");
+	Press("PrivacyScreen/ReadButton");
+	EXPECT_EQ(platform.opened, (std::vector<std::string>{ menu::GameLinks::RateUs, menu::GameLinks::MoreGames,
+														   menu::GameLinks::PrivacyPolicy }));
+	EXPECT_TRUE(std::string(menu::GameLinks::RateUs).ends_with(menu::GameLinks::kApplicationId));
+	engine::Platform::Use(nullptr);
 }
 
 } // namespace menutest
