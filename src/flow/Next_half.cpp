@@ -1,5 +1,6 @@
 #include "flow/Next_half.h"
 
+#include "career/Challenges.h"
 #include "career/GameValues.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,7 @@
 #include "flow/ScreenFill.h"
 #include "match/Score.h"
 #include "sound/Sound_Manager.h"
+#include "tournament/TournamentProgress.h"
 
 namespace flow {
 
@@ -21,7 +23,9 @@ namespace keys = career::keys;
 using flow::Entry;
 using flow::ShowPicture;
 using flow::ShowKey;
+using flow::ShowTeamName;
 using flow::ShowText;
+using flow::TeamNameArg;
 using flow::Switch;
 using flow::OpponentTeam;
 using flow::UserTeam;
@@ -44,8 +48,8 @@ void Next_half::OnEnable() {
 void Next_half::ShowTeams() {
 	ShowPicture(Player_flage, Entry(flage, UserTeam()));
 	ShowPicture(oplayer_flage, Entry(flage, OpponentTeam()));
-	ShowText(player_text, NameOf(UserTeam()));
-	ShowText(oplayer_text, NameOf(OpponentTeam()));
+	ShowTeamName(player_text, NameOf(UserTeam()));
+	ShowTeamName(oplayer_text, NameOf(OpponentTeam()));
 	ShowText(Score_player, std::to_string(SettingsStore::GetInt(keys::score_player)));
 	ShowText(Score_oponent, std::to_string(SettingsStore::GetInt(keys::score_opponent)));
 }
@@ -62,15 +66,13 @@ void Next_half::winner() {
 	const int p = SettingsStore::GetInt(keys::score_player);
 	const int o = SettingsStore::GetInt(keys::score_opponent);
 	if (p > o) {
-		if (GameValues::TournamentStatus == 1 && GameValues::IsTournamentMatch == 1) {
-			GameValues::TournamentStage += 1;
-		}
+		tournament::RecordWin();
 		GameValues::TotalMatchWon += 1;
 		Reward(kWinReward);
-		ShowKey(text_status, "result.won", { NameOf(UserTeam()) });
+		ShowKey(text_status, "result.won", { TeamNameArg(NameOf(UserTeam())) });
 		Celebrate(true);
 	} else if (p < o) {
-		ShowKey(text_status, "result.won", { NameOf(OpponentTeam()) });
+		ShowKey(text_status, "result.won", { TeamNameArg(NameOf(OpponentTeam())) });
 		Celebrate(false);
 		GameValues::TotalMatchLose += 1;
 		Reward(kLossReward);
@@ -88,10 +90,7 @@ void Next_half::winner() {
 
 void Next_half::ChallangeComplete(bool isPlayerWon) {
 	if (isPlayerWon) {
-		if (GameValues::ChallangeID >= 0 && GameValues::ChallangeID < kLastChallenge) {
-			GameValues::ChallangeLockStatus[GameValues::ChallangeID + 1] = 1;
-			GameValues::Save();
-		}
+		career::OpenNextChallange();
 		ShowKey(text_status, "result.challenge_complete");
 		Celebrate(true);
 		Reward(kWinReward);

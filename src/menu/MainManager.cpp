@@ -59,9 +59,10 @@ void SetPicture(engine::Image *image, const std::string &sprite) {
 	}
 }
 
+// Team names read in the player's language.
 void SetName(engine::Label *label, int team) {
 	if (label) {
-		label->SetText(std::string(looks::TeamName(team)));
+		label->SetKey(looks::TeamNameKey(looks::TeamName(team)));
 	}
 }
 

@@ -22,7 +22,7 @@ namespace {
 UiNode TeamButton(MainManager &m, int team) {
 	return UiNode::Button("Team" + std::to_string(team), "", [&m, team] { m.SelectTeam(team); }).Colour(look::kBox).Children({
 		UiNode::Image("Highlight", "ui/rounded", look::kChosen).Fill(-4.0f).Hidden(),
-		UiNode::Text("Name", std::string(looks::TeamName(team))).At(Place::Bottom, Vec2(0.0f, 4.0f)).Size(150.0f, 34.0f).Font(22.0f),
+		UiNode::Label("Name", looks::TeamNameKey(looks::TeamName(team))).At(Place::Bottom, Vec2(0.0f, 4.0f)).Size(150.0f, 34.0f).Font(22.0f),
 		UiNode::Image("Flag", looks::FlagSprite(team)).At(Place::Top, Vec2(0.0f, -8.0f)).Size(72.0f, 48.0f),
 	}).Then([&m, team](engine::GameObject &o) {
 		TeamEntry &entry = m.FlagObjects[static_cast<size_t>(team)];

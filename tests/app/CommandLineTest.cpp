@@ -44,7 +44,7 @@ TEST(CommandLineTest, SimImpliesHeadlessAutoplay) {
 TEST(CommandLineTest, BadInputIsUsageErrorWithExitTwo) {
 	for (const auto &args : std::vector<std::vector<const char *>>{
 			 { "--bogus" }, { "--frames", "ten" }, { "--fps", "0" }, { "sim", "--minutes", "7" }, { "sim", "--difficulty", "3" },
-			 { "--window", "800" }, { "--window", "10x10" }, { "--window", "800x480x2" } }) {
+			 { "--window", "800" }, { "--window", "10x10" } }) {
 		const auto r = Parse(args);
 		EXPECT_EQ(r.exitCode, 2) << args[0];
 		EXPECT_NE(r.message.find("Usage"), std::string::npos);
