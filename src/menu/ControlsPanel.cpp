@@ -1,6 +1,3 @@
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Toast.h"
 #include "menu/ControlsPanel.h"
 
 #include "engine/core/GameObject.h"
@@ -8,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "menu/GameSettings.h"
 #include "menu/MainManager.h"
 #include "menu/MenuPanels.h"

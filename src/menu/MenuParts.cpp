@@ -1,9 +1,7 @@
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Toast.h"
 #include "menu/MenuParts.h"
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "menu/MainManager.h"
 
 namespace menu {

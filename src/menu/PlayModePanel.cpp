@@ -1,7 +1,6 @@
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Toast.h"
-#include "engine/core/SceneManager.h"
 #include "menu/MainManager.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuParts.h"

@@ -1,6 +1,5 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Toast.h"
 #include "menu/MainManager.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuParts.h"

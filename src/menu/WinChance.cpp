@@ -1,5 +1,6 @@
 #include "menu/WinChance.h"
 
+
 #include <algorithm>
 #include <cmath>
 

@@ -4,6 +4,8 @@
 #include "MenuFixture.h"
 
 #include "career/GameValues.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HeadlessAudio.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
@@ -302,6 +304,21 @@ TEST_F(MenuTest, TheLinksOpenTheGamesOwnAddressesAndNothingElse) {
 														   menu::GameLinks::PrivacyPolicy }));
 	EXPECT_TRUE(std::string(menu::GameLinks::RateUs).ends_with(menu::GameLinks::kApplicationId));
 	engine::Platform::Use(nullptr);
+}
+
+// Every control clicks; a dialog opening sounds; a bought upgrade unlocks.
+TEST_F(MenuTest, ControlsClickDialogsSoundAndUpgradesUnlock) {
+	ReturningPlayer();
+	StartMenu();
+	engine::HeadlessAudio &audio = *engine::AudioSystem::Headless();
+	Press("MainMenuScreen/TeamButton");
+	EXPECT_EQ(audio.PlaysOf("Sound/click").size(), 1u);
+	Press("TeamSelectScreen/SpeedUpgradeButton");
+	EXPECT_EQ(audio.PlaysOf("Sound/unlock").size(), 1u);
+	Press("TeamSelectScreen/DoneButton");
+	Press("MainMenuScreen/ExitButton");
+	EXPECT_EQ(audio.PlaysOf("Sound/dialog").size(), 1u);
+	EXPECT_EQ(audio.PlaysOf("Sound/click").size(), 4u);
 }
 
 } // namespace menutest

@@ -42,7 +42,7 @@ void MenuTest::TearDown() {
 
 void MenuTest::StartMenu() {
 	headless->Get().StartScene(scenes::kMainMenu);
-	headless->Step(2);
+	headless->Step(4);		// past the moment the sound manager makes its players
 }
 
 void MenuTest::Press(const std::string &path) {

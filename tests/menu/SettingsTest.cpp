@@ -3,6 +3,7 @@
 
 #include "MenuFixture.h"
 
+#include "app/FirstScene.h"
 #include "career/GameValues.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneManager.h"
@@ -57,6 +58,15 @@ TEST_F(MenuTest, TheSlidersDriveTheMixerAndTheStoredLevelsComeBackAtTheNextStart
 	engine::SceneManager::Load("GamePlay");
 	Engine().Step();
 	EXPECT_FLOAT_EQ(Level("Music"), 8.0f);
+}
+
+// A run started straight in a match (`--scene GamePlay`) plays at the player's levels too.
+TEST_F(MenuTest, ARunStartedInAMatchPlaysAtTheStoredLevels) {
+	SettingsStore::SetFloat(keys::MusicVolume, 3.0f);
+	SettingsStore::SetFloat(keys::SoundVolume, 6.0f);
+	ASSERT_TRUE(app::StartFirstScene(Engine().Get(), "GamePlay").started);
+	EXPECT_FLOAT_EQ(Level("Music"), 3.0f);
+	EXPECT_FLOAT_EQ(Level("Sounds"), 6.0f);
 }
 
 TEST_F(MenuTest, TheLanguageSwitchesEveryTextAtOnceAndIsKept) {
