@@ -22,15 +22,6 @@ using engine::UiScreen;
 
 namespace {
 
-// The menu's look; every described button clicks before it acts.
-void SetTheme() {
-	engine::UiTheme &theme = engine::UiTheme::Current();
-	theme.buttonSprite = "ui/rounded";
-	theme.buttonColour = engine::Vec4(0.95f, 0.97f, 1.0f, 1.0f);
-	theme.buttonTextColour = engine::Vec4(0.06f, 0.10f, 0.20f, 1.0f);
-	theme.beforeClick = PlayClickSound;
-}
-
 // The levels shown on the sliders are the ones the sound manager applies at the start.
 void WireSound(engine::Scene &scene, SettingsPanel &settings) {
 	engine::GameObject &o = scene.CreateObject("SoundManager");
@@ -53,7 +44,6 @@ void WireSound(engine::Scene &scene, SettingsPanel &settings) {
 MenuRefs BuildMenu(engine::Scene &scene) {
 	ui::EnsureLanguages();
 	GameSettings::ApplyStored();
-	SetTheme();
 	engine::GameObject &logic = scene.CreateObject("MainManager");
 	MenuRefs r;
 	r.manager = &logic.AddComponent<MainManager>();

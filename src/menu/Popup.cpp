@@ -16,12 +16,6 @@ void PlayDialogSound() {
 	}
 }
 
-void PlayClickSound() {
-	if (sound::Sound_Manager *s = sound::Sound_Manager::instance) {
-		s->PlayClickSound();
-	}
-}
-
 void Popup::Awake() {
 	if (!instance) {
 		instance = this;

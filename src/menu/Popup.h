@@ -40,6 +40,5 @@ protected:
 
 // The dialog sound, when the scene's sound manager is up.
 void						PlayDialogSound();
-void						PlayClickSound();
 
 } // namespace menu
