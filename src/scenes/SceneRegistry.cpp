@@ -22,7 +22,7 @@ void RegisterAll() {
 	// The start-up scene: the intro flight over the hall, then the menu (a quick match until the
 	// menu is part of the build).
 	engine::SceneManager::Register(std::string(kStartupScene), kStartupSceneIndex, BuildStartupScene, kStartupClock);
-	engine::SceneManager::Register(std::string(kGamePlay), kGamePlayIndex, BuildGamePlay, kMatchClock);
+	engine::SceneManager::RegisterSteps(std::string(kGamePlay), kGamePlayIndex, PlanGamePlay, kMatchClock);
 	// The scenes' images name the game's flags and meter; they are painted when first drawn.
 	looks::InstallGameSprites();
 }
