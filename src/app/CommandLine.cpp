@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <sstream>
 
 namespace app {
@@ -19,18 +20,20 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	cli.add_option("--screenshot", o.screenshot, "write the last frame as PNG (windowed)");
 	cli.add_option("--data-dir", o.dataDir, "where settings.db lives");
 	std::string window;
-	cli.add_option("--window", window, "window size in pixels, WIDTHxHEIGHT (1280x720)")
-		->check([](const std::string &s) {
+	cli.add_option("--window", window, "window size in pixels, WxH (e.g. 800x480)")
+		->check([](const std::string &v) {
 			int w = 0, h = 0;
 			char x = 0;
-			std::istringstream in(s);
-			return (in >> w >> x >> h) && x == 'x' && w >= 320 && h >= 240 && in.peek() == EOF ? std::string()
-																								: std::string("expected WIDTHxHEIGHT, at least 320x240");
+			std::istringstream in(v);
+			const bool whole = (in >> w >> x >> h) && x == 'x' && in.peek() == EOF;
+			return whole && w >= 160 && h >= 120 ? std::string() : std::string("expected WxH, at least 160x120");
 		});
 
 	SimOptions sim;
 	bool simJson = false;
 	CLI::App *simCmd = cli.add_subcommand("sim", "play matches headless with the autoplay");
+	simCmd->add_option("--mode", sim.mode, "what is played: match, or penalty (a shoot-out each)")
+		->check(CLI::IsMember({ "match", "penalty" }));
 	simCmd->add_option("--matches", sim.matches, "number of matches")->check(CLI::Range(1, 1000000));
 	simCmd->add_option("--minutes", sim.minutes, "match length in minutes")->check(CLI::IsMember({ 5, 10, 15, 30, 45 }));
 	simCmd->add_option("--difficulty", sim.difficulty, "0 easy, 1 normal, 2 hard")->check(CLI::Range(0, 2));
@@ -66,8 +69,7 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 		return result;
 	}
 	if (!window.empty()) {
-		char x = 0;
-		std::istringstream(window) >> o.windowWidth >> x >> o.windowHeight;
+		std::sscanf(window.c_str(), "%dx%d", &o.windowWidth, &o.windowHeight);
 	}
 	if (simCmd->parsed()) {
 		sim.json = simJson;

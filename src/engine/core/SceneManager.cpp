@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunStatics.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <chrono>
@@ -92,6 +93,7 @@ void TearDown(Scene &scene, const Entry &e, GameObject *keep) {
 	scene.Unload();
 	RunStatics::ResetSceneWide();
 	R().unloaded.Raise(old);
+	// The step first, so the maximum frame step is never held below it.
 	Time::SetFixedDelta(e.timing.fixedStep);
 	Time::SetMaximumDelta(e.timing.maximumStep);
 }
