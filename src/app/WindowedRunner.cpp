@@ -1,5 +1,6 @@
 #include "app/WindowedRunner.h"
 
+#include "app/ButtonPresser.h"
 #include "app/EngineSetup.h"
 #include "app/FirstScene.h"
 #include "app/FrameLoop.h"
@@ -45,8 +46,10 @@ private:
 bool Scripted(const Options &options) { return options.autoplay && options.frames > 0; }
 
 // The frames of a window: real time per frame, drawn and shown until quit or the frame count.
-void RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderService &render, const Options &options) {
+int RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderService &render, const Options &options) {
 	FrameLoop loop(engine, options.frames);
+	CommandLineButtons buttons(options, false);
+	buttons.Watch(loop);
 	std::optional<AutoplayHands> hands;
 	if (options.autoplay) {
 		hands.emplace(options.seed);
@@ -61,6 +64,7 @@ void RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderServi
 		const float real = clock.Tick();
 		return scripted ? fixed() : real;
 	});
+	return buttons.ExitCode();
 }
 
 } // namespace
@@ -93,7 +97,7 @@ int RunWindowed(const Options &options) {
 				code = 2;
 			} else {
 				render.UploadScene();
-				RunLoop(engine, window, render, options);
+				code = RunLoop(engine, window, render, options);
 			}
 		}
 	}
