@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "menu/SetLanguage.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/PaneltyScene.h"
 #include "scenes/SceneRegistry.h"
@@ -16,6 +17,8 @@ FirstScene StartFirstScene(engine::Engine &engine, const std::string &asked) {
 	FirstScene first;
 	first.name = asked.empty() ? scenes::StartupSceneName() : asked;
 	career::GameValues::LoadValues();
+	// The language the player chose on an earlier start, whatever scene comes first.
+	menu::SetLanguage::ApplyStoredChoice();
 	if (!engine::SceneManager::Has(first.name)) {
 		engine::Log::Errorf("Unknown scene '{}'", first.name);
 		return first;

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Colliders.h"
+#include "engine/platform/KeepScreenAwake.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Canvas.h"
@@ -564,6 +565,7 @@ std::vector<engine::SceneStep> PlanGamePlay() {
 		step([](Scene &scene, Built &b) {
 			BuildReferee(scene, b);
 			BuildSounds(scene);
+			scene.CreateObject("ScreenAwake").AddComponent<engine::KeepScreenAwake>();
 			BuildScreens(scene, b);
 		}),
 		step([](Scene &scene, Built &b) {
