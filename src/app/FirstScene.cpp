@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "menu/SetLanguage.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/PaneltyScene.h"
 #include "scenes/SceneRegistry.h"
@@ -21,6 +22,8 @@ FirstScene StartFirstScene(engine::Engine &engine, const std::string &asked) {
 	// levels it finds; the menu sets them again when it comes up).
 	engine::AudioMixer::Get().SetFloat("Sounds", career::GameValues::SoundVolume);
 	engine::AudioMixer::Get().SetFloat("Music", career::GameValues::MusicVolume);
+	// The language the player chose on an earlier start, whatever scene comes first.
+	menu::SetLanguage::ApplyStoredChoice();
 	if (!engine::SceneManager::Has(first.name)) {
 		engine::Log::Errorf("Unknown scene '{}'", first.name);
 		return first;

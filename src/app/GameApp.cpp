@@ -8,7 +8,7 @@
 #include "app/WindowedRunner.h"
 #include "engine/core/Random.h"
 #include "engine/store/SettingsStore.h"
-#include "menu/GameLinks.h"
+#include "menu/PlatformSettings.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
@@ -20,10 +20,10 @@ int RunGame(const Options &options) {
 	}
 	engine::Random::InitState(options.seed);
 	scenes::RegisterAll();
-	// The only web addresses this run may open.
-	menu::GameLinks::Install();
 	// The run's settings store; without a usable file the game still runs, keeping them in memory.
 	engine::SettingsStore::Open(GameDataDir(options.dataDir));
+	// The pause on focus loss as the player set it, and the only web addresses this run may open.
+	menu::PlatformSettings::Apply();
 	int code = 0;
 	if (options.sim) {
 		code = RunSim(options);

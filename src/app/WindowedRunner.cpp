@@ -1,5 +1,6 @@
 #include "app/WindowedRunner.h"
 
+#include "app/ButtonPresser.h"
 #include "app/EngineSetup.h"
 #include "app/FirstScene.h"
 #include "app/FrameLoop.h"
@@ -39,11 +40,16 @@ private:
 	const std::string &	screenshot;
 };
 
-// The frames of a window: real time per frame, drawn and shown until quit or the frame count.
 // A scripted run (the autoplay for a set number of frames) steps the fixed frame time of --fps
-// instead, so it shows the same match as the headless run of that seed, frame for frame.
-void RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderService &render, const Options &options) {
+// and loads scenes a step a frame, so it shows the same match as the headless run of that seed,
+// frame for frame.
+bool Scripted(const Options &options) { return options.autoplay && options.frames > 0; }
+
+// The frames of a window: real time per frame, drawn and shown until quit or the frame count.
+int RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderService &render, const Options &options) {
 	FrameLoop loop(engine, options.frames);
+	CommandLineButtons buttons(options, false);
+	buttons.Watch(loop);
 	std::optional<AutoplayHands> hands;
 	if (options.autoplay) {
 		hands.emplace(options.seed);
@@ -52,12 +58,13 @@ void RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderServi
 	Presenter presenter(window, render, options.screenshot);
 	loop.Watch(presenter);
 	engine::RealClock clock;
-	const bool scripted = options.autoplay && options.frames > 0;
+	const bool scripted = Scripted(options);
 	const FrameClock fixed = FixedFrames(options.fps);
 	loop.Run([&] {
 		const float real = clock.Tick();
 		return scripted ? fixed() : real;
 	});
+	return buttons.ExitCode();
 }
 
 } // namespace
@@ -76,6 +83,8 @@ int RunWindowed(const Options &options) {
 	engine::Platform::Use(engine::CreateSdlPlatform());
 	{
 		engine::Engine engine;
+		// A background load builds for half a 60 Hz frame at a time, so the loading screen keeps moving.
+		engine.loadBudgetSeconds = Scripted(options) ? 0.0f : 1.0f / 120.0f;
 		// The platform pumps events before the input service merges them, so they count this frame.
 		engine.AddService<engine::PlatformService>(window);
 		InstallGameServices(engine, /*headless=*/false);
@@ -88,7 +97,7 @@ int RunWindowed(const Options &options) {
 				code = 2;
 			} else {
 				render.UploadScene();
-				RunLoop(engine, window, render, options);
+				code = RunLoop(engine, window, render, options);
 			}
 		}
 	}

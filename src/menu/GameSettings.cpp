@@ -4,11 +4,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputService.h"
-#include "engine/platform/AppLife.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/Window.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/text/StringTable.h"
+#include "menu/PlatformSettings.h"
+#include "menu/SetLanguage.h"
 
 #include <algorithm>
 
@@ -36,10 +37,8 @@ void StoreBindings(const engine::KeyBindings &bindings) {
 
 void GameSettings::ApplyStored() {
 	SetFullscreen(Fullscreen());
-	engine::AppLife::pauseOnFocusLoss = PauseOnFocusLoss();
-	if (SettingsStore::GetInt(keys::isLanguageSelected) == 1) {
-		engine::StringTable::SetLanguage(SettingsStore::GetInt(keys::SelectedLanguage));
-	}
+	PlatformSettings::Apply();
+	SetLanguage::ApplyStoredChoice();
 	if (engine::KeyBindings *b = Bindings()) {
 		const std::string stored = SettingsStore::GetString(settingkeys::ControlBindings);
 		b->ResetToDefaults();
@@ -61,12 +60,9 @@ void GameSettings::SetFullscreen(bool on) {
 	}
 }
 
-bool GameSettings::PauseOnFocusLoss() { return SettingsStore::GetInt(settingkeys::PauseOnFocusLoss, 1) == 1; }
+bool GameSettings::PauseOnFocusLoss() { return PlatformSettings::PauseOnFocusLoss(); }
 
-void GameSettings::SetPauseOnFocusLoss(bool on) {
-	SettingsStore::SetInt(settingkeys::PauseOnFocusLoss, on ? 1 : 0);
-	engine::AppLife::pauseOnFocusLoss = on;
-}
+void GameSettings::SetPauseOnFocusLoss(bool on) { PlatformSettings::SetPauseOnFocusLoss(on); }
 
 int GameSettings::Language() { return engine::StringTable::Current(); }
 

@@ -5,9 +5,9 @@
 // player changes it), so the next run starts as the player left it.
 //
 //   "Fullscreen"          int 0/1, default 0
-//   "PauseOnFocusLoss"    int 0/1, default 1
 //   "ControlBindings"     string, the key bindings ("pass=Space,J;shoot=LShift,K"), default none
-//   "SelectedLanguage", "isLanguageSelected"   the language panel's keys
+// and, kept by their own owners: "PauseOnFocusLoss" (PlatformSettings), "SelectedLanguage" and
+// "isLanguageSelected" (the language panel's keys, SetLanguage).
 
 #include <string>
 #include <string_view>
@@ -22,7 +22,6 @@ namespace menu {
 
 namespace settingkeys {
 inline constexpr std::string_view Fullscreen = "Fullscreen";
-inline constexpr std::string_view PauseOnFocusLoss = "PauseOnFocusLoss";
 inline constexpr std::string_view ControlBindings = "ControlBindings";
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/RunStatics.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
 #include <cmath>
@@ -29,7 +30,8 @@ constexpr int			kDots = 3;
 constexpr Vec4			kBackdrop(0.02f, 0.03f, 0.06f, 1.0f);
 constexpr Vec4			kBarBack(1.0f, 1.0f, 1.0f, 0.15f);
 constexpr Vec4			kBarFill(0.35f, 0.8f, 0.45f, 1.0f);
-constexpr float			kHeldAtBuild = 0.9f;		// the share of a load before the new scene takes over
+constexpr float			kHeldAtBuild = 0.9f;
+constexpr int			kOnTop = 1000;				// the loading screen's canvas while it loads		// the share of a load before the new scene takes over
 
 // Wires the manager to the parts Describe built under the screen.
 void Wire(GameObject &screen, const std::string &levelName) {
@@ -116,8 +118,21 @@ void LoadingManager::OnDestroy() {
 	}
 }
 
-void LoadingManager::LoadLevel(const std::string &name) {
+// On top of everything, the new scene's screens included while they are built, and taking every
+// press: nothing under a loading screen is pressable.
+void LoadingManager::CoverTheScreen() {
 	Object().SetActive(true);
+	if (auto *canvas = Object().GetTransform().Root().Object().GetComponent<engine::Canvas>()) {
+		canvas->sortOrder = kOnTop;
+	}
+	if (auto *group = Object().GetComponent<engine::CanvasGroup>()) {
+		group->alpha = 1.0f;
+		group->blocksRaycasts = true;
+	}
+}
+
+void LoadingManager::LoadLevel(const std::string &name) {
+	CoverTheScreen();
 	instance = this;
 	ShowProgress(0.0f);
 	pictureClock = 0.0f;

@@ -60,6 +60,7 @@ protected:
 	void					OnDestroy() override;
 
 private:
+	void					CoverTheScreen();
 	void					ShowProgress(float progress);
 	void					ShowPictures();
 

@@ -6,7 +6,9 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/text/StringTable.h"
 #include "engine/ui/Graphic.h"
+#include "ui/GameLanguages.h"
 
+#include <iterator>
 #include <memory>
 
 namespace menu {
@@ -58,6 +60,16 @@ int SetLanguage::StoredChoice(int count) {
 		return -1;
 	}
 	return stored;
+}
+
+std::vector<std::string> SetLanguage::Offered() {
+	return std::vector<std::string>(std::begin(ui::kLanguageOrder), std::end(ui::kLanguageOrder));
+}
+
+bool SetLanguage::ApplyStoredChoice() {
+	const std::vector<std::string> languages = Offered();
+	const int stored = StoredChoice(static_cast<int>(languages.size()));
+	return stored >= 0 && StringTable::SetLanguage(languages[stored]);
 }
 
 void SetLanguage::Awake() {

@@ -38,6 +38,11 @@ public:
 
 	// The stored choice, when it is one of `count` languages; -1 when none is stored or it is not.
 	static int				StoredChoice(int count);
+	// The game's languages in panel order (English first).
+	static std::vector<std::string> Offered();
+	// Switches to the stored choice of Offered() at a run's start, whatever scene comes first;
+	// false (the reference language stays) when there is none to trust.
+	static bool				ApplyStoredChoice();
 
 	// The panel's parts: the title, one button per language under its own name with its tick,
 	// and OK; the SetLanguage on it is wired to them.

@@ -25,7 +25,7 @@ void RegisterAll() {
 	// The start-up scene: the intro flight over the hall, then the menu.
 	engine::SceneManager::Register(std::string(kStartupScene), kStartupSceneIndex, BuildStartupScene, kStartupClock);
 	engine::SceneManager::Register(std::string(kMainMenu), kMainMenuIndex, BuildMainMenu, kMenuClock);
-	engine::SceneManager::Register(std::string(kGamePlay), kGamePlayIndex, BuildGamePlay, kMatchClock);
+	engine::SceneManager::RegisterSteps(std::string(kGamePlay), kGamePlayIndex, PlanGamePlay, kMatchClock);
 	engine::SceneManager::Register(std::string(kPanelty), kPaneltyIndex, BuildPanelty, kPaneltyTiming);
 	// The scenes' images name the game's flags and meter; they are painted when first drawn.
 	looks::InstallGameSprites();

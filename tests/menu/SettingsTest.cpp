@@ -96,7 +96,7 @@ TEST_F(MenuTest, PauseOnFocusLossIsASwitchKeptInTheStore) {
 	EXPECT_FALSE(Visible("settingsScreen/FullscreenToggle"));		// no window to switch here
 	Press("settingsScreen/PauseOnFocusLossToggle");
 	EXPECT_FALSE(engine::AppLife::pauseOnFocusLoss);
-	EXPECT_EQ(SettingsStore::GetInt(menu::settingkeys::PauseOnFocusLoss, -1), 0);
+	EXPECT_EQ(SettingsStore::GetInt(keys::PauseOnFocusLoss, -1), 0);
 	engine::AppLife::pauseOnFocusLoss = true;
 	StartMenu();
 	EXPECT_FALSE(engine::AppLife::pauseOnFocusLoss);

@@ -28,9 +28,20 @@ struct Background {
 	GameObject *shown = nullptr;
 	std::vector<SceneStep> steps;
 	size_t next = 0;
+	size_t buildSteps = 0;				// the scene's own; the preparation's follow
 	float weightDone = 0.0f;
 	float weightTotal = 0.0f;
+	float preparationShare = 0.0f;
+	int preparedParts = 0;
+	int preparationParts = 0;
 	bool begun = false;
+
+	// The build's own steps fill the bar up to the preparation's share, the preparation the rest.
+	float Progress() const {
+		const float built = weightTotal > 0.0f ? std::min(1.0f, weightDone / weightTotal) : 1.0f;
+		const float prepared = preparationParts > 0 ? static_cast<float>(preparedParts) / preparationParts : 1.0f;
+		return 0.9f * ((1.0f - preparationShare) * built + preparationShare * prepared);
+	}
 };
 
 struct Registry {
@@ -38,6 +49,7 @@ struct Registry {
 	std::string pending;				// a load at once
 	std::optional<Background> background;
 	std::optional<Background> abandoned;	// a build replaced by another load, to tidy away
+	ScenePreparation preparation;
 	Event<const std::string &> unloading;
 	Event<const std::string &> unloaded;
 	Event<const std::string &> loaded;
@@ -81,6 +93,7 @@ void TearDown(Scene &scene, const Entry &e, GameObject *keep) {
 	scene.Unload();
 	RunStatics::ResetSceneWide();
 	R().unloaded.Raise(old);
+	// The step first, so the maximum frame step is never held below it.
 	Time::SetFixedDelta(e.timing.fixedStep);
 	Time::SetMaximumDelta(e.timing.maximumStep);
 }
@@ -116,8 +129,24 @@ bool TakeOver(Scene &scene, Background &bg) {
 	scene.HoldCreations(false);
 	bg.op->progress = 1.0f;
 	bg.op->done = true;
+	Log::Infof("Scene '{}' loaded in the background over {} frames ({:.1f} ms of building)", bg.name, bg.op->frames,
+			   bg.op->buildSeconds * 1000.0f);
 	R().loaded.Raise(scene.Name());
 	return true;
+}
+
+// The services' readying of the built scene, as steps after the build's own.
+void AddPreparation(Background &bg) {
+	const ScenePreparation &p = R().preparation;
+	const float share = p.share && p.prepare ? std::clamp(p.share(), 0.0f, 1.0f) : 0.0f;
+	if (share <= 0.0f) {
+		return;
+	}
+	bg.preparationShare = share;
+	bg.preparationParts = std::max(1, p.parts);
+	for (int part = 0; part < bg.preparationParts; ++part) {
+		bg.steps.push_back({ [prepare = p.prepare, part, parts = bg.preparationParts](Scene &s) { prepare(s, part, parts); }, 0.0f });
+	}
 }
 
 // The next steps of the background build; true when the new scene took over.
@@ -128,23 +157,31 @@ bool Advance(Scene &scene, float budgetSeconds) {
 		TearDown(scene, *e, bg.shown);
 		scene.HoldCreations(true);
 		bg.steps = e->plan();
+		bg.buildSteps = bg.steps.size();
 		for (const SceneStep &step : bg.steps) {
 			bg.weightTotal += std::max(0.0f, step.weight);
 		}
+		AddPreparation(bg);
 		bg.begun = true;
 	}
 	// The frame after the last step shows the whole bar; the new scene takes over at its end.
 	const bool built = bg.next == bg.steps.size();
 	const auto began = std::chrono::steady_clock::now();
 	while (bg.next < bg.steps.size()) {
-		const SceneStep &step = bg.steps[bg.next++];
-		step.build(scene);
-		bg.weightDone += std::max(0.0f, step.weight);
+		const size_t at = bg.next++;
+		bg.steps[at].build(scene);
+		if (at < bg.buildSteps) {
+			bg.weightDone += std::max(0.0f, bg.steps[at].weight);
+		} else {
+			++bg.preparedParts;
+		}
 		if (std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count() >= budgetSeconds) {
 			break;
 		}
 	}
-	bg.op->progress = bg.weightTotal > 0.0f ? 0.9f * std::min(1.0f, bg.weightDone / bg.weightTotal) : 0.9f;
+	bg.op->progress = bg.Progress();
+	bg.op->frames++;
+	bg.op->buildSeconds += std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count();
 	if (!built || !bg.op->allowSceneActivation) {
 		return false;
 	}
@@ -256,6 +293,8 @@ bool SceneManager::ApplyPending(Scene &scene, float budgetSeconds) {
 	}
 	return Advance(scene, budgetSeconds);
 }
+
+void SceneManager::SetPreparation(ScenePreparation preparation) { R().preparation = std::move(preparation); }
 
 bool SceneManager::BuildNow(Scene &scene, std::string_view name) {
 	const Entry *e = FindEntry(name);

@@ -35,6 +35,14 @@ struct SceneStep {
 // Makes the pieces of one build (fresh for every load, so they may share state among themselves).
 using ScenePlan = std::function<std::vector<SceneStep>()>;
 
+// What readies a scene built in the background for its first frame (the engine's services): its
+// share of the bar, and the work in `parts` pieces after the build's own steps.
+struct ScenePreparation {
+	std::function<float()> share;
+	std::function<void(Scene &, int part, int parts)> prepare;
+	int					parts = 8;
+};
+
 // The clock a scene runs on, declared with its builder; loading the scene applies it, so a scene
 // with its own physics step never leaves that step to the scene after it.
 struct SceneTiming {
@@ -48,6 +56,8 @@ struct AsyncLoad {
 	float				progress = 0.0f;
 	bool				done = false;
 	bool				allowSceneActivation = true;
+	int					frames = 0;				// load stages it has taken so far
+	float				buildSeconds = 0.0f;	// real time spent building and preparing
 };
 
 class SceneManager {
@@ -82,6 +92,8 @@ public:
 	// (RunStatics' Scene lifetime) and the new scene's timing is applied.
 	static bool			ApplyPending(Scene &scene, float budgetSeconds = 0.0f);
 	static bool			BuildNow(Scene &scene, std::string_view name);
+	// Set by the engine; an empty one prepares nothing.
+	static void			SetPreparation(ScenePreparation preparation);
 	static void			ClearPending();
 };
 

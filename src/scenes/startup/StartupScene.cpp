@@ -17,7 +17,6 @@
 #include "menu/SetLanguage.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/startup/IntroCameraAnim.h"
-#include "ui/GameLanguages.h"
 
 #include <iterator>
 #include <string>
@@ -48,8 +47,7 @@ void BuildScreens(engine::Scene &scene, IntroCameraAnim &flight) {
 	flight.LoadingScreen->alpha = 0.0f;
 	flight.LoadingScreen->blocksRaycasts = false;
 	flight.holdUntilBegun = true;
-	const std::vector<std::string> languages(std::begin(ui::kLanguageOrder), std::end(ui::kLanguageOrder));
-	engine::UiScreen::Build(canvas.Object(), menu::SetLanguage::Describe(languages, [&flight] { flight.Begin(); }));
+	engine::UiScreen::Build(canvas.Object(), menu::SetLanguage::Describe(menu::SetLanguage::Offered(), [&flight] { flight.Begin(); }));
 }
 
 // The empty hall the flight passes over: the match's court with its goals and the ball waiting on
