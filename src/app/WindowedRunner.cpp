@@ -11,6 +11,7 @@
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/RealClock.h"
 #include "engine/platform/Window.h"
+#include "menu/GameSettings.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/text/TextRasterizer.h"
 
@@ -74,6 +75,7 @@ int RunWindowed(const Options &options) {
 	engine::WindowSettings settings{ kGameTitle };
 	settings.width = options.windowWidth;
 	settings.height = options.windowHeight;
+	settings.fullscreen = menu::GameSettings::Fullscreen();		// as the player left it last time
 	if (!window.Open(settings)) {
 		engine::Log::Error("No window could be opened; run with --headless to play without one");
 		return 1;

@@ -36,7 +36,6 @@ void StoreBindings(const engine::KeyBindings &bindings) {
 } // namespace
 
 void GameSettings::ApplyStored() {
-	SetFullscreen(Fullscreen());
 	PlatformSettings::Apply();
 	SetLanguage::ApplyStoredChoice();
 	if (engine::KeyBindings *b = Bindings()) {
@@ -48,7 +47,10 @@ void GameSettings::ApplyStored() {
 	}
 }
 
-bool GameSettings::Fullscreen() { return SettingsStore::GetInt(settingkeys::Fullscreen, 0) == 1; }
+bool GameSettings::Fullscreen() {
+	const engine::Window *window = GameWindow();
+	return window && window->IsOpen() ? window->Fullscreen() : SettingsStore::GetInt(settingkeys::Fullscreen, 0) == 1;
+}
 
 bool GameSettings::CanSwitchFullscreen() { return GameWindow() != nullptr; }
 

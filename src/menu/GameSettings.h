@@ -1,8 +1,9 @@
 #pragma once
 // GameSettings: the desktop settings beside the career record: fullscreen, pausing when the game
 // loses the focus, the interface language and the keys of the controls. Each is kept in the
-// settings store under a key of its own and applied when the menu comes up (and at once when the
-// player changes it), so the next run starts as the player left it.
+// settings store under a key of its own and applied at once when the player changes it, so the
+// next run starts as the player left it (the window opens fullscreen or not, the rest is applied
+// when the menu comes up).
 //
 //   "Fullscreen"          int 0/1, default 0
 //   "ControlBindings"     string, the key bindings ("pass=Space,J;shoot=LShift,K"), default none
@@ -30,9 +31,10 @@ inline constexpr const char *kControlActions[] = { "pass", "shoot", "pause", "up
 
 class GameSettings {
 public:
-	// Everything stored, applied to the window, the application's life, the language and the keys.
+	// The stored choices applied to the application's life, the language and the keys.
 	static void			ApplyStored();
 
+	// The window's state when there is one (F11 switches it too), else the stored choice.
 	static bool			Fullscreen();
 	// Has a window to switch (headless runs have none).
 	static bool			CanSwitchFullscreen();
