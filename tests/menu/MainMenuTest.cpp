@@ -190,6 +190,19 @@ TEST_F(MenuTest, AQuickMatchStartsThroughTheLoadingScreenWithItsFlags) {
 	EXPECT_TRUE(Engine().StepUntil([] { return engine::SceneManager::ActiveName() == "GamePlay"; }, 30));
 }
 
+TEST_F(MenuTest, AShootOutStartsFromItsModeThroughTheVersusScreen) {
+	ReturningPlayer(4);
+	StartMenu();
+	Press("MainMenuScreen/PlayButton");
+	Press("PlayModeScreen/PenaltiesButton");
+	const int opponent = SettingsStore::GetInt(keys::flag_oplayer_no);
+	EXPECT_NE(opponent, 4);
+	Press("MatchViewScreen/PlayButton");
+	EXPECT_TRUE(Engine().StepUntil([] { return engine::SceneManager::ActiveName() == "Panelty"; }, 30));
+	EXPECT_EQ(SettingsStore::GetInt(keys::flag_oplayer_no), opponent);
+	EXPECT_EQ(SettingsStore::GetInt(keys::flag_player_no), 4);
+}
+
 // Nothing to load (no mode, a challenge of neither kind): the loading screen never comes up, so the
 // player is not left on it.
 TEST_F(MenuTest, WithNothingToLoadTheMenuStaysUsable) {
