@@ -86,8 +86,11 @@ void PauseScript::AskedToPause() {
 	}
 }
 
+// The half is read from the store here only, at creation and when the second half is asked for;
+// the score beside the names follows what was read, every frame, without reading it again.
 void PauseScript::ShowTeams() {
-	const bool first = FirstHalfOnDisplay();
+	firstHalfShown = FirstHalfOnDisplay();
+	const bool first = firstHalfShown;
 	const int left = first ? UserTeam() : OpponentTeam();
 	const int right = first ? OpponentTeam() : UserTeam();
 	ShowTeamName(text_player, NameOf(left));
@@ -97,7 +100,7 @@ void PauseScript::ShowTeams() {
 }
 
 void PauseScript::ShowScore() {
-	const bool first = FirstHalfOnDisplay();
+	const bool first = firstHalfShown;
 	ShowText(score_player, std::to_string(first ? Score::Goal_player : Score::Goal_oplayer));
 	ShowText(score_oplayer, std::to_string(first ? Score::Goal_oplayer : Score::Goal_player));
 }

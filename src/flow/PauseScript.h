@@ -81,6 +81,7 @@ private:
 
 	float					shownMinutes = -1.0f;		// what the clock text says now
 	int						lookAwaySub = 0;
+	bool					firstHalfShown = true;		// the display's half, as ShowTeams read it
 };
 
 } // namespace flow
