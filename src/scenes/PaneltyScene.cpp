@@ -22,6 +22,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VirtualControls.h"
 #include "looks/TeamTable.h"
+#include "flow/Tutorial.h"
 #include "penalty/CameraManager.h"
 #include "penalty/Effects.h"
 #include "penalty/GoalDetermine.h"
@@ -502,6 +503,27 @@ void BuildEffects(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 	flow.SwitchEffect = &veil;
 }
 
+// The first shoot-out's screens: shooting, bending, keeping goal (shown once ever).
+constexpr const char *	kTutorialTexts[] = {
+	"SHOOT\nSwipe up the screen towards the part of the goal you aim at. The longer the swipe, the higher the ball.",
+	"BEND IT\nKeep your finger moving after the kick to curl the ball in flight.",
+	"KEEP GOAL\nWhen they shoot, hold the arrow buttons (or the arrow keys) to step your keeper. He dives by himself.",
+};
+
+void BuildTutorial(Scene &scene, GameObject &canvas) {
+	GameObject &screens = UiFactory::CreateElement(canvas, "TutorialScreens", Vec2(0.0f), Vec2(1280.0f, 720.0f));
+	auto &tutorial = scene.CreateObject("Tutorial").AddComponent<flow::Tutorial>();
+	tutorial.PaneltyTutorial = true;
+	for (int i = 0; i < static_cast<int>(std::size(kTutorialTexts)); ++i) {
+		GameObject &screen = UiFactory::CreatePanel(screens, "TutorialScreen" + std::to_string(i), kPanelColour);
+		Text(screen, "TutorialText", Vec2(0.0f, 60.0f), Vec2(900.0f, 200.0f), kTutorialTexts[i], 34.0f);
+		AddButton(screen, "CloseButton", Vec2(0.0f, -180.0f), "OK", [&tutorial] { tutorial.Close(); });
+		screen.SetActive(false);
+		tutorial.TutorialScreens.push_back(&screen);
+	}
+	screens.SetActive(false);
+}
+
 GameObject &BuildLoading(GameObject &canvas) {
 	GameObject &screen = UiFactory::CreatePanel(canvas, "LoadingScreen", Vec4(0.02f, 0.03f, 0.06f, 1.0f));
 	Text(screen, "LoadingText", Vec2(0.0f), Vec2(600.0f, 60.0f), "LOADING...", 40.0f);
@@ -578,6 +600,7 @@ penalty::PaneltyGamePlay &BuildFlow(Scene &scene, Built &b) {
 	BuildEffects(root, flow);
 	BuildResultPanel(root, flow);
 	BuildPausePanel(root, flow);
+	BuildTutorial(scene, root);
 	flow.LoadingScreen = &BuildLoading(root);
 	BuildBallModels(scene, b, flow);
 	b.flow = &flow;

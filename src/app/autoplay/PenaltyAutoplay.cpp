@@ -54,6 +54,21 @@ void PenaltyAutoplay::Think(engine::ScriptedInput &input, float dt) {
 	}
 }
 
+// A tutorial screen freezes the game: read it a moment, then OK.
+void PenaltyAutoplay::CloseTutorial(float dt) {
+	tutorialRead += dt;
+	if (tutorialRead < kReadSeconds) {
+		return;
+	}
+	tutorialRead = 0.0f;
+	for (int i = 0; i < 3; ++i) {
+		const std::string path = "TutorialScreens/TutorialScreen" + std::to_string(i) + "/CloseButton";
+		if (engine::UiDriver::IsVisible(path) && engine::UiDriver::Click(path)) {
+			return;
+		}
+	}
+}
+
 void PenaltyAutoplay::ReadResult(float dt) {
 	reading += dt;
 	if (reading < kReadSeconds || pressedResult || leaveButton.empty()) {
