@@ -18,6 +18,7 @@ protected:
 	app::ShootOutResult Play(uint32_t seed) {
 		engine::Random::InitState(seed);
 		GameValues::LoadValues();
+		GameValues::MatchTutorial = GameValues::PaneltyTutorial = 0;	// seen
 		app::PreparePenaltyFlags(1);
 		engine::SceneManager::Register(std::string(scenes::kPanelty), scenes::kPaneltyIndex, scenes::BuildPanelty, scenes::kPaneltyTiming);
 		Engine().Get().StartScene(scenes::kPanelty);

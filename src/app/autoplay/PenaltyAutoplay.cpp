@@ -38,9 +38,15 @@ float PenaltyAutoplay::Gauss(float sigma) { return std::normal_distribution<floa
 
 void PenaltyAutoplay::Think(engine::ScriptedInput &input, float dt) {
 	penalty::PaneltyGamePlay *flow = penalty::PaneltyGamePlay::instance;
-	if (!flow || engine::Time::Scale() == 0.0f) {
+	if (!flow) {
 		return;
 	}
+	if (engine::Time::Scale() == 0.0f) {
+		Hold(input, 0);
+		CloseTutorial(dt);
+		return;
+	}
+	tutorialRead = 0.0f;
 	if (flow->GameOverScreen && flow->GameOverScreen->ActiveInHierarchy()) {
 		Hold(input, 0);
 		ReadResult(dt);
