@@ -122,15 +122,16 @@ void ChooseTeams(Built &b) {
 // ---- the hall and the goal ----
 
 void BuildHall(Scene &scene) {
-	Solid(scene, "Pitch", Vec3(0.0f, -0.5f, -20.0f), Vec3(80.0f, 1.0f, 100.0f), 0.0f);
+	Solid(scene, "Pitch", Vec3(0.0f, -0.5f, -47.5f), Vec3(80.0f, 1.0f, 125.0f), 0.0f);
 	looks::DressHall(scene, kHallHalfWidth, kHallHalfLength, kGoalHalfWidth);
 	if (GameObject *arena = scene.Find("Arena")) {
 		arena->GetTransform().SetPosition(Vec3(0.0f, 0.0f, -kHallHalfLength));
 	}
 	// The boards and walls that stop a wild ball.
 	Solid(scene, "Wall_Back", Vec3(0.0f, 5.0f, 9.0f), Vec3(68.0f, 10.0f, 1.0f), 0.4f, "Wall");
-	Solid(scene, "Wall_Left", Vec3(-30.0f, 5.0f, -20.0f), Vec3(1.0f, 10.0f, 60.0f), 0.4f, "Wall");
-	Solid(scene, "Wall_Right", Vec3(30.0f, 5.0f, -20.0f), Vec3(1.0f, 10.0f, 60.0f), 0.4f, "Wall");
+	Solid(scene, "Wall_Front", Vec3(0.0f, 5.0f, -104.0f), Vec3(68.0f, 10.0f, 1.0f), 0.4f, "Wall");
+	Solid(scene, "Wall_Left", Vec3(-30.0f, 5.0f, -47.5f), Vec3(1.0f, 10.0f, 114.0f), 0.4f, "Wall");
+	Solid(scene, "Wall_Right", Vec3(30.0f, 5.0f, -47.5f), Vec3(1.0f, 10.0f, 114.0f), 0.4f, "Wall");
 }
 
 void BuildGoal(Scene &scene, Built &b) {
@@ -138,7 +139,8 @@ void BuildGoal(Scene &scene, Built &b) {
 	looks::DressGoal(frame, 2 * kGoalHalfWidth, kGoalHeight, kGoalDepth, 1.0f);
 	b.goal = &frame;
 	auto pole = [&](const char *name, const Vec3 &at, const Vec3 &size, penalty::Area area) -> GameObject & {
-		GameObject &o = Solid(scene, name, at, size, 0.5f, "Pole");
+		// The frame ends the steered flight as a body or the net does.
+		GameObject &o = Solid(scene, name, at, size, 0.5f, "Obstacle");
 		o.AddComponent<penalty::Pole>()._myPole = area;
 		return o;
 	};
@@ -611,7 +613,7 @@ penalty::PaneltyGamePlay &BuildFlow(Scene &scene, Built &b) {
 
 PenaltyDifficulty PenaltyDifficultyFor(int difficulty) {
 	switch (difficulty) {
-	case 1: return { 3, 0.35f, 0.3f, 0.4f };
+	case 1: return { 2, 0.35f, 0.3f, 0.4f };
 	case 2: return { 10, 0.5f, 0.5f, 0.3f };
 	default: return { 1, 0.1f, 0.15f, 0.5f };
 	}

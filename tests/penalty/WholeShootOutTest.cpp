@@ -49,9 +49,11 @@ TEST_F(WholeShootOutTest, FiveKicksEachAndTheReward) {
 	}
 }
 
-// A seed replays a shoot-out kick for kick.
+// A seed replays a shoot-out kick for kick, frame for frame.
 TEST_F(WholeShootOutTest, SameSeedSameShootOut) {
 	const app::ShootOutResult a = Play(7);
+	TearDown();		// a new run of the game
+	SetUp();
 	const app::ShootOutResult b = Play(7);
 	ASSERT_EQ(a.kicks.size(), b.kicks.size());
 	for (size_t i = 0; i < a.kicks.size(); ++i) {

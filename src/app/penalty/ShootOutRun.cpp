@@ -32,8 +32,8 @@ void PreparePenaltyFlags(int difficulty) {
 
 int ShootOutFrameLimit(int fps) { return 240 * fps; }
 
-ShootOutResult PlayShootOut(engine::Engine &engine, uint32_t seed, int fps,
-							int frameLimit, const std::function<void(int, const penalty::KickRecord &)> &onKick) {
+ShootOutResult PlayShootOut(engine::Engine &engine, uint32_t seed, int fps, int frameLimit,
+							const std::function<void(int, const penalty::KickRecord &)> &onKick, const FrameCheck &afterFrame) {
 	ShootOutResult r;
 	penalty::KickRecorder recorder;
 	PenaltyAutoplay autoplay(seed);
@@ -62,6 +62,12 @@ ShootOutResult PlayShootOut(engine::Engine &engine, uint32_t seed, int fps,
 		if (leaving) {
 			++r.frames;
 			break;		// the frame that left the result panel was the shoot-out's last
+		}
+		if (afterFrame) {
+			if (std::optional<std::string> fault = afterFrame()) {
+				r.fault = *fault;
+				break;
+			}
 		}
 	}
 	r.kicks = recorder.Kicks();

@@ -65,8 +65,9 @@ public:
 	void					eventShootBegin();
 	void					eventShootFinish(bool isGoal, Area area);
 	void					onAnimEnd_Idle() { reset(); }
-	// The ball touched the keeper (its body or its hands).
-	void					BallTouched();
+	// The ball touched the keeper (its body or its hands): the gloves and the body take most of
+	// its speed, as a parry does.
+	void					BallTouched(const engine::Contact &contact);
 	// Where the keeper stands for a ball at `ball` between posts at `left` and `right` (ground plane).
 	engine::Vec3			PlaceFor(const engine::Vec3 &ball, const engine::Vec3 &left, const engine::Vec3 &right) const;
 
@@ -92,6 +93,8 @@ private:
 // One of the keeper's hands as the ball meets it: a kinematic sphere kept on a bone of the figure.
 class GoalKeeperReach : public engine::Component {
 public:
+	static constexpr float	kHandSpeed = 12.0f;			// m/s a hand may move at most
+	static constexpr float	kGloveGrip = 0.45f;			// of its speed the ball keeps off the keeper
 	engine::Transform *		bone = nullptr;				// scene
 	engine::Transform *		otherBone = nullptr;		// scene, optional: then midway between the two
 

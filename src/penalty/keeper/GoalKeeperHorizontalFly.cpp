@@ -81,6 +81,10 @@ void GoalKeeperHorizontalFly::reset() {
 	justFinishSaving = false;
 	_isShoot = false;
 	isSaving = previousIsSaving = false;
+	// No slide left over from the last kick.
+	const float x = _goalKeeper ? _goalKeeper->GetTransform().Position().x : 0.0f;
+	beginX = endX = valX = x;
+	deltaX = 0.0f;
 }
 
 float GoalKeeperHorizontalFly::NaturalReach(float distance) {
