@@ -1,23 +1,16 @@
 #include "app/WindowedRunner.h"
 
-#include "app/autoplay/Autoplay.h"
-#include "app/autoplay/MatchSetup.h"
 #include "app/EngineSetup.h"
-#include "career/GameValues.h"
+#include "app/FirstScene.h"
+#include "app/FrameLoop.h"
+#include "app/QuickMatchRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/RealClock.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/text/TextRasterizer.h"
-#include "scenes/GamePlayScene.h"
-#include "scenes/PaneltyScene.h"
-#include "app/penalty/ShootOutRun.h"
-#include "app/autoplay/PenaltyAutoplay.h"
-#include "scenes/SceneRegistry.h"
 
 #include <optional>
 
@@ -25,35 +18,45 @@ namespace app {
 
 namespace {
 
-// The frame loop of a window: real time per frame, drawn and shown until quit or the frame count.
+// Presenter: shows each frame in the window, writing the last one to the screenshot file first
+// (the back buffer holds the frame until the swap).
+class Presenter : public FrameObserver {
+public:
+						Presenter(engine::Window &window, engine::RenderService &render, const std::string &screenshot)
+							: window(window), render(render), screenshot(screenshot) {}
+	Verdict				AfterFrame(const LoopFrame &frame) override {
+							if (frame.last && !screenshot.empty()) {
+								render.WriteScreenshot(screenshot);
+							}
+							window.Swap();
+							return Verdict::Go;
+						}
+
+private:
+	engine::Window &	window;
+	engine::RenderService &render;
+	const std::string &	screenshot;
+};
+
+// The frames of a window: real time per frame, drawn and shown until quit or the frame count.
 // A scripted run (the autoplay for a set number of frames) steps the fixed frame time of --fps
 // instead, so it shows the same match as the headless run of that seed, frame for frame.
 void RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderService &render, const Options &options) {
-	engine::RealClock clock;
-	std::optional<Autoplay> autoplay;
-	std::optional<PenaltyAutoplay> shootOut;
+	FrameLoop loop(engine, options.frames);
+	std::optional<AutoplayHands> hands;
 	if (options.autoplay) {
-		autoplay.emplace(options.seed);
-		shootOut.emplace(options.seed, "");
+		hands.emplace(options.seed);
+		loop.Watch(*hands);
 	}
+	Presenter presenter(window, render, options.screenshot);
+	loop.Watch(presenter);
+	engine::RealClock clock;
 	const bool scripted = options.autoplay && options.frames > 0;
-	const float fixedSeconds = 1.0f / static_cast<float>(options.fps);
-	for (int frame = 0; !engine.QuitRequested() && (options.frames <= 0 || frame < options.frames); ++frame) {
+	const FrameClock fixed = FixedFrames(options.fps);
+	loop.Run([&] {
 		const float real = clock.Tick();
-		const float dt = scripted ? fixedSeconds : real;
-		if (autoplay && engine::Input::Running()) {
-			// Each plays only where its game is on.
-			autoplay->Think(engine::Input::Scripted(), dt);
-			shootOut->Think(engine::Input::Scripted(), dt);
-		}
-		engine.Frame(dt);
-		const bool last = engine.QuitRequested() || (options.frames > 0 && frame + 1 == options.frames);
-		// The back buffer holds this frame until the swap.
-		if (last && !options.screenshot.empty()) {
-			render.WriteScreenshot(options.screenshot);
-		}
-		window.Swap();
-	}
+		return scripted ? fixed() : real;
+	});
 }
 
 } // namespace
@@ -78,16 +81,7 @@ int RunWindowed(const Options &options) {
 			engine::Log::Error("The renderer could not start on this OpenGL driver");
 			code = 1;
 		} else {
-			// As the main menu does before any match.
-			career::GameValues::LoadValues();
-			const std::string start = options.scene.empty() ? scenes::StartupSceneName() : options.scene;
-			if (engine::SceneManager::Has(start) && start == std::string(scenes::kGamePlay)) {
-				PrepareMatchFlags();
-			} else if (engine::SceneManager::Has(start) && start == std::string(scenes::kPanelty)) {
-				PreparePenaltyFlags();
-			}
-			if (!engine.StartScene(start)) {
-				engine::Log::Errorf("Unknown scene '{}'", start);
+			if (!StartFirstScene(engine, options.scene).started) {
 				code = 2;
 			} else {
 				render.UploadScene();

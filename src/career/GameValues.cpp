@@ -1,6 +1,7 @@
 #include "career/GameValues.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/store/SettingsStore.h"
 
 #include <algorithm>
@@ -136,6 +137,10 @@ void GameValues::Save() {
 }
 
 void GameValues::ResetAll() { SettingsStore::DeleteAll(); }
+
+// The career in memory starts every run as before the first load; the store keeps the real one.
+const engine::RunStatics::Registrar kCareerStatics{ "GameValues", engine::RunStatics::Lifetime::Run,
+													&GameValues::ResetStatics };
 
 void GameValues::ResetStatics() {
 	SoundVolume = 5.0f;

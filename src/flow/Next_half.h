@@ -51,7 +51,7 @@ public:
 	void					winner();
 	void					ChallangeComplete(bool isPlayerWon) override;
 
-	// The reward line for an amount: "XP Reward: 50xp".
+	// The reward line for an amount in the player's language ("XP Reward: 50xp" in English).
 	static std::string		RewardLine(int amount);
 
 protected:

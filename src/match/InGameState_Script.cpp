@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wiring.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
@@ -50,6 +52,10 @@ InGameState_Script *FindMatchState() {
 	return camera ? camera->GetComponent<InGameState_Script>() : nullptr;
 }
 
+// The halves and the clock carry a match over its scene reload, never into the next match.
+const engine::RunStatics::Registrar kMatchStatics{ "InGameState_Script", engine::RunStatics::Lifetime::Run,
+												   &InGameState_Script::ResetStatics };
+
 void InGameState_Script::ResetStatics() {
 	is_halfmatch_complete = false;
 	is_fullmatch_complete = false;
@@ -59,6 +65,9 @@ void InGameState_Script::ResetStatics() {
 // ---- creation ----
 
 void InGameState_Script::Awake() {
+	// The restarts, the halves' screens and the ball models all wait on these.
+	engine::CheckWiring(*this, "InGameState_Script", { { "sphere", sphere }, { "center", center }, { "nexthalf", nexthalf },
+		{ "gameover", gameover }, { "GameOverHalfMatchEffect", GameOverHalfMatchEffect }, { "Balls", Balls } });
 	MatchFollowCamera *camera = Object().GetComponent<MatchFollowCamera>();
 
 	if (SettingsStore::GetInt(keys::is_match_start, 0) == 1) {
@@ -168,7 +177,9 @@ void InGameState_Script::StepChallenge() {
 		return;
 	}
 	MatchEndScreen *screen = gameover ? gameover->GetComponent<MatchEndScreen>() : nullptr;
-	if (Score::Goal_player == GameValues::GoalsRequired) {
+	// At least the target: a goal that overshoots it (two in one restart) still completes it; and
+	// a challenge completed is never failed on the same check.
+	if (Score::Goal_player >= GameValues::GoalsRequired) {
 		if (screen) {
 			screen->ChallangeComplete(true);
 		}
@@ -178,8 +189,7 @@ void InGameState_Script::StepChallenge() {
 		is_fullmatch_complete = true;
 		isChallangeComplete = true;
 		MatchEvents::Raise(MatchEventKind::ChallengeWon, true);
-	}
-	if (Score::Goal_player < Score::Goal_oplayer) {
+	} else if (Score::Goal_player < Score::Goal_oplayer) {
 		if (screen) {
 			screen->ChallangeComplete(false);
 		}

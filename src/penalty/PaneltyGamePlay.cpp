@@ -1,10 +1,12 @@
 #include "penalty/PaneltyGamePlay.h"
 
+#include "career/Challenges.h"
 #include "career/GameValues.h"
 #include "career/StoreKeys.h"
 #include "sound/Sound_Manager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -15,6 +17,7 @@
 #include "flow/QuickMatch.h"
 #include "flow/ScreenFill.h"
 #include "looks/TeamTable.h"
+#include "penalty/PenaltyStatics.h"
 #include "penalty/Switches.h"
 
 namespace penalty {
@@ -30,13 +33,18 @@ namespace keys = career::keys;
 
 namespace {
 
+// Registered here, in the file every build of the scene links: the shoot-out's statics join the
+// run-wide reset. The events' listeners outlive a scene on purpose (the headless run's kick log
+// listens across the load), so only a fresh run clears them; the shares go with every scene.
+const engine::RunStatics::Registrar kShootOutStatics{ "Shoot-out", engine::RunStatics::Lifetime::Run, &ResetStatics };
+const engine::RunStatics::Registrar kShootOutShares{ "Shoot-out shares", engine::RunStatics::Lifetime::Scene, &ResetShares };
+
 constexpr float kKickDelay = 3.0f;			// the computer kicks this long after the switch
 constexpr float kWhistleDelay = 1.0f;
 constexpr float kRunUpDelay = 2.5f;
 constexpr float kRunUpSeconds = 1.0f;
 constexpr float kKickBoolSeconds = 2.0f;
 constexpr float kStepUpSeconds = 0.8f;
-constexpr int	kLastChallenge = 9;
 
 template <typename F>
 void AskAds(F request) {
@@ -305,10 +313,7 @@ void PaneltyGamePlay::ChallangeGameOver() {
 		isChallangeComplete = true;
 		ShowResult("Challange Failed!", kLossReward, false, "challenge failed");
 	} else if (PlayerGoals >= GameValues::GoalsRequired) {
-		if (GameValues::ChallangeID >= 0 && GameValues::ChallangeID < kLastChallenge) {
-			GameValues::ChallangeLockStatus[static_cast<size_t>(GameValues::ChallangeID + 1)] = 1;
-			GameValues::Save();
-		}
+		career::OpenNextChallange();
 		isGameOver = true;
 		isChallangeComplete = true;
 		ShowResult("Challange Completed", kWinReward, true, "challenge completed");

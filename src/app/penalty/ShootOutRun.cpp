@@ -1,5 +1,6 @@
 #include "app/penalty/ShootOutRun.h"
 
+#include "app/FrameLoop.h"
 #include "app/autoplay/PenaltyAutoplay.h"
 #include "career/GameValues.h"
 #include "career/StoreKeys.h"
@@ -32,45 +33,65 @@ void PreparePenaltyFlags(int difficulty) {
 
 int ShootOutFrameLimit(int fps) { return 240 * fps; }
 
+namespace {
+
+// The hands and eyes of an unattended shoot-out: the penalty autoplay on the controls before each
+// frame, the running result read from the flow, each judged kick told as it happens. The frame
+// that left the result panel is the shoot-out's last.
+class ShootOutWatch : public FrameObserver {
+public:
+						ShootOutWatch(ShootOutResult &result, uint32_t seed, int fps,
+									  const std::function<void(int, const penalty::KickRecord &)> &onKick, const FrameCheck &check)
+							: r(result), autoplay(seed), frameSeconds(1.0f / static_cast<float>(fps)), onKick(onKick), check(check) {}
+
+	Verdict				BeforeFrame(const LoopFrame &) override {
+							if (engine::Input::Running()) {
+								autoplay.Think(engine::Input::Scripted(), frameSeconds);
+							}
+							ReadFlow();
+							return autoplay.PressedResult() ? Verdict::LastFrame : Verdict::Go;
+						}
+	Verdict				AfterFrame(const LoopFrame &) override {
+							for (; told < recorder.Kicks().size(); ++told) {
+								if (onKick) {
+									onKick(static_cast<int>(told) + 1, recorder.Kicks()[told]);
+								}
+							}
+							return Verdict::Go;
+						}
+	const penalty::KickRecorder &Recorder() const { return recorder; }
+
+private:
+	void				ReadFlow() {
+							if (const penalty::PaneltyGamePlay *flow = penalty::PaneltyGamePlay::instance) {
+								r.result = flow->Result();
+								r.reward = flow->Reward();
+								r.playerGoals = flow->PlayerGoals;
+								r.opponentGoals = flow->OpponentGoals;
+								r.finished = r.finished || !r.result.empty();
+							}
+						}
+
+	ShootOutResult &	r;
+	penalty::KickRecorder recorder;
+	PenaltyAutoplay		autoplay;
+	const float			frameSeconds;
+	const std::function<void(int, const penalty::KickRecord &)> &onKick;
+	const FrameCheck &	check;
+	size_t				told = 0;
+};
+
+} // namespace
+
 ShootOutResult PlayShootOut(engine::Engine &engine, uint32_t seed, int fps, int frameLimit,
 							const std::function<void(int, const penalty::KickRecord &)> &onKick, const FrameCheck &afterFrame) {
 	ShootOutResult r;
-	penalty::KickRecorder recorder;
-	PenaltyAutoplay autoplay(seed);
-	const float frameSeconds = 1.0f / static_cast<float>(fps);
+	ShootOutWatch watch(r, seed, fps, onKick, afterFrame);
 	const float startedAt = engine::Time::Now();
-	size_t told = 0;
-	for (; r.frames < frameLimit && !engine.QuitRequested(); ++r.frames) {
-		if (engine::Input::Running()) {
-			autoplay.Think(engine::Input::Scripted(), frameSeconds);
-		}
-		const penalty::PaneltyGamePlay *flow = penalty::PaneltyGamePlay::instance;
-		if (flow) {
-			r.result = flow->Result();
-			r.reward = flow->Reward();
-			r.playerGoals = flow->PlayerGoals;
-			r.opponentGoals = flow->OpponentGoals;
-			r.finished = r.finished || !r.result.empty();
-		}
-		const bool leaving = autoplay.PressedResult();
-		engine.Frame(frameSeconds);
-		for (; told < recorder.Kicks().size(); ++told) {
-			if (onKick) {
-				onKick(static_cast<int>(told) + 1, recorder.Kicks()[told]);
-			}
-		}
-		if (leaving) {
-			++r.frames;
-			break;		// the frame that left the result panel was the shoot-out's last
-		}
-		if (afterFrame) {
-			if (std::optional<std::string> fault = afterFrame()) {
-				r.fault = *fault;
-				break;
-			}
-		}
-	}
-	r.kicks = recorder.Kicks();
+	FrameLoop loop(engine, frameLimit);
+	loop.Watch(watch);
+	r.frames = loop.Run(FixedFrames(fps));
+	r.kicks = watch.Recorder().Kicks();
 	r.gameSeconds = engine::Time::Now() - startedAt;
 	return r;
 }

@@ -1,6 +1,6 @@
 #include "app/soak/SoakRunner.h"
 
-#include "app/EngineSetup.h"
+#include "app/QuickMatchRun.h"
 #include "app/soak/SoakMatch.h"
 #include "app/soak/SoakShootOut.h"
 #include "app/soak/WorkerPool.h"
@@ -142,20 +142,18 @@ struct Totals {
 						}
 };
 
-// Plays the matches in this process. A worker stops at its first failed match: a match cut off
-// frozen leaves the game's statics where no fresh start would find them, and the next match in
-// the same process would inherit that. The player's answer is the same: quit and start again.
+// Plays the matches in this process, each on an engine of its own with a fresh run's statics
+// (app::WholeMatch). A worker still stops at its first failed match, as a player would quit and
+// start again: the supervisor reports it and plays the rest of the share in a new process.
 int RunHere(const app::Options &options, const SoakOptions &o) {
 	engine::Log::SetConsoleEnabled(false);
 	ScratchDir dir(options.dataDir);
 	engine::Random::InitState(options.seed);
 	scenes::RegisterAll();
-	RegisterSoakScenes();
+	app::RegisterPlayableMatchScene();
 	engine::SettingsStore::Open(dir.path);
 	Totals totals;
 	{
-		engine::Engine engine;
-		app::InstallGameServices(engine, true);
 		const int fps = options.fps > 0 ? options.fps : 60;
 		const uint32_t careerFrom = o.careerFrom >= 0 ? static_cast<uint32_t>(o.careerFrom) : options.seed;
 		for (int i = 0; i < o.matches && (totals.failed == 0 || !o.untilFailure); ++i) {
@@ -164,7 +162,7 @@ int RunHere(const app::Options &options, const SoakOptions &o) {
 				PrintLine(json{ { "begin", seed } }.dump());
 			}
 			const MatchPlan plan = PlanFor(o, seed, fps);
-			const MatchVerdict v = plan.shootOut ? PlaySoakShootOut(engine, plan) : PlaySoakMatch(engine, plan);
+			const MatchVerdict v = plan.shootOut ? PlaySoakShootOut(plan) : PlaySoakMatch(plan);
 			const json line = ToJson(v, ExactCommand(o, careerFrom, seed));
 			o.json ? PrintLine(line.dump()) : PrintHuman(line);
 			totals.matches += 1;

@@ -1,6 +1,8 @@
 #include "app/soak/SoakShootOut.h"
 
+#include "app/EngineSetup.h"
 #include "app/penalty/ShootOutRun.h"
+#include "engine/core/RunStatics.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -105,9 +107,12 @@ std::optional<std::string> InspectShootOut(double kickSeconds) {
 	return std::nullopt;
 }
 
-MatchVerdict PlaySoakShootOut(engine::Engine &engine, const MatchPlan &plan) {
+MatchVerdict PlaySoakShootOut(const MatchPlan &plan) {
 	MatchVerdict v;
 	v.plan = plan;
+	engine::RunStatics::ResetRun();
+	engine::Engine engine;
+	app::InstallGameServices(engine, true);
 	engine::Random::InitState(plan.seed);
 	GameValues::LoadValues();
 	app::PreparePenaltyFlags(plan.difficulty);

@@ -15,7 +15,8 @@ class Engine;
 
 namespace soak {
 
-MatchVerdict			PlaySoakShootOut(engine::Engine &engine, const MatchPlan &plan);
+// On an engine of its own with a fresh run's statics, as every soak match is.
+MatchVerdict			PlaySoakShootOut(const MatchPlan &plan);
 
 // What is wrong with the shoot-out scene now, if anything (one frame's checks).
 std::optional<std::string> InspectShootOut(double kickSeconds);

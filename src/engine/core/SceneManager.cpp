@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -154,7 +155,10 @@ bool SceneManager::BuildNow(Scene &scene, std::string_view name) {
 	const std::string old = scene.Name();
 	R().unloading.Raise(old);
 	scene.Unload();
+	RunStatics::ResetSceneWide();
 	R().unloaded.Raise(old);
+	Time::SetFixedDelta(e->timing.fixedStep);
+	Time::SetMaximumDelta(e->timing.maximumStep);
 	scene.SetIdentity(e->name, e->buildIndex);
 	// The step first, so the maximum frame step is never held below it.
 	Time::SetFixedDelta(e->timing.fixedStep);

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Wiring.h"
 #include "engine/store/SettingsStore.h"
 #include "looks/FigureStates.h"
 #include "match/InGameState_Script.h"
@@ -50,6 +51,7 @@ void Goal_Script::Awake() {
 	if (!ingame) {
 		ingame = FindMatchState();
 	}
+	engine::CheckWiring(*this, "Goal_Script", { { "goalKeeper", goalKeeper }, { "ingame", ingame }, { "Goal", Goal } });
 }
 
 void Goal_Script::OnTriggerEnter(const engine::Contact &contact) {

@@ -22,11 +22,7 @@ namespace matchtest {
 namespace {
 
 TEST(HeadlessMatchTest, AutoplayPlaysToHalfTimeAndOnAndTheBooksAgree) {
-	engine::SettingsStore::Reset();
-	career::GameValues::Reset();
-	match::Score::Reset();
-	match::InGameState_Script::ResetStatics();
-	match::Game::Reset();
+	testkit::ResetRun();
 	testkit::TempDir dir;
 	app::Options options;
 	options.headless = true;

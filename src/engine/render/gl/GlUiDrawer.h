@@ -7,6 +7,8 @@
 #include "engine/render/text/TextRasterizer.h"
 #include "engine/ui/UiDrawList.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::gl {
@@ -17,7 +19,7 @@ public:
 	bool				Init();
 	// Returns the number of quads drawn.
 	int					Draw(const std::vector<UiDrawItem> &items, const Vec2 &screen, Resources &resources);
-	void				EndFrame() { texts.EndFrame(); }
+	void				EndFrame();
 
 private:
 	struct Quad {
@@ -38,6 +40,7 @@ private:
 	GLint				uFillKind = -1, uFillFar = -1, uFillCenter = -1, uFillStart = -1, uFillSweep = -1;
 	GLint				uFillAmount = -1, uFillClockwise = -1;
 	TextCache			texts;
+	std::unordered_map<std::string, TextFit> fits;	// best fits of recent labels
 	int					drawn = 0;
 };
 
