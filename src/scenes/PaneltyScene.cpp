@@ -355,6 +355,20 @@ engine::Image &Flag(GameObject &parent, std::string name, const Vec2 &at, const 
 	return flag;
 }
 
+// A caption the string table gives in the player's language; `text` is what it says in English.
+engine::Label &Keyed(engine::Label &label, std::string key) {
+	label.key = std::move(key);
+	return label;
+}
+
+void KeyButton(engine::Button &button, std::string key) {
+	if (engine::Transform *text = button.GetTransform().Find("Text")) {
+		if (engine::Label *label = text->Object().GetComponent<engine::Label>()) {
+			label->key = std::move(key);
+		}
+	}
+}
+
 void Bind(engine::Button &button, std::function<void()> action) {
 	button.onClick.Subscribe([action = std::move(action)] {
 		if (sound::Sound_Manager *sound = sound::Sound_Manager::instance) {
@@ -364,8 +378,10 @@ void Bind(engine::Button &button, std::function<void()> action) {
 	});
 }
 
-engine::Button &AddButton(GameObject &parent, std::string name, const Vec2 &at, std::string text, std::function<void()> action) {
+engine::Button &AddButton(GameObject &parent, std::string name, const Vec2 &at, std::string text, std::string key,
+						  std::function<void()> action) {
 	engine::Button &button = UiFactory::CreateButton(parent, std::move(name), at, kButtonSize, std::move(text), "ui/rounded");
+	KeyButton(button, std::move(key));
 	Bind(button, std::move(action));
 	return button;
 }
@@ -419,6 +435,7 @@ void BuildControls(GameObject &canvas, penalty::PaneltyGamePlay &flow, penalty::
 	keeperPanel._buttonGKRight = &keeperButton("KeeperRightButton", penalty::GKHorizontalFlyDebug::kRightButton, ">", 1.0f);
 	engine::Label &hint = Text(controls, "SwipeHint", Vec2(0.0f), Vec2(700.0f, 40.0f), "SWIPE UP TO SHOOT", 26.0f,
 							   Vec4(1.0f, 1.0f, 1.0f, 0.8f));
+	hint.key = "penalty.shoot_hint";
 	Anchor(hint.Object(), Vec2(0.5f, 1.0f), Vec2(0.0f, -110.0f));
 	keeperPanel._buttonShoot = &hint.Object();
 	keeperPanel._buttonGKLeft->SetActive(false);
@@ -436,8 +453,8 @@ struct TeamBlock {
 	engine::Label *		opponentScore;
 };
 
-TeamBlock AddTeamBlock(GameObject &panel, const std::string &title) {
-	Text(panel, "Title", Vec2(0.0f, 260.0f), Vec2(700.0f, 70.0f), title, 48.0f).bold = true;
+TeamBlock AddTeamBlock(GameObject &panel, const std::string &title, const std::string &titleKey) {
+	Keyed(Text(panel, "Title", Vec2(0.0f, 260.0f), Vec2(700.0f, 70.0f), title, 48.0f), titleKey).bold = true;
 	TeamBlock t;
 	t.playerFlag = &Flag(panel, "PlayerFlag", Vec2(-300.0f, 130.0f), Vec2(120.0f, 80.0f));
 	t.opponentFlag = &Flag(panel, "OpponentFlag", Vec2(300.0f, 130.0f), Vec2(120.0f, 80.0f));
@@ -452,23 +469,23 @@ TeamBlock AddTeamBlock(GameObject &panel, const std::string &title) {
 
 void BuildPausePanel(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 	GameObject &panel = UiFactory::CreatePanel(canvas, "PausePanel", kPanelColour);
-	const TeamBlock t = AddTeamBlock(panel, "PAUSED");
+	const TeamBlock t = AddTeamBlock(panel, "PAUSED", "pause.title");
 	flow.PlayerFlagPauseScreen = t.playerFlag;
 	flow.O_PlayerFlagPauseScreen = t.opponentFlag;
 	flow.PlayerNamePauseScreen = t.playerName;
 	flow.O_PlayerNamePauseScreen = t.opponentName;
 	flow.PlayerScoreText = t.playerScore;
 	flow.O_PlayerScoreText = t.opponentScore;
-	AddButton(panel, "ResumeButton", Vec2(0.0f, -60.0f), "RESUME", [&flow] { flow.ResumeGame(); });
-	AddButton(panel, "RestartButton", Vec2(0.0f, -150.0f), "RESTART", [&flow] { flow.RestartGame(); });
-	AddButton(panel, "MenuButton", Vec2(0.0f, -240.0f), "MENU", [&flow] { flow.BackToMain(); });
+	AddButton(panel, "ResumeButton", Vec2(0.0f, -60.0f), "RESUME", "pause.resume", [&flow] { flow.ResumeGame(); });
+	AddButton(panel, "RestartButton", Vec2(0.0f, -150.0f), "RESTART", "common.restart", [&flow] { flow.RestartGame(); });
+	AddButton(panel, "MenuButton", Vec2(0.0f, -240.0f), "MENU", "pause.menu", [&flow] { flow.BackToMain(); });
 	panel.SetActive(false);
 	flow.PauseScreen = &panel;
 }
 
 void BuildResultPanel(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 	GameObject &panel = UiFactory::CreatePanel(canvas, "GameOverPanel", kPanelColour);
-	const TeamBlock t = AddTeamBlock(panel, "PENALTIES");
+	const TeamBlock t = AddTeamBlock(panel, "PENALTIES", "menu.penalties");
 	flow.PlayerFlagGameOver = t.playerFlag;
 	flow.O_PlayerFlagGameOver = t.opponentFlag;
 	flow.PlayerNameGameOverScreen = t.playerName;
@@ -478,12 +495,12 @@ void BuildResultPanel(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 	flow.GameOverResult = &Text(panel, "ResultText", Vec2(0.0f, -30.0f), Vec2(1000.0f, 60.0f), "", 40.0f);
 	flow.GameOverResult->bold = true;
 	flow.XPReward = &Text(panel, "RewardText", Vec2(0.0f, -95.0f), Vec2(600.0f, 44.0f), "", 30.0f, kGoldColour);
-	flow.WinEffect = &Text(panel, "WinEffect", Vec2(0.0f, 200.0f), Vec2(600.0f, 40.0f), "* * *  WELL PLAYED  * * *", 28.0f, kWinColour).Object();
-	flow.FailEffect = &Text(panel, "FailEffect", Vec2(0.0f, 200.0f), Vec2(600.0f, 40.0f), "HARD LUCK", 28.0f, kFailColour).Object();
+	flow.WinEffect = &Keyed(Text(panel, "WinEffect", Vec2(0.0f, 200.0f), Vec2(600.0f, 40.0f), "* * *  WELL PLAYED  * * *", 28.0f, kWinColour), "result.well_played").Object();
+	flow.FailEffect = &Keyed(Text(panel, "FailEffect", Vec2(0.0f, 200.0f), Vec2(600.0f, 40.0f), "HARD LUCK", 28.0f, kFailColour), "result.hard_luck").Object();
 	flow.WinEffect->SetActive(false);
 	flow.FailEffect->SetActive(false);
-	AddButton(panel, "RestartButton", Vec2(-180.0f, -220.0f), "PLAY AGAIN", [&flow] { flow.RestartGame(); });
-	AddButton(panel, "MenuButton", Vec2(180.0f, -220.0f), "MENU", [&flow] { flow.BackToMain(); });
+	AddButton(panel, "RestartButton", Vec2(-180.0f, -220.0f), "PLAY AGAIN", "common.play_again", [&flow] { flow.RestartGame(); });
+	AddButton(panel, "MenuButton", Vec2(180.0f, -220.0f), "MENU", "pause.menu", [&flow] { flow.BackToMain(); });
 	panel.SetActive(false);
 	flow.GameOverScreen = &panel;
 }
@@ -491,7 +508,7 @@ void BuildResultPanel(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 void BuildEffects(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 	GameObject &goal = UiFactory::CreateElement(canvas, "GoalEffect", Vec2(0.0f, -190.0f), Vec2(320.0f, 88.0f));
 	UiFactory::CreateImage(goal, "Plate", Vec2(0.0f), Vec2(320.0f, 88.0f), "ui/pill", Vec4(0.05f, 0.07f, 0.12f, 0.75f)).raycastTarget = false;
-	Text(goal, "Text", Vec2(0.0f), Vec2(320.0f, 88.0f), "GOAL!", 64.0f, kGoldColour).bold = true;
+	Keyed(Text(goal, "Text", Vec2(0.0f), Vec2(320.0f, 88.0f), "GOAL!", 64.0f, kGoldColour), "hud.goal").bold = true;
 	goal.AddComponent<penalty::HideAfter>().seconds = 1.5f;
 	goal.SetActive(false);
 	flow.GoalEffect = &goal;
@@ -506,6 +523,7 @@ void BuildEffects(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 }
 
 // The first shoot-out's screens: shooting, bending, keeping goal (shown once ever).
+constexpr const char *	kTutorialKeys[] = { "tutorial.penalty_shoot", "tutorial.penalty_bend", "tutorial.penalty_keep" };
 constexpr const char *	kTutorialTexts[] = {
 	"SHOOT\nSwipe up the screen towards the part of the goal you aim at. The longer the swipe, the higher the ball.",
 	"BEND IT\nKeep your finger moving after the kick to curl the ball in flight.",
@@ -518,8 +536,8 @@ void BuildTutorial(Scene &scene, GameObject &canvas) {
 	tutorial.PaneltyTutorial = true;
 	for (int i = 0; i < static_cast<int>(std::size(kTutorialTexts)); ++i) {
 		GameObject &screen = UiFactory::CreatePanel(screens, "TutorialScreen" + std::to_string(i), kPanelColour);
-		Text(screen, "TutorialText", Vec2(0.0f, 60.0f), Vec2(900.0f, 200.0f), kTutorialTexts[i], 34.0f);
-		AddButton(screen, "CloseButton", Vec2(0.0f, -180.0f), "OK", [&tutorial] { tutorial.Close(); });
+		Keyed(Text(screen, "TutorialText", Vec2(0.0f, 60.0f), Vec2(900.0f, 200.0f), kTutorialTexts[i], 34.0f), kTutorialKeys[i]);
+		AddButton(screen, "CloseButton", Vec2(0.0f, -180.0f), "OK", "common.ok", [&tutorial] { tutorial.Close(); });
 		screen.SetActive(false);
 		tutorial.TutorialScreens.push_back(&screen);
 	}
@@ -528,7 +546,7 @@ void BuildTutorial(Scene &scene, GameObject &canvas) {
 
 GameObject &BuildLoading(GameObject &canvas) {
 	GameObject &screen = UiFactory::CreatePanel(canvas, "LoadingScreen", Vec4(0.02f, 0.03f, 0.06f, 1.0f));
-	Text(screen, "LoadingText", Vec2(0.0f), Vec2(600.0f, 60.0f), "LOADING...", 40.0f);
+	Keyed(Text(screen, "LoadingText", Vec2(0.0f), Vec2(600.0f, 60.0f), "LOADING...", 40.0f), "loading.title");
 	screen.SetActive(false);
 	return screen;
 }
