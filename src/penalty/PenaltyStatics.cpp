@@ -8,6 +8,7 @@
 #include "penalty/TurnReset.h"
 #include "penalty/keeper/BallTarget.h"
 #include "penalty/keeper/GoalKeeper.h"
+#include "penalty/keeper/GoalKeeperClone.h"
 #include "penalty/keeper/GoalKeeperHorizontalFly.h"
 #include "penalty/keeper/GoalKeeperLevel.h"
 #include "penalty/sound/SoundManager.h"
@@ -28,6 +29,7 @@ void ResetShares() {
 	GoalKeeperHorizontalFly::share = nullptr;
 	GoalKeeperLevel::share = nullptr;
 	SoundManager::share = nullptr;
+	GoalKeeperClone::share = nullptr;
 	RunAfter::ResetStatics();
 }
 

@@ -33,6 +33,7 @@
 #include "penalty/TurnReset.h"
 #include "penalty/keeper/BallTarget.h"
 #include "penalty/keeper/GoalKeeper.h"
+#include "penalty/keeper/GoalKeeperClone.h"
 #include "penalty/keeper/GoalKeeperHorizontalFly.h"
 #include "penalty/keeper/GoalKeeperLevel.h"
 #include "penalty/sound/SoundManager.h"
@@ -292,6 +293,17 @@ void BuildKeeper(Scene &scene, Built &b) {
 	auto &walk = o.AddComponent<penalty::GoalKeeperRootMotion>();
 	walk._animator = animator;
 	walk.mouthHalfWidth = kGoalHalfWidth - 0.35f;
+	// The measuring copy: the same figure and controller, never drawn, beside the hall.
+	GameObject &copy = Make(scene, "GoalKeeperClone", Vec3(0.0f, 0.0f, 60.0f));
+	copy.GetTransform().SetForward(Vec3(0.0f, 0.0f, -1.0f));
+	engine::FigureRig &copyRig = engine::FigureRig::Create(copy, looks::GetAnimationSet(looks::FigureKind::PenaltyKeeper));
+	auto &clone = copy.AddComponent<penalty::GoalKeeperClone>();
+	clone._animator = copy.GetComponent<engine::Animator>();
+	clone._pointLeft = copyRig.Bone(engine::BoneId::HandLeft);
+	clone._pointRight = copyRig.Bone(engine::BoneId::HandRight);
+	keeper._animatorSave = clone._animator;
+	levels._animatorClone = clone._animator;
+	levels._animatorControllerClones = levels._animatorControllers;
 	Reach(scene, "GoalKeeperHand_Left", 0.17f, rig->Bone(engine::BoneId::HandLeft), nullptr);
 	Reach(scene, "GoalKeeperHand_Right", 0.17f, rig->Bone(engine::BoneId::HandRight), nullptr);
 	Reach(scene, "GoalKeeperForearms", 0.2f, rig->Bone(engine::BoneId::LowerArmLeft), rig->Bone(engine::BoneId::LowerArmRight));
@@ -632,7 +644,7 @@ penalty::PaneltyGamePlay &BuildFlow(Scene &scene, Built &b) {
 PenaltyDifficulty PenaltyDifficultyFor(int difficulty) {
 	switch (difficulty) {
 	case 1: return { 2, 0.35f, 0.3f, 0.4f };
-	case 2: return { 10, 0.5f, 0.5f, 0.3f };
+	case 2: return { 6, 0.5f, 0.5f, 0.3f };
 	default: return { 1, 0.1f, 0.15f, 0.5f };
 	}
 }

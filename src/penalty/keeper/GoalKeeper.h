@@ -57,7 +57,7 @@ public:
 	int						_isTouchedTheBall = 1;
 	// Seconds the save takes from its start to the middle of its full stretch: the lead a keeper
 	// of delay factor 1 dives with.
-	float					_saveLead = 0.5f;
+	float					_saveLead = 0.46f;
 	engine::GameObject *	_poleLeft = nullptr;		// scene: the posts the keeper stands between
 	engine::GameObject *	_poleRight = nullptr;
 
@@ -93,7 +93,7 @@ private:
 // One of the keeper's hands as the ball meets it: a kinematic sphere kept on a bone of the figure.
 class GoalKeeperReach : public engine::Component {
 public:
-	static constexpr float	kHandSpeed = 12.0f;			// m/s a hand may move at most
+	static constexpr float	kHandSpeed = 10.0f;			// m/s a hand may move at most
 	static constexpr float	kGloveGrip = 0.45f;			// of its speed the ball keeps off the keeper
 	engine::Transform *		bone = nullptr;				// scene
 	engine::Transform *		otherBone = nullptr;		// scene, optional: then midway between the two

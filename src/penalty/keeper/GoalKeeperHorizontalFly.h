@@ -58,7 +58,8 @@ public:
 	// Plans the slide of the coming dive from where the keeper and the predicted point stand.
 	void					calculateFlyingDistance();
 
-	// How far the dive reaches sideways by itself for a "distance" blend value.
+	// How far the dive reaches sideways by itself for a "distance" blend value, where no clone
+	// measures it.
 	static float			NaturalReach(float distance);
 
 protected:
