@@ -445,11 +445,13 @@ void BuildControls(GameObject &canvas, penalty::PaneltyGamePlay &flow, penalty::
 	};
 	keeperPanel._buttonGKLeft = &keeperButton("KeeperLeftButton", penalty::GKHorizontalFlyDebug::kLeftButton, "<", -1.0f);
 	keeperPanel._buttonGKRight = &keeperButton("KeeperRightButton", penalty::GKHorizontalFlyDebug::kRightButton, ">", 1.0f);
-	engine::Label &hint = Text(controls, "SwipeHint", Vec2(0.0f), Vec2(700.0f, 40.0f), "SWIPE UP TO SHOOT", 26.0f,
-							   Vec4(1.0f, 1.0f, 1.0f, 0.8f));
-	hint.key = "penalty.shoot_hint";
-	Anchor(hint.Object(), Vec2(0.5f, 1.0f), Vec2(0.0f, -110.0f));
-	keeperPanel._buttonShoot = &hint.Object();
+	// The hint on a dark plate, so it reads over the boards and the crowd.
+	GameObject &hint = UiFactory::CreateElement(controls, "SwipeHint", Vec2(0.0f), Vec2(560.0f, 44.0f));
+	Anchor(hint, Vec2(0.5f, 1.0f), Vec2(0.0f, -104.0f));
+	UiFactory::CreateImage(hint, "Plate", Vec2(0.0f), Vec2(560.0f, 44.0f), "ui/pill", kBarColour).raycastTarget = false;
+	Keyed(Text(hint, "Text", Vec2(0.0f), Vec2(540.0f, 40.0f), "SWIPE UP TO SHOOT", 24.0f, Vec4(1.0f, 1.0f, 1.0f, 0.9f)),
+		  "penalty.shoot_hint");
+	keeperPanel._buttonShoot = &hint;
 	keeperPanel._buttonGKLeft->SetActive(false);
 	keeperPanel._buttonGKRight->SetActive(false);
 	(void)flow;
