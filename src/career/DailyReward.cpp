@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 
 namespace career {
 
@@ -55,7 +54,7 @@ int DailyReward::Claim() {
 	}
 	SettingsStore::SetInt(keys::DailyRewardStreak, StreakToday());
 	SettingsStore::SetInt(keys::DailyRewardDay, Today());
-	GameValues::PlayerMoney = GameValues::PlayerMoney > INT_MAX - prize ? INT_MAX : GameValues::PlayerMoney + prize;
+	GameValues::Add(GameValues::PlayerMoney, prize);
 	GameValues::Save();
 	return prize;
 }

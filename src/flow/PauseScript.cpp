@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Wiring.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AppLife.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "flow/MatchAdPlacements.h"
@@ -70,6 +71,12 @@ void PauseScript::Update() {
 
 void PauseScript::LateUpdate() { ShowScore(); }
 
+void PauseScript::OnEnable() {
+	lookAwaySub = engine::AppLife::PauseRequested().Subscribe([this] { AskedToPause(); });
+}
+
+void PauseScript::OnDisable() { engine::AppLife::PauseRequested().Unsubscribe(lookAwaySub); }
+
 // A game already frozen by a result panel or a tutorial screen is not paused on top of it (resuming
 // would run the match on behind the panel), nor is a goal replay, which keeps its own speed.
 void PauseScript::AskedToPause() {
@@ -79,8 +86,11 @@ void PauseScript::AskedToPause() {
 	}
 }
 
+// The half is read from the store here only, at creation and when the second half is asked for;
+// the score beside the names follows what was read, every frame, without reading it again.
 void PauseScript::ShowTeams() {
-	const bool first = FirstHalfOnDisplay();
+	firstHalfShown = FirstHalfOnDisplay();
+	const bool first = firstHalfShown;
 	const int left = first ? UserTeam() : OpponentTeam();
 	const int right = first ? OpponentTeam() : UserTeam();
 	ShowTeamName(text_player, NameOf(left));
@@ -90,7 +100,7 @@ void PauseScript::ShowTeams() {
 }
 
 void PauseScript::ShowScore() {
-	const bool first = FirstHalfOnDisplay();
+	const bool first = firstHalfShown;
 	ShowText(score_player, std::to_string(first ? Score::Goal_player : Score::Goal_oplayer));
 	ShowText(score_oplayer, std::to_string(first ? Score::Goal_oplayer : Score::Goal_player));
 }
@@ -145,16 +155,7 @@ void PauseScript::Next() {
 void PauseScript::Leave(const char *scene, int matchStart) {
 	engine::Time::SetScale(1.0f);
 	SettingsStore::SetInt(keys::is_match_start, matchStart);
-	engine::SceneManager::Load(Reachable(scene));
-}
-
-// A build without the main menu goes back to the first scene instead, whose intro hands over to the
-// next quick match: leaving a match must never strand the player on a panel or a loading screen.
-std::string PauseScript::Reachable(std::string_view scene) {
-	if (engine::SceneManager::Has(scene) || engine::SceneManager::NameOfIndex(0).empty()) {
-		return std::string(scene);
-	}
-	return engine::SceneManager::NameOfIndex(0);
+	engine::SceneManager::Load(scene);
 }
 
 } // namespace flow

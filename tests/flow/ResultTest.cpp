@@ -67,6 +67,8 @@ TEST_P(VerdictTest, FullTimePaysAndCountsOnce) {
 	EXPECT_EQ(Score::Total_Shoot_Player, 9);		// raised to the goals
 	EXPECT_EQ(Score::Total_Shoot_OPlayer, 12);		// already above them
 	EXPECT_EQ(SettingsStore::GetInt(career::keys::PlayerMoney), 500 + v.reward);	// saved
+	// Paid, the match is over in the store as well: nothing can resume it or pay it again.
+	EXPECT_EQ(SettingsStore::GetInt(career::keys::is_match_start), 1);
 	if (*v.sound) {
 		EXPECT_EQ(Audio().CountOf(v.sound), 1);
 	} else {
@@ -123,6 +125,7 @@ TEST_P(ChallengeEndTest, DecidedChallengeShowsItsVerdictOnce) {
 	EXPECT_EQ(TextOf("GameOverPanel/ResultText"), c.status);
 	EXPECT_EQ(GameValues::PlayerMoney, 300 + c.reward);
 	EXPECT_EQ(SettingsStore::GetInt(career::keys::PlayerMoney), 300 + c.reward);
+	EXPECT_EQ(SettingsStore::GetInt(career::keys::is_match_start), 1);
 	EXPECT_EQ(Audio().CountOf(c.sound), 1);
 	for (int i = 0; i < career::kChallengeCount; ++i) {
 		EXPECT_EQ(GameValues::ChallangeLockStatus[i], i == c.unlocked ? 1 : locks[i]) << i;
