@@ -279,6 +279,10 @@ void BuildKeeper(Scene &scene, Built &b) {
 
 	auto &keeper = o.AddComponent<penalty::GoalKeeper>();
 	keeper._animator = animator;
+	keeper._rig = rig;
+	// The hands go for the ball through the stretch of the save, once it is near.
+	keeper.reachCurve = engine::KeyframeCurve({ { 0.1f, 0.0f }, { 0.35f, 1.0f }, { 0.7f, 1.0f }, { 0.95f, 0.0f } }, true);
+	keeper.distanceWeight = engine::KeyframeCurve({ { 2.0f, 1.0f }, { 8.0f, 0.0f } });
 	keeper._goalKeeperZ = kKeeperLine;
 	keeper._poleLeft = b.poleLeft;
 	keeper._poleRight = b.poleRight;

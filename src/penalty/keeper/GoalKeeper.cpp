@@ -1,6 +1,7 @@
 #include "penalty/keeper/GoalKeeper.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/FigureRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
@@ -186,6 +187,42 @@ void GoalKeeper::CheckDive() {
 	_startTime = (_jumpDuration - t) * _predictFactor;
 	_animator->Play(_distance < 0.1f ? "save center" : "save", 0, _startTime);
 	isShot = true;
+}
+
+// ---- the hands reaching ----
+
+float GoalKeeper::ReachWeight() const {
+	if (!_animator || !Saving(*_animator) || !_ballTarget || !_ball) {
+		return 0.0f;
+	}
+	const Vec3 marker = _ballTarget->GetTransform().Position();
+	if (!(marker.y < 2.5f)) {
+		return 0.0f;
+	}
+	const float along = std::fabs(marker.z - _ball->GetTransform().Position().z);
+	return reachCurve.Evaluate(_animator->NormalizedTime()) * static_cast<float>(_isTouchedTheBall) * distanceWeight.Evaluate(along);
+}
+
+// Both hands go for the predicted point, the one on the ball's side the more.
+void GoalKeeper::ReachForTheBall() {
+	if (!_rig || !_ballTarget) {
+		return;
+	}
+	hitWeight = ReachWeight();
+	const Vec3 marker = _ballTarget->GetTransform().Position();
+	// Facing the kick, the keeper's own left hand is on the +x side.
+	_rig->SetHandGoal(engine::Side::Left, marker, engine::math::Clamp01(_weight * hitWeight * 2.0f * _direction));
+	_rig->SetHandGoal(engine::Side::Right, marker, engine::math::Clamp01(_weight * hitWeight * 2.0f * (1.0f - _direction)));
+}
+
+void GoalKeeper::LateUpdate() {
+	if (updateFrame) {
+		updateFrame = false;
+		ReachForTheBall();
+	} else if (_rig && hitWeight > 0.0f && (!_animator || !Saving(*_animator))) {
+		hitWeight = 0.0f;
+		_rig->ClearHandGoals();
+	}
 }
 
 // ---- hands ----

@@ -8,6 +8,7 @@
 // line. Its hands are kinematic colliders (GoalKeeperReach) that follow the figure's hand bones,
 // so a dive that gets there turns the ball away.
 
+#include "engine/anim/KeyframeCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/MathUtil.h"
@@ -15,6 +16,7 @@
 
 namespace engine {
 class Animator;
+class FigureRig;
 class GameObject;
 class Transform;
 }
@@ -31,6 +33,9 @@ public:
 	float					_weight = 1.0f;
 	engine::Animator *		_animator = nullptr;		// scene
 	engine::Animator *		_animatorSave = nullptr;	// scene, optional: the measuring copy
+	engine::FigureRig *		_rig = nullptr;				// scene: the figure whose hands reach
+	engine::KeyframeCurve	reachCurve;					// scene: hand reach over the save's normalised time
+	engine::KeyframeCurve	distanceWeight;				// scene: hand reach by the ball's distance from the goal plane
 	bool					isShot = false;
 	bool					isEvaluateTarget = true;
 	bool					updateParams = true;
@@ -78,9 +83,12 @@ protected:
 	void					Start() override;
 	void					Update() override;
 	void					FixedUpdate() override;
+	void					LateUpdate() override;
 	void					OnDestroy() override;
 
 private:
+	float					ReachWeight() const;
+	void					ReachForTheBall();
 	void					EvaluateTarget();
 	void					FeedParameters();
 	void					CheckDive();
