@@ -1,6 +1,7 @@
-// Two hundred matches in one run, each as it plays in a run of its own on the career as the match
-// before left it: a state that outlives a match or a clock that drifts over a long run shows up here
-// as one line that differs. Short matches (one minute of the clock, 30 frames a second) keep it cheap.
+// Twenty whole matches in one run, each as it plays in a run of its own on the career as the match
+// before left it: a state that outlives a match or a clock that drifts over a run shows up here as
+// one line that differs. 20 frames a second keep it cheap; scripts/batch-alike.sh makes the same
+// check over two hundred matches in separate processes.
 
 #include "app/CommandLine.h"
 #include "app/sim/SimRunner.h"
@@ -15,14 +16,14 @@
 
 namespace {
 
-constexpr int kMatches = 200;
+constexpr int kMatches = 20;
 
 std::vector<std::string> Sim(const testkit::TempDir &dir, uint32_t seed, int matches) {
 	engine::SettingsStore::Open(dir.Path());
 	app::Options options;
 	options.seed = seed;
-	options.fps = 30;
-	options.sim = app::SimOptions{ matches, 1, 1, true };
+	options.fps = 20;
+	options.sim = app::SimOptions{ matches, 5, 1, true };
 	testing::internal::CaptureStdout();
 	EXPECT_EQ(app::RunSim(options), 0);
 	std::istringstream out(testing::internal::GetCapturedStdout());
@@ -34,7 +35,7 @@ std::vector<std::string> Sim(const testkit::TempDir &dir, uint32_t seed, int mat
 	return lines;
 }
 
-TEST(SimLongBatch, EveryMatchOfTwoHundredPlaysAsItDoesInARunOfItsOwn) {
+TEST(SimLongBatch, EveryMatchOfTwentyPlaysAsItDoesInARunOfItsOwn) {
 	testkit::ResetRun();
 	testkit::TempDir together;
 	const std::vector<std::string> batch = Sim(together, 11, kMatches);
