@@ -1,11 +1,30 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cstdint>
 
 #include <cstdio>
 #include <sstream>
 
 namespace app {
+
+namespace {
+
+// What each option accepts alone is checked as it is parsed; these are the options that only
+// make sense together. A run that cannot do what was asked refuses to start.
+void CheckTogether(const Options &o, const SoakOptions &soak, bool headlessCommand) {
+	if (!o.screenshot.empty() && (o.headless || headlessCommand)) {
+		throw CLI::ValidationError("--screenshot", "a screenshot needs a window; it cannot be taken with --headless, sim or soak");
+	}
+	if (soak.careerFrom > static_cast<long long>(o.seed)) {
+		throw CLI::ValidationError("--career-from",
+								   fmt::format("the career must begin at or before the first seed played ({}), not at {}", o.seed, soak.careerFrom));
+	}
+}
+
+} // namespace
 
 ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	ParseResult result;
@@ -55,10 +74,14 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	soakCmd->add_option("--data-dir", o.dataDir, "where the workers' settings stores live (default: a temporary directory)");
 	soakCmd->add_flag("--json", soak.json, "one JSON object per match");
 	soakCmd->add_flag("--until-failure", soak.untilFailure, "play in this process and stop at the first failed match (a worker)");
-	soakCmd->add_option("--career-from", soak.careerFrom, "first seed played on the career in the data directory (a worker)");
+	soakCmd->add_option("--kill", soak.kill, "crash trials: runs killed at random moments, their stores checked")
+		->check(CLI::Range(1, 1000000));
+	soakCmd->add_option("--career-from", soak.careerFrom, "first seed played on the career in the data directory (a worker)")
+		->check(CLI::Range(0LL, static_cast<long long>(UINT32_MAX)));
 
 	try {
 		cli.parse(argc, argv);
+		CheckTogether(o, soak, simCmd->parsed() || soakCmd->parsed());
 	} catch (const CLI::CallForHelp &e) {
 		result.exitCode = 0;
 		result.message = cli.help();

@@ -25,6 +25,7 @@ struct SoakOptions {
 	bool				json = false;		// one JSON object per match
 	bool				untilFailure = false;	// play in this process and stop at the first failed match
 	long long			careerFrom = -1;	// first seed played on the career in the data directory
+	int					kill = 0;			// > 0: this many crash trials instead of matches (CrashTrials)
 };
 
 struct Options {

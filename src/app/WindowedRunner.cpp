@@ -28,16 +28,19 @@ public:
 							: window(window), render(render), screenshot(screenshot) {}
 	Verdict				AfterFrame(const LoopFrame &frame) override {
 							if (frame.last && !screenshot.empty()) {
-								render.WriteScreenshot(screenshot);
+								written = render.WriteScreenshot(screenshot);
 							}
 							window.Swap();
 							return Verdict::Go;
 						}
+	// True when no screenshot was asked for, or it reached its file.
+	bool				Delivered() const { return screenshot.empty() || written; }
 
 private:
 	engine::Window &	window;
 	engine::RenderService &render;
 	const std::string &	screenshot;
+	bool				written = false;
 };
 
 // A scripted run (the autoplay for a set number of frames) steps the fixed frame time of --fps
@@ -46,6 +49,7 @@ private:
 bool Scripted(const Options &options) { return options.autoplay && options.frames > 0; }
 
 // The frames of a window: real time per frame, drawn and shown until quit or the frame count.
+// 1 when a screenshot was asked for and could not be written, else the buttons' exit code.
 int RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderService &render, const Options &options) {
 	FrameLoop loop(engine, options.frames);
 	CommandLineButtons buttons(options, false);
@@ -64,6 +68,10 @@ int RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderServic
 		const float real = clock.Tick();
 		return scripted ? fixed() : real;
 	});
+	if (!presenter.Delivered()) {
+		engine::Log::Errorf("No screenshot was written to '{}'", options.screenshot);
+		return 1;
+	}
 	return buttons.ExitCode();
 }
 

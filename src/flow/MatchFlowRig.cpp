@@ -35,26 +35,12 @@ using engine::Place;
 using engine::UiNode;
 using engine::UiScreen;
 
-constexpr Vec4			kPanelColour(0.03f, 0.06f, 0.12f, 0.82f);
 constexpr Vec4			kBarColour(0.0f, 0.0f, 0.0f, 0.55f);
 constexpr Vec4			kWinColour(0.35f, 0.9f, 0.4f, 1.0f);
 constexpr Vec4			kFailColour(0.95f, 0.35f, 0.3f, 1.0f);
 constexpr Vec4			kCaptionColour(0.75f, 0.8f, 0.9f, 1.0f);
 
 constexpr const char *	kTutorialKeys[] = { "tutorial.move", "tutorial.pass", "tutorial.shoot" };
-
-// The match screens' look: rounded buttons that click before they act, as the menus' do.
-void UseMatchTheme() {
-	engine::UiTheme &theme = engine::UiTheme::Current();
-	theme.buttonSprite = "ui/rounded";
-	theme.buttonSize = Vec2(300.0f, 70.0f);
-	theme.panelColour = kPanelColour;
-	theme.beforeClick = [] {
-		if (sound::Sound_Manager *sound = sound::Sound_Manager::instance) {
-			sound->PlayClickSound();
-		}
-	};
-}
 
 UiNode Flag(std::string name, const Vec2 &at, const Vec2 &size, engine::Image *&out) {
 	return UiNode::Image(std::move(name)).At(Place::Center, at).Size(size).Keep(out).Then([](GameObject &o) {
@@ -243,7 +229,6 @@ MatchFlow BuildMatchFlow(engine::Scene &scene, const MatchFlowRefs &refs) {
 	pause.flage = looks::FlagSprites();
 	pause.name_flages = looks::TeamNames();
 	out.pause = &pause;
-	UseMatchTheme();
 	GameObject &display = refs.gameUI ? *refs.gameUI : canvas;
 	// The camera switch sits with the display: under the result panels, and hidden with it
 	// during replays.

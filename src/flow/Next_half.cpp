@@ -1,5 +1,6 @@
 #include "flow/Next_half.h"
 
+#include "career/Challenges.h"
 #include "career/GameValues.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -22,14 +23,15 @@ namespace keys = career::keys;
 using flow::Entry;
 using flow::ShowPicture;
 using flow::ShowKey;
+using flow::ShowTeamName;
 using flow::ShowText;
+using flow::TeamNameArg;
 using flow::Switch;
 using flow::OpponentTeam;
 using flow::UserTeam;
 
 static_assert(Next_half::kLastChallenge + 1 == career::kChallengeCount);
 
-std::string Next_half::RewardLine(int amount) { return engine::StringTable::Format("result.reward", { { std::to_string(amount) } }); }
 
 const std::string &Next_half::NameOf(int team) const { return Entry(country, team); }
 
@@ -45,8 +47,8 @@ void Next_half::OnEnable() {
 void Next_half::ShowTeams() {
 	ShowPicture(Player_flage, Entry(flage, UserTeam()));
 	ShowPicture(oplayer_flage, Entry(flage, OpponentTeam()));
-	ShowText(player_text, NameOf(UserTeam()));
-	ShowText(oplayer_text, NameOf(OpponentTeam()));
+	ShowTeamName(player_text, NameOf(UserTeam()));
+	ShowTeamName(oplayer_text, NameOf(OpponentTeam()));
 	ShowText(Score_player, std::to_string(SettingsStore::GetInt(keys::score_player)));
 	ShowText(Score_oponent, std::to_string(SettingsStore::GetInt(keys::score_opponent)));
 }
@@ -64,14 +66,14 @@ void Next_half::winner() {
 	const int o = SettingsStore::GetInt(keys::score_opponent);
 	if (p > o) {
 		tournament::RecordWin();
-		GameValues::TotalMatchWon += 1;
+		GameValues::Add(GameValues::TotalMatchWon, 1);
 		Reward(kWinReward);
-		ShowKey(text_status, "result.won", { NameOf(UserTeam()) });
+		ShowKey(text_status, "result.won", { TeamNameArg(NameOf(UserTeam())) });
 		Celebrate(true);
 	} else if (p < o) {
-		ShowKey(text_status, "result.won", { NameOf(OpponentTeam()) });
+		ShowKey(text_status, "result.won", { TeamNameArg(NameOf(OpponentTeam())) });
 		Celebrate(false);
-		GameValues::TotalMatchLose += 1;
+		GameValues::Add(GameValues::TotalMatchLose, 1);
 		Reward(kLossReward);
 	} else {
 		ShowKey(text_status, "result.draw");
@@ -82,15 +84,12 @@ void Next_half::winner() {
 	// A team never has fewer shots than goals.
 	Score::Total_Shoot_Player = std::max(Score::Total_Shoot_Player, Score::Goal_player);
 	Score::Total_Shoot_OPlayer = std::max(Score::Total_Shoot_OPlayer, Score::Goal_oplayer);
-	GameValues::Save();
+	CloseTheBooks();
 }
 
 void Next_half::ChallangeComplete(bool isPlayerWon) {
 	if (isPlayerWon) {
-		if (GameValues::ChallangeID >= 0 && GameValues::ChallangeID < kLastChallenge) {
-			GameValues::ChallangeLockStatus[GameValues::ChallangeID + 1] = 1;
-			GameValues::Save();
-		}
+		career::OpenNextChallange();
 		ShowKey(text_status, "result.challenge_complete");
 		Celebrate(true);
 		Reward(kWinReward);
@@ -99,15 +98,23 @@ void Next_half::ChallangeComplete(bool isPlayerWon) {
 		Celebrate(false);
 		Reward(kLossReward);
 	}
-	GameValues::Save();
+	CloseTheBooks();
 	// The verdict stands: the match stops behind the panel as at full time, so no goal after it
 	// reaches the career or the stored score.
 	engine::Time::SetScale(0.0f);
 }
 
+// A paid match is over for good: the store says the next load of the match scene starts a new
+// match, in the same commit as the reward, so a run that ends on this panel (the window closed, the
+// process killed) never plays the match on or pays it twice.
+void Next_half::CloseTheBooks() {
+	SettingsStore::SetInt(keys::is_match_start, 1);
+	GameValues::Save();
+}
+
 void Next_half::Reward(int amount) {
 	ShowKey(RewardText, "result.reward", { std::to_string(amount) });
-	GameValues::PlayerMoney += amount;
+	GameValues::Add(GameValues::PlayerMoney, amount);
 }
 
 void Next_half::Celebrate(bool won) {

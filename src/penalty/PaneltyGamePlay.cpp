@@ -1,5 +1,6 @@
 #include "penalty/PaneltyGamePlay.h"
 
+#include "career/Challenges.h"
 #include "career/GameValues.h"
 #include "career/StoreKeys.h"
 #include "sound/Sound_Manager.h"
@@ -36,7 +37,6 @@ constexpr float kRunUpDelay = 2.5f;
 constexpr float kRunUpSeconds = 1.0f;
 constexpr float kKickBoolSeconds = 2.0f;
 constexpr float kStepUpSeconds = 0.8f;
-constexpr int	kLastChallenge = 9;
 
 template <typename F>
 void AskAds(F request) {
@@ -305,10 +305,7 @@ void PaneltyGamePlay::ChallangeGameOver() {
 		isChallangeComplete = true;
 		ShowResult("Challange Failed!", kLossReward, false, "challenge failed");
 	} else if (PlayerGoals >= GameValues::GoalsRequired) {
-		if (GameValues::ChallangeID >= 0 && GameValues::ChallangeID < kLastChallenge) {
-			GameValues::ChallangeLockStatus[static_cast<size_t>(GameValues::ChallangeID + 1)] = 1;
-			GameValues::Save();
-		}
+		career::OpenNextChallange();
 		isGameOver = true;
 		isChallangeComplete = true;
 		ShowResult("Challange Completed", kWinReward, true, "challenge completed");

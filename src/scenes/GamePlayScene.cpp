@@ -439,10 +439,14 @@ void BuildScreens(Scene &scene, Built &b) {
 	};
 	pin(engine::UiFactory::CreateJoystick(controls, "Joystick", engine::Vec2(0.0f), 220.0f).Object(), engine::Place::BottomLeft,
 		engine::Vec2(50.0f, 50.0f));
-	pin(engine::UiFactory::CreateVirtualButton(controls, "PassButton", "pass", engine::Vec2(0.0f), 130.0f).Object(),
-		engine::Place::BottomRight, engine::Vec2(-155.0f, 65.0f));
-	pin(engine::UiFactory::CreateVirtualButton(controls, "ShootButton", "shoot", engine::Vec2(0.0f), 130.0f).Object(),
-		engine::Place::BottomRight, engine::Vec2(-15.0f, 175.0f));
+	GameObject &pass = engine::UiFactory::CreateVirtualButton(controls, "PassButton", "pass", engine::Vec2(0.0f), 130.0f).Object();
+	GameObject &shoot = engine::UiFactory::CreateVirtualButton(controls, "ShootButton", "shoot", engine::Vec2(0.0f), 130.0f).Object();
+	pin(pass, engine::Place::BottomRight, engine::Vec2(-155.0f, 65.0f));
+	pin(shoot, engine::Place::BottomRight, engine::Vec2(-15.0f, 175.0f));
+	for (auto [button, key] : { std::pair{ &pass, "hud.pass" }, std::pair{ &shoot, "hud.shoot" } }) {
+		engine::UiScreen::Build(*button, engine::UiNode::Label("Caption", key).Fill(10.0f).Font(29.0f).Bold()
+											 .Colour(engine::Vec4(1.0f, 1.0f, 1.0f, 0.8f)));
+	}
 	pin(engine::UiFactory::CreateVirtualButton(controls, "PauseButton", "pause", engine::Vec2(0.0f), 70.0f).Object(),
 		engine::Place::TopRight, engine::Vec2(-15.0f, -15.0f));
 

@@ -1,9 +1,17 @@
 #include "ui/GameLanguages.h"
 
+#include "engine/core/RunStatics.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace ui {
+
+namespace {
+// A fresh run starts in the reference language until the player's choice is applied.
+const engine::RunStatics::Registrar kLanguage{ "Language", engine::RunStatics::Lifetime::Run,
+											   [] { engine::StringTable::SetLanguage(0); } };
+} // namespace
 
 void LoadLanguages() {
 	engine::StringTable::Clear();

@@ -14,6 +14,7 @@
 #include "engine/ui/UiLayout.h"
 #include "looks/TeamTable.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/PaneltyScene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/startup/StartupScene.h"
 #include "testkit/HeadlessEngine.h"
@@ -29,14 +30,6 @@ using engine::Label;
 using engine::StringTable;
 using engine::Vec2;
 
-// What fills a text's places when the scene leaves them for the match to fill.
-std::vector<std::string> SampleArgs(const Label &label, const std::string &longestTeam) {
-	if (!label.args.empty()) {
-		return label.args;
-	}
-	return { label.key == "result.won" ? longestTeam : "100" };
-}
-
 std::string PathOf(const engine::GameObject &o) {
 	const engine::Transform *parent = o.GetTransform().Parent();
 	return parent ? PathOf(parent->Object()) + "/" + o.Name() : o.Name();
@@ -47,27 +40,38 @@ struct Checked {
 	std::vector<std::string> misfits;
 };
 
-// Every label of the running scene, in every language (keys) or as it reads (names, numbers).
+// What a label can read: its key in every language, with what the match fills in (every team's
+// name in the result line, a three-figure number elsewhere); a team's name in every language;
+// else the text it holds.
+std::vector<std::string> TextsOf(const Label &label, const std::vector<std::string> &teams) {
+	std::vector<std::string> texts;
+	for (int lang = 0; lang < StringTable::LanguageCount(); ++lang) {
+		if (!label.args.empty()) {
+			texts.push_back(StringTable::Format(lang, label.key, label.args));
+		} else if (label.key == "result.won" || (label.key.empty() && label.Object().Name().ends_with("Name"))) {
+			for (const std::string &team : teams) {
+				const std::string name = StringTable::Get(lang, looks::TeamNameKey(team));
+				texts.push_back(label.key.empty() ? name : StringTable::Format(lang, label.key, { { name } }));
+			}
+		} else if (!label.key.empty()) {
+			texts.push_back(StringTable::Format(lang, label.key, { { "100" } }));
+		}
+	}
+	if (label.key.empty() && texts.empty()) {
+		texts.push_back(label.text);
+	}
+	return texts;
+}
+
+// Every label of the running scene, measured in its rectangle on this screen.
 void CheckScene(const Vec2 &screen, Checked &out) {
-	const std::vector<std::string> names = looks::TeamNames();
-	const std::string longestTeam = *std::max_element(names.begin(), names.end(), [](const auto &a, const auto &b) {
-		return engine::TextRasterizer::Measure(a, { 30, false }).x < engine::TextRasterizer::Measure(b, { 30, false }).x;
-	});
+	const std::vector<std::string> teams = looks::TeamNames();
 	for (const Label *label : engine::Scene::Current()->FindAll<Label>()) {
 		const engine::UiFrame frame = engine::UiLayout::FrameOf(label->Object(), screen);
 		const engine::UiRect rect = frame.ScreenRect();
 		const int pixels = static_cast<int>(std::lround(label->fontSize * frame.scale.y));
 		const int smallest = static_cast<int>(std::lround(label->MinFontSize() * frame.scale.y));
-		std::vector<std::string> texts;
-		if (!label->key.empty()) {
-			for (int lang = 0; lang < StringTable::LanguageCount(); ++lang) {
-				texts.push_back(StringTable::Format(lang, label->key, SampleArgs(*label, longestTeam)));
-			}
-		} else if (label->Object().Name().ends_with("Name")) {
-			texts = names;		// a team's name: every team's
-		} else {
-			texts = { label->text };
-		}
+		const std::vector<std::string> texts = TextsOf(*label, teams);
 		for (size_t i = 0; i < texts.size(); ++i) {
 			if (texts[i].empty()) {
 				continue;
@@ -75,8 +79,7 @@ void CheckScene(const Vec2 &screen, Checked &out) {
 			++out.texts;
 			const engine::TextFit fit = engine::FitText(texts[i], label->bold, pixels, smallest, rect.Size(), label->wrap);
 			if (!fit.fits) {
-				out.misfits.push_back(fmt::format("{}x{} {} [{}] \"{}\": {}x{} px in {}x{}", screen.x, screen.y,
-												  PathOf(label->Object()), label->key.empty() ? "" : StringTable::LanguageAt(static_cast<int>(i))->code,
+				out.misfits.push_back(fmt::format("{}x{} {} \"{}\": {}x{} px in {}x{}", screen.x, screen.y, PathOf(label->Object()),
 												  texts[i], fit.size.x, fit.size.y, rect.width, rect.height));
 			}
 		}
@@ -109,7 +112,7 @@ TEST_P(TextFitTest, EveryTextFitsItsLabelInEveryLanguageOnABigAndASmallScreen) {
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, TextFitTest, ::testing::Values(scenes::kGamePlay, scenes::kStartupScene),
+INSTANTIATE_TEST_SUITE_P(Scenes, TextFitTest, ::testing::Values(scenes::kGamePlay, scenes::kStartupScene, scenes::kPanelty),
 						 [](const auto &info) { return std::string(info.param); });
 
 } // namespace

@@ -350,12 +350,13 @@ GameObject &BuildPart(GameObject &parent, const UiNode &n) {
 			scope->firstSelected = o.GetComponent<Selectable>();
 		}
 	}
-	for (const auto &wire : n.wires) {
-		wire(o);
-	}
 	if (n.hidden) {
 		ArrangeTree(o);
 		o.SetActive(false);
+	}
+	// Last, so the wiring sees the part as built (and may show what starts hidden).
+	for (const auto &wire : n.wires) {
+		wire(o);
 	}
 	return o;
 }
