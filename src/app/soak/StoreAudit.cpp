@@ -48,8 +48,9 @@ std::string Text(sqlite3_stmt *q, int column) {
 }
 
 // SQLite's own view of the file, read without the game's repairs in between. Opened for writing
-// as the next start opens it: a process killed during its first commit can leave a write-ahead log
-// that only a writer may recover, and a read-only look would call that sound file damaged.
+// (never created): a writer killed inside a transaction leaves a hot journal, which only a
+// connection that may write rolls back, as the game's next start does; a read-only connection
+// would report the file unreadable when it is not.
 void CheckFile(const fs::path &file, std::vector<std::string> &faults) {
 	sqlite3 *db = nullptr;
 	if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
