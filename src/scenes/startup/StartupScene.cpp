@@ -1,5 +1,6 @@
 #include "scenes/startup/StartupScene.h"
 
+#include "ads/AdsRig.h"
 #include "career/GameValues.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -89,6 +90,7 @@ void BuildStartupScene(engine::Scene &scene) {
 		flight.CameraPath.push_back(&point.GetTransform());
 	}
 	BuildScreens(scene, flight);
+	ads::BuildRunAdvertising(scene);
 	if (!engine::SceneManager::Has("mainmenu")) {
 		flight.nextScene = "GamePlay";
 		flight.beforeLoad = HandOverToQuickMatch;
