@@ -60,6 +60,21 @@ TEST_F(MenuTest, AFirstRunReadsThePrivacyNoteThenPicksATeam) {
 	EXPECT_TRUE(Visible("MainMenuScreen/PlayButton"));
 }
 
+// The list holds more teams than fit: the last ones are out of sight until the list is scrolled to
+// them, as a person scrolls before tapping.
+TEST_F(MenuTest, TeamsFurtherDownTheListArePressedOnceScrolledTo) {
+	ReturningPlayer();
+	StartMenu();
+	Press("MainMenuScreen/TeamButton");
+	EXPECT_FALSE(engine::UiDriver::IsPressable("TeamSelectScreen/Team30"));
+	EXPECT_TRUE(engine::UiDriver::ScrollIntoView("TeamSelectScreen/Team30"));
+	Engine().Step();
+	EXPECT_FALSE(engine::UiDriver::IsPressable("TeamSelectScreen/Team0"));
+	Press("TeamSelectScreen/Team30");
+	EXPECT_EQ(SettingsStore::GetInt(keys::flag_player_no), 30);
+	EXPECT_FALSE(engine::UiDriver::ScrollIntoView("MainMenuScreen/PlayButton"));	// hidden, and in no list
+}
+
 TEST_F(MenuTest, FiveSpeedUpgradesFillTheRatingAndTheButtonsStopThere) {
 	ReturningPlayer();
 	StartMenu();
