@@ -89,6 +89,14 @@ TEST_F(PressTest, AButtonThatNeverComesUpFailsTheRunNamingIt) {
 	}
 }
 
+// The built-in player on a first start takes the language as it comes and plays on.
+TEST_F(PressTest, TheAutoplayGetsPastTheLanguagePanel) {
+	ASSERT_EQ(Run({ "--autoplay", "--frames", "600" }), 0);
+	EXPECT_TRUE(log.Contains("pressed LanguagePanel/OkButton"));
+	EXPECT_TRUE(log.Contains("Scene 'GamePlay' loaded"));
+	EXPECT_EQ(Stored("isLanguageSelected"), 1);
+}
+
 TEST(ButtonPresserSplit, PathsAreSplitAtSemicolonsAndTrimmed) {
 	EXPECT_EQ(app::ButtonPresser::Split(" A/B ;C;;  D/E/F ;"), (std::vector<std::string>{ "A/B", "C", "D/E/F" }));
 	EXPECT_TRUE(app::ButtonPresser::Split("").empty());
