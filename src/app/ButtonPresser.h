@@ -19,7 +19,9 @@ namespace app {
 
 class ButtonPresser : public FrameObserver {
 public:
-	static constexpr float kWaitSeconds = 120.0f;	// run time a button may take to come up
+	// Run time a button may take to come up: a whole match of the longest length with its replays,
+	// so full time's CONTINUE can be pressed after a match the autoplay plays.
+	static constexpr float kWaitSeconds = 3600.0f;
 	static constexpr float kAfterLast = 1.0f;		// run time played after the last press (unbounded runs)
 	static constexpr int kFailedExit = 3;
 

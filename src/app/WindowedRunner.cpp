@@ -11,6 +11,7 @@
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/RealClock.h"
 #include "engine/platform/Window.h"
+#include "menu/GameSettings.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/text/TextRasterizer.h"
 
@@ -49,7 +50,7 @@ private:
 bool Scripted(const Options &options) { return options.autoplay && options.frames > 0; }
 
 // The frames of a window: real time per frame, drawn and shown until quit or the frame count.
-// 1 when a screenshot was asked for and could not be written, else the buttons' exit code.
+// Non-zero: a button never became pressable, or a screenshot asked for could not be written.
 int RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderService &render, const Options &options) {
 	FrameLoop loop(engine, options.frames);
 	CommandLineButtons buttons(options, false);
@@ -82,6 +83,7 @@ int RunWindowed(const Options &options) {
 	engine::WindowSettings settings{ kGameTitle };
 	settings.width = options.windowWidth;
 	settings.height = options.windowHeight;
+	settings.fullscreen = menu::GameSettings::Fullscreen();		// as the player left it last time
 	if (!window.Open(settings)) {
 		engine::Log::Error("No window could be opened; run with --headless to play without one");
 		return 1;

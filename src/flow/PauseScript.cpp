@@ -155,16 +155,7 @@ void PauseScript::Next() {
 void PauseScript::Leave(const char *scene, int matchStart) {
 	engine::Time::SetScale(1.0f);
 	SettingsStore::SetInt(keys::is_match_start, matchStart);
-	engine::SceneManager::Load(Reachable(scene));
-}
-
-// A build without the main menu goes back to the first scene instead, whose intro hands over to the
-// next quick match: leaving a match must never strand the player on a panel or a loading screen.
-std::string PauseScript::Reachable(std::string_view scene) {
-	if (engine::SceneManager::Has(scene) || engine::SceneManager::NameOfIndex(0).empty()) {
-		return std::string(scene);
-	}
-	return engine::SceneManager::NameOfIndex(0);
+	engine::SceneManager::Load(scene);
 }
 
 } // namespace flow

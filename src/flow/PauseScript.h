@@ -76,13 +76,12 @@ private:
 	void					ShowTeams();
 	void					ShowScore();
 	void					Leave(const char *scene, int matchStart);
-	static std::string		Reachable(std::string_view scene);
 	std::string				NameOf(int team) const;
 	std::string				FlagOf(int team) const;
 
 	float					shownMinutes = -1.0f;		// what the clock text says now
-	bool					firstHalfShown = true;		// the display's half, as ShowTeams read it
 	int						lookAwaySub = 0;
+	bool					firstHalfShown = true;		// the display's half, as ShowTeams read it
 };
 
 } // namespace flow

@@ -93,7 +93,7 @@ TEST_F(PressTest, AButtonThatNeverComesUpFailsTheRunNamingIt) {
 TEST_F(PressTest, TheAutoplayGetsPastTheLanguagePanel) {
 	ASSERT_EQ(Run({ "--autoplay", "--frames", "600" }), 0);
 	EXPECT_TRUE(log.Contains("pressed LanguagePanel/OkButton"));
-	EXPECT_TRUE(log.Contains("Scene 'GamePlay' loaded"));
+	EXPECT_TRUE(log.Contains("Scene 'mainmenu' loaded"));
 	EXPECT_EQ(Stored("isLanguageSelected"), 1);
 }
 

@@ -244,27 +244,6 @@ TEST_P(LeavingTest, StoresTheKindOfStartAndLoadsTheScene) {
 	engine::SceneManager::Unregister("mainmenu");
 }
 
-// A build without the main menu sends the player back to the first scene rather than leaving the
-// loading screen or the full-time panel up for good.
-TEST_F(FlowTest, WithoutAMainMenuLeavingGoesBackToTheFirstScene) {
-	engine::SceneManager::Register("startup", 0, [](engine::Scene &) {});
-	for (const char *button : { "PausePanel/MenuButton", "GameOverPanel/ContinueButton" }) {
-		QuickMatchFlags();
-		StartMatch();
-		Pause()->Pause();
-		if (std::string_view(button).starts_with("GameOver")) {
-			UiDriver::Find("PausePanel")->SetActive(false);
-			UiDriver::Find("GameOverPanel")->SetActive(true);
-			FullTime()->manage_window();
-		}
-		Engine().Step();
-		ASSERT_TRUE(UiDriver::Click(button)) << button;
-		Engine().Step();
-		EXPECT_EQ(engine::SceneManager::ActiveName(), "startup") << button;
-	}
-	engine::SceneManager::Unregister("startup");
-}
-
 INSTANTIATE_TEST_SUITE_P(Buttons, LeavingTest, ::testing::Values(
 	Leaving{ "PausePanel/RestartButton", true, "GamePlay", 1, 1, false, "restart" },
 	// Outside a quick match a restart starts the same match again too.

@@ -29,6 +29,8 @@ public:
 	static bool			TouchControlsWanted();
 	static void			SetTouchControlsWanted(bool wanted);
 	int					EventsSeen() const { return eventsSeen; }
+	// The window the events come from (the game's settings switch it to fullscreen and back).
+	Window &			GetWindow() { return window; }
 
 private:
 	void				HandleWindowEvent(const SDL_Event &event);
