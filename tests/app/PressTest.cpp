@@ -65,6 +65,7 @@ TEST_F(PressTest, TheThirdLanguageChosenByNameIsTheNextStartsLanguage) {
 	EXPECT_NE(listed.find("# startup"), std::string::npos);
 	EXPECT_EQ(listed.find("LanguagePanel/"), std::string::npos) << "no panel on the second start:\n" << listed;
 	EXPECT_EQ(engine::StringTable::CurrentCode(), "pt");
+	EXPECT_TRUE(log.Contains("Language: pt"));
 }
 
 TEST_F(PressTest, AButtonThatNeverComesUpFailsTheRunNamingIt) {
