@@ -172,7 +172,7 @@ void ReplayPlayer::ShowBetweenSteps() {
 }
 
 // The first record paces the passes; its rewind is repeated for every record of the rewinding
-// frame, so it shows each frame one rendered frame after the others.
+// step, so it shows each frame one playback step after the others.
 void ReplayPlayer::StepRecords() {
 	if (replay_records.empty()) {
 		if (isPlaying && isExit) {

@@ -5,7 +5,8 @@
 // players and head-look components and the head-look capsules go off, the match display and the
 // on-screen controls are hidden, the overlay is shown), switches to the replay cameras of the goal
 // that was scored in (O_Camera when the user's team scored, P_Camera otherwise) and moves every
-// recorded object through its buffer, one recorded frame per rendered frame, a pass per camera.
+// recorded object through its buffer at the rate it was recorded (RECORD_INTERVAL of real time a
+// frame, the poses blended between frames on a faster screen), a pass per camera.
 // At the end (or on SkipReplay) it restores the live match and puts the match state machine into
 // KICK_OFF, which repositions everyone. replay_records[0] paces the passes. Every replay starts
 // from the oldest frame with the first camera, whatever the previous replay left the cursors at.
