@@ -89,8 +89,8 @@ struct Difficulty {
 };
 constexpr Difficulty	kDifficulties[] = {
 	{ 2.8f, 2.0f },		// EASY
-	{ 3.1f, 3.5f },		// NORMAL
-	{ 3.3f, 4.5f },		// HARD
+	{ 3.2f, 4.0f },		// NORMAL
+	{ 3.4f, 5.0f },		// HARD
 };
 constexpr float			kUserKeeperReach = 4.0f;
 
