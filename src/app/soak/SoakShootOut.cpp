@@ -2,18 +2,19 @@
 
 #include "app/EngineSetup.h"
 #include "app/penalty/ShootOutRun.h"
-#include "engine/core/RunStatics.h"
+#include "app/soak/ErrorLines.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
 #include "penalty/GoalDetermine.h"
-#include "penalty/Shoot.h"
 #include "penalty/keeper/GoalKeeper.h"
+#include "penalty/Shoot.h"
 #include "scenes/PaneltyScene.h"
 
 #include <fmt/format.h>
@@ -52,22 +53,6 @@ private:
 	int					shot = 0;
 	int					judged = 0;
 	double				since = -1.0;
-};
-
-class ErrorLines {
-public:
-						ErrorLines() {
-							sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-								if (level == engine::LogLevel::Error) {
-									lines.emplace_back(line);
-								}
-							});
-						}
-						~ErrorLines() { engine::Log::RemoveSink(sink); }
-	std::vector<std::string> lines;
-
-private:
-	int					sink = 0;
 };
 
 int RewardOf(const std::string &result) {
