@@ -113,7 +113,8 @@ TEST_P(TextFitTest, EveryTextFitsItsLabelInEveryLanguageOnABigAndASmallScreen) {
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, TextFitTest, ::testing::Values(scenes::kGamePlay, scenes::kStartupScene, scenes::kPanelty, scenes::kMainMenu),
+INSTANTIATE_TEST_SUITE_P(Scenes, TextFitTest, ::testing::Values(scenes::kGamePlay, scenes::kStartupScene, scenes::kPanelty, scenes::kMainMenu,
+												 std::string_view("NewMainMenu"), std::string_view("Menu")),
 						 [](const auto &info) { return std::string(info.param); });
 
 } // namespace
