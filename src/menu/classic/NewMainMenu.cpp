@@ -1,5 +1,6 @@
 #include "menu/classic/NewMainMenu.h"
 
+#include "career/GameValues.h"
 #include "career/StoreKeys.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/SettingsStore.h"
@@ -11,6 +12,9 @@ namespace menu::classic {
 
 using engine::SettingsStore;
 namespace keys = career::keys;
+
+// The front page may open a run: the record in memory is the stored one from its first frame.
+void NewMainMenu::Awake() { career::GameValues::LoadValues(); }
 
 void NewMainMenu::Go(const char *scene) {
 	flow::Switch(loadingWindow, true);

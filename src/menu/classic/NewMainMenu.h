@@ -22,6 +22,9 @@ public:
 	// Back to the game's main menu.
 	void					MainMenu();
 
+protected:
+	void					Awake() override;
+
 private:
 	void					Go(const char *scene);
 };
