@@ -3,7 +3,6 @@
 #include "engine/core/RunStatics.h"
 
 #include <algorithm>
-#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -22,11 +21,7 @@ void LoadLanguages() {
 		const auto at = std::find(std::begin(kLanguageOrder), std::end(kLanguageOrder), s.code);
 		return static_cast<int>(at - std::begin(kLanguageOrder));
 	};
-	// Codes are unique, so ranking by (order, code) needs no stable sort (whose temporary buffer
-	// GCC 12's library frees unlike it allocates, which AddressSanitizer reports).
-	std::sort(files.begin(), files.end(), [&](const auto &a, const auto &b) {
-		return rank(a) != rank(b) ? rank(a) < rank(b) : std::string_view(a.code) < std::string_view(b.code);
-	});
+	std::stable_sort(files.begin(), files.end(), [&](const auto &a, const auto &b) { return rank(a) < rank(b); });
 	engine::StringTable::AddLanguages(files);
 }
 
