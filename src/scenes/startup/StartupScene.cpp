@@ -1,5 +1,6 @@
 #include "scenes/startup/StartupScene.h"
 
+#include "ads/AdsRig.h"
 #include "career/GameValues.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -82,6 +83,7 @@ void BuildStartupScene(engine::Scene &scene) {
 		flight.CameraPath.push_back(&point.GetTransform());
 	}
 	BuildScreens(scene, flight);
+	ads::BuildRunAdvertising(scene);
 	looks::DarkenCameras(scene);
 }
 
