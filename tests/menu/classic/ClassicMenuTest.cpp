@@ -258,6 +258,15 @@ TEST_F(ClassicMenuTest, TheSoundSwitchIsHeardAndStaysInTheClassicMenu) {
 	EXPECT_EQ(Active(), "mainmenu");
 	EXPECT_EQ(engine::AudioListener::Volume(), 1.0f);
 	EXPECT_EQ(GameValues::SoundVolume, 5.0f);
+	// From one classic scene to the next the silence holds.
+	Open("NewMainMenu");
+	EXPECT_EQ(engine::AudioListener::Volume(), 0.0f);
+	Press("ClassicFrontScreen/SettingsButton");
+	headless->Step(2);
+	EXPECT_EQ(Active(), "setting");
+	EXPECT_EQ(engine::AudioListener::Volume(), 0.0f);
+	Press("ClassicSettingsScreen/SoundPrevButton");
+	EXPECT_EQ(engine::AudioListener::Volume(), 1.0f);
 }
 
 TEST_F(ClassicMenuTest, OnlyTheGamesOwnAddressesOpen) {
