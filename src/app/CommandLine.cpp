@@ -61,6 +61,7 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	simCmd->add_option("--seed", o.seed, "seed of the first match")->check(CLI::NonNegativeNumber);
 	simCmd->add_option("--data-dir", o.dataDir, "where settings.db lives");
 	simCmd->add_flag("--json", simJson, "one JSON object per match");
+	simCmd->add_flag("--summary", sim.summary, "the batch's figures after the last match (without --json, only them)");
 
 	SoakOptions soak;
 	CLI::App *soakCmd = cli.add_subcommand("soak", "play many matches headless and check the game's invariants after every frame");

@@ -13,6 +13,7 @@ struct SimOptions {
 	int					difficulty = 0;
 	bool				json = false;
 	std::string			mode = "match";		// match, or penalty (a shoot-out each)
+	bool				summary = false;	// the batch's figures after the last match
 };
 
 // `futsal soak`: many whole matches with invariant checks after every frame (src/app/soak).
