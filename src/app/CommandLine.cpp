@@ -17,6 +17,7 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	cli.add_option("--frames", o.frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
 	cli.add_option("--fps", o.fps, "frames per second of the fixed frame time")->check(CLI::Range(1, 1000));
 	cli.add_option("--screenshot", o.screenshot, "write the last frame as PNG (windowed)");
+	cli.add_option("--frame-times", o.frameTimes, "write when each frame was shown, in monotonic nanoseconds (windowed)");
 	cli.add_option("--data-dir", o.dataDir, "where settings.db lives");
 
 	SimOptions sim;

@@ -34,6 +34,7 @@ struct Options {
 	int					frames = 0;			// 0: until quit
 	int					fps = 60;
 	std::string			screenshot;
+	std::string			frameTimes;			// windowed: the time of every buffer swap, one a line
 	std::string			dataDir;			// empty: $FUTSAL_DATA_DIR, $XDG_DATA_HOME/futsal or ~/.local/share/futsal
 	std::optional<SimOptions> sim;
 	std::optional<SoakOptions> soak;

@@ -57,6 +57,9 @@ int RunWindowed(const Options &options) {
 		engine::Log::Error("No window could be opened; run with --headless to play without one");
 		return 1;
 	}
+	if (!options.frameTimes.empty()) {
+		window.RecordSwaps();
+	}
 	int code = 0;
 	{
 		engine::Engine engine;
@@ -84,6 +87,9 @@ int RunWindowed(const Options &options) {
 		}
 	}
 	engine::TextRasterizer::Shutdown();
+	if (!options.frameTimes.empty() && !window.Swaps().Write(options.frameTimes)) {
+		code = code ? code : 1;
+	}
 	window.Close();
 	return code;
 }

@@ -15,7 +15,7 @@ app::ParseResult Parse(std::vector<const char *> args) {
 
 TEST(CommandLineTest, ReadsRunFlags) {
 	const auto r = Parse({ "--headless", "--scene", "GamePlay", "--seed", "7", "--frames", "120", "--fps", "30",
-						   "--data-dir", "d" });
+						   "--data-dir", "d", "--frame-times", "t.txt" });
 	EXPECT_EQ(r.exitCode, -1);
 	EXPECT_TRUE(r.options.headless);
 	EXPECT_EQ(r.options.scene, "GamePlay");
@@ -23,6 +23,7 @@ TEST(CommandLineTest, ReadsRunFlags) {
 	EXPECT_EQ(r.options.frames, 120);
 	EXPECT_EQ(r.options.fps, 30);
 	EXPECT_EQ(r.options.dataDir, "d");
+	EXPECT_EQ(r.options.frameTimes, "t.txt");
 	EXPECT_FALSE(r.options.sim.has_value());
 }
 

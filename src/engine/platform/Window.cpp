@@ -133,6 +133,9 @@ bool Window::RendersInSoftware() const {
 void Window::Swap() {
 	if (window) {
 		SDL_GL_SwapWindow(window);
+		if (recordingSwaps) {
+			swaps.Mark();
+		}
 	}
 }
 

@@ -6,6 +6,7 @@
 // rasterises in software (where every sample costs CPU time).
 
 #include "engine/core/Event.h"
+#include "engine/platform/SwapTimes.h"
 
 #include <string>
 
@@ -35,6 +36,9 @@ public:
 	bool				IsOpen() const { return window != nullptr; }
 
 	void				Swap();
+	// A run that measures its frames keeps the time of every swap from here on.
+	void				RecordSwaps() { recordingSwaps = true; }
+	const SwapTimes &	Swaps() const { return swaps; }
 	void				ToggleFullscreen();
 	bool				Fullscreen() const { return fullscreen; }
 	// Reads the drawable size again and hands it to Screen (after a resize or a DPI change).
@@ -64,6 +68,8 @@ private:
 	int					samples = 0;
 	int					drawableWidth = 0;
 	int					drawableHeight = 0;
+	bool				recordingSwaps = false;
+	SwapTimes			swaps;
 };
 
 } // namespace engine
