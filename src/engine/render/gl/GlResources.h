@@ -45,6 +45,8 @@ public:
 private:
 	void				Upload(GpuMesh &gpu, const Mesh &mesh);
 	void				Upload(GpuTexture &gpu, const Texture &texture);
+	// Levels 1 onwards of the bound texture, down to one pixel.
+	void				UploadMipLevels(const Texture &texture);
 
 	std::unordered_map<uint64_t, GpuMesh> meshes;
 	std::unordered_map<uint64_t, GpuTexture> textures;
