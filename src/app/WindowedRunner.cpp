@@ -11,8 +11,10 @@
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/RealClock.h"
 #include "engine/platform/Window.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/text/TextRasterizer.h"
+#include "engine/store/SettingsStore.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/SceneRegistry.h"
 
@@ -60,6 +62,8 @@ int RunWindowed(const Options &options) {
 	if (!options.frameTimes.empty()) {
 		window.RecordSwaps();
 	}
+	// The pictures that take long to paint (the court) are painted once and read back after.
+	engine::PictureCache::SetDirectory(engine::ResolveCacheDir("futsal") / "pictures");
 	int code = 0;
 	{
 		engine::Engine engine;
