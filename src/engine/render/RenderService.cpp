@@ -13,6 +13,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct RenderService::Backend {
 	gl::UiDrawer		ui;
 	RenderQueue			queue;
 	bool				ready = false;
+	bool				uiWarm = false;
 };
 
 RenderService::RenderService() : backend(std::make_unique<Backend>()) {
@@ -73,13 +75,13 @@ void RenderService::Render() {
 	backend->resources.EndFrame();
 }
 
-int RenderService::CollectScene() {
+int RenderService::CollectScene(bool hiddenToo) {
 	RenderQueue &queue = backend->queue;
 	queue.Clear();
 	int renderers = 0;
 	if (Scene::Current()) {
 		for (Renderer *r : Scene::Current()->FindAll<Renderer>()) {
-			if (r->visible && r->IsActiveAndEnabled()) {
+			if ((r->visible || hiddenToo) && r->IsActiveAndEnabled()) {
 				r->Collect(queue);
 				++renderers;
 			}
@@ -92,14 +94,32 @@ void RenderService::UploadScene() {
 	if (!backend->ready) {
 		return;
 	}
-	CollectScene();
+	// Hidden renderers too: what shows later (a shot meter) must not be uploaded mid-match.
+	CollectScene(true);
 	for (const DrawCall &call : backend->queue.Calls()) {
 		backend->resources.MeshFor(*call.mesh);
 		if (call.material->mainTexture) {
 			backend->resources.TextureFor(*call.material->mainTexture);
 		}
 	}
+	WarmUp();
 	backend->queue.Clear();
+}
+
+void RenderService::WarmUp() {
+	// Into one corner pixel, which the first frame clears: the scene as collected, hidden parts
+	// included, and the UI's every program with every kind of picture.
+	glViewport(0, 0, std::max(1, Screen::Width()), std::max(1, Screen::Height()));
+	glEnable(GL_SCISSOR_TEST);
+	glScissor(0, 0, 1, 1);
+	if (Camera *camera = Camera::Active()) {
+		backend->scene.Draw(*camera, Screen::Aspect(), backend->queue, backend->resources);
+	}
+	if (!backend->uiWarm) {
+		backend->ui.WarmUp(backend->resources);
+		backend->uiWarm = true;
+	}
+	glDisable(GL_SCISSOR_TEST);
 }
 
 void RenderService::SceneUnloading(Scene &) { backend->queue.Clear(); }

@@ -15,9 +15,6 @@ Resources::~Resources() {
 	for (auto &[id, t] : textures) {
 		glDeleteTextures(1, &t.id);
 	}
-	if (white) {
-		glDeleteTextures(1, &white);
-	}
 }
 
 const GpuMesh &Resources::MeshFor(const Mesh &mesh) {
@@ -104,15 +101,13 @@ void Resources::UploadMipLevels(const Texture &texture) {
 }
 
 GLuint Resources::WhiteTexture() {
+	// Made like every UI picture (mipmapped, not repeated, sides of powers of two), so drawing it
+	// needs no shader state of its own.
 	if (!white) {
-		const uint8_t pixel[4] = { 255, 255, 255, 255 };
-		glGenTextures(1, &white);
-		glBindTexture(GL_TEXTURE_2D, white);
-		glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+		white = Texture::Create(4, 4);
+		white->repeat = false;
 	}
-	return white;
+	return TextureFor(*white);
 }
 
 void Resources::EndFrame(long unusedFrames) {

@@ -7,6 +7,7 @@
 
 #include <epoxy/gl.h>
 
+#include <memory>
 #include <unordered_map>
 
 namespace engine::gl {
@@ -50,7 +51,7 @@ private:
 
 	std::unordered_map<uint64_t, GpuMesh> meshes;
 	std::unordered_map<uint64_t, GpuTexture> textures;
-	GLuint				white = 0;
+	std::shared_ptr<Texture> white;
 	long				frame = 0;
 };
 
