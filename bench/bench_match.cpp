@@ -3,8 +3,8 @@
 
 #include "app/autoplay/Autoplay.h"
 #include "app/EngineSetup.h"
+#include "app/QuickMatchRun.h"
 #include "app/sim/PanelPresser.h"
-#include "app/soak/SoakMatch.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -33,24 +33,27 @@ namespace {
 
 constexpr float			kFrame = 1.0f / 60.0f;
 
-// A headless engine playing quick matches with the autoplay, as `futsal sim` plays them.
-class MatchRig {
+// What every match benchmark stands on: a quiet log, a store in memory, the match scene.
+class MatchGround {
 public:
-						MatchRig() {
+						MatchGround() {
 							engine::Log::SetConsoleEnabled(false);
 							engine::SettingsStore::OpenInMemory();
 							scenes::RegisterAll();
-							soak::RegisterSoakScenes();
-							app::InstallGameServices(eng, true);
+							app::RegisterPlayableMatchScene();
 						}
-						~MatchRig() { engine::SettingsStore::Reset(); }
+						~MatchGround() { engine::SettingsStore::Reset(); }
+};
+
+// A headless engine playing quick matches with the autoplay frame by frame, started as `futsal
+// sim` starts them, for benchmarks that time single frames or loads.
+class MatchRig {
+public:
+						MatchRig() { app::InstallGameServices(eng, true); }
 
 	// A new quick match; without the tutorial, whose screens would freeze the first seconds.
 	void				Start(uint32_t seed) {
-							engine::Random::InitState(seed);
-							soak::MatchPlan plan;
-							plan.seed = seed;
-							soak::SetUpQuickMatch(plan);
+							app::BeginQuickMatch({ .seed = seed });
 							career::GameValues::MatchTutorial = 0;
 							career::GameValues::Save();
 							autoplay.emplace(seed);
@@ -71,8 +74,8 @@ public:
 							}
 						}
 	bool				Frozen() const { return engine::Time::Scale() == 0.0f; }
-	bool				Over() const { return match::InGameState_Script::is_fullmatch_complete; }
 
+	MatchGround			ground;
 	engine::Engine		eng;
 
 private:
@@ -127,26 +130,33 @@ void BM_MatchFrame(benchmark::State &state) {
 }
 BENCHMARK(BM_MatchFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-// Whole five-minute matches, both halves and the panels between them, as `futsal sim` plays them.
-// game_s_per_cpu_s is game time simulated per second of CPU: how many times faster than real time;
-// max_rss_mb is the peak resident size of the process by then.
+// Ends a benchmark's match at full time: the panel and the menu after it are not the match's cost.
+class UntilFullTime : public app::FrameObserver {
+public:
+	Verdict				AfterFrame(const app::LoopFrame &) override {
+							return match::InGameState_Script::is_fullmatch_complete ? Verdict::StopNow : Verdict::Go;
+						}
+};
+
+// Whole five-minute matches, both halves and the panels between them, as `futsal sim` plays them
+// (the same loop), without the tutorial. game_s_per_cpu_s is game time simulated per second of
+// CPU: how many times faster than real time; max_rss_mb is the peak resident size of the process.
 void BM_WholeMatch(benchmark::State &state) {
-	MatchRig rig;
+	MatchGround ground;
 	uint32_t seed = 1;
 	double gameSeconds = 0.0;
 	double frames = 0.0;
 	for (auto _ : state) {
-		rig.Start(seed++);
-		const float startedAt = engine::Time::Now();
-		const int limit = soak::FrameLimit(5, 60);
-		rig.Play(1);		// the first frame starts the match and clears the last one's full time
-		int played = 1;
-		for (; played < limit && !rig.Over(); ++played) {
-			rig.Think();
-			rig.Frame();
-		}
-		gameSeconds += engine::Time::Now() - startedAt;
-		frames += played;
+		app::WholeMatch match({ .seed = seed });
+		career::GameValues::MatchTutorial = 0;
+		career::GameValues::Save();
+		app::AutoplayHands hands(seed++);
+		UntilFullTime fullTime;
+		match.Watch(hands);
+		match.Watch(fullTime);
+		match.Play();
+		gameSeconds += match.GameSeconds();
+		frames += match.Frames();
 	}
 	state.counters["game_s_per_cpu_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 	state.counters["frames_per_cpu_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
@@ -162,9 +172,7 @@ void BM_LoadGamePlay(benchmark::State &state) {
 	uint32_t seed = 1;
 	for (auto _ : state) {
 		state.PauseTiming();
-		soak::MatchPlan plan;
-		plan.seed = seed++;
-		soak::SetUpQuickMatch(plan);
+		app::BeginQuickMatch({ .seed = seed++ });
 		state.ResumeTiming();
 		rig.eng.StartScene(scenes::kGamePlay);
 		rig.Frame();

@@ -3,6 +3,7 @@
 
 #include "career/GameValues.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/store/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
@@ -25,13 +26,13 @@ struct BenchFile {
 		SettingsStore::Reset();
 		fs::remove_all(dir);
 		SettingsStore::Open(dir);
-		GameValues::ResetStatics();
+		engine::RunStatics::ResetRun();
 		GameValues::LoadValues();
 		GameValues::Save();
 	}
 	~BenchFile() {
 		SettingsStore::Reset();
-		GameValues::ResetStatics();
+		engine::RunStatics::ResetRun();
 		fs::remove_all(dir);
 	}
 };

@@ -1,17 +1,15 @@
 #include "app/HeadlessRunner.h"
 
-#include "app/autoplay/Autoplay.h"
 #include "app/autoplay/MatchReport.h"
-#include "app/autoplay/MatchSetup.h"
 #include "app/EngineSetup.h"
+#include "app/FirstScene.h"
+#include "app/FrameLoop.h"
+#include "app/QuickMatchRun.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
-#include "scenes/GamePlayScene.h"
-#include "scenes/SceneRegistry.h"
+#include "app/penalty/ShootOutRun.h"
 
 #include <filesystem>
 #include <optional>
@@ -31,52 +29,50 @@ bool OpenStoreUnlessOpen(const Options &options) {
 	return true;
 }
 
+// The match's account after every frame; a match that stands stopped ends the run.
+class ReportWatch : public FrameObserver {
+public:
+	explicit			ReportWatch(bool match) : match(match) {}
+	Verdict				AfterFrame(const LoopFrame &frame) override {
+							report.Watch(frame.seconds);
+							return match && report.Stopped() ? Verdict::StopNow : Verdict::Go;
+						}
+
+	MatchReport			report;
+
+private:
+	bool				match;
+};
+
 // The run itself: the engine, its start scene and the frames asked for.
 int Play(const Options &options) {
 	engine::Engine engine;
 	InstallGameServices(engine, true);
-	// As the main menu does before any match.
-	career::GameValues::LoadValues();
-
-	const std::string start = options.scene.empty() ? scenes::StartupSceneName() : options.scene;
-	if (!engine::SceneManager::Has(start)) {
-		engine::Log::Errorf("Unknown scene '{}'", start);
+	const FirstScene first = StartFirstScene(engine, options.scene);
+	if (!first.started) {
 		return 2;
 	}
-	const bool match = start == std::string(scenes::kGamePlay);
-	if (match) {
-		PrepareMatchFlags();
+	if (first.shootOut && options.autoplay) {
+		return RunShootOutHeadless(engine, options);
 	}
-	if (!engine.StartScene(start)) {
-		engine::Log::Errorf("Unknown scene '{}'", start);
-		return 2;
-	}
-
-	const float frameSeconds = 1.0f / static_cast<float>(options.fps);
-	MatchReport report;
-	std::optional<Autoplay> autoplay;
+	// With no frame count a match plays to full time (or until it stands frozen, see MatchReport),
+	// within the bound of every unattended match; any other scene plays one second, enough to see
+	// it come up.
+	const int bound = options.frames > 0 ? options.frames
+										 : (first.match ? MatchFrameLimit(career::GameValues::GameTime, options.fps) : options.fps);
+	FrameLoop loop(engine, bound);
+	std::optional<AutoplayHands> hands;
 	if (options.autoplay) {
-		autoplay.emplace(options.seed);
+		hands.emplace(options.seed);
+		loop.Watch(*hands);
 	}
-	// Headless with no frame count: a match plays to full time (or until it stands frozen, see
-	// MatchReport), within twice its length of play as a bound for a match nobody plays on; any
-	// other scene plays one second, enough to see it come up.
-	const int matchBound = (career::GameValues::GameTime * 60 * 2 + 300) * options.fps;
-	const int frames = options.frames > 0 ? options.frames : (match ? matchBound : options.fps);
-	for (int i = 0; i < frames; ++i) {
-		if (autoplay && engine::Input::Running()) {
-			autoplay->Think(engine::Input::Scripted(), frameSeconds);
-		}
-		engine.Frame(frameSeconds);
-		report.Watch(frameSeconds);
-		if (engine.QuitRequested() || (match && report.Stopped())) {
-			break;
-		}
+	ReportWatch watch(first.match);
+	loop.Watch(watch);
+	loop.Run(FixedFrames(options.fps));
+	if (first.match && options.frames <= 0 && loop.HitBound()) {
+		engine::Log::Warningf("The match did not reach its end within {} frames", bound);
 	}
-	if (match && options.frames <= 0 && !report.Stopped()) {
-		engine::Log::Warningf("The match did not reach its end within {} frames", frames);
-	}
-	report.PrintSummary();
+	watch.report.PrintSummary();
 	return 0;
 }
 

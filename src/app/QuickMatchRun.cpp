@@ -1,9 +1,14 @@
 #include "app/QuickMatchRun.h"
 
+#include "app/EngineSetup.h"
 #include "career/GameValues.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "flow/MatchFlowRig.h"
 #include "flow/QuickMatch.h"
 #include "scenes/GamePlayScene.h"
@@ -18,7 +23,7 @@ void RegisterPlayableMatchScene() {
 	engine::SceneManager::Register(std::string(scenes::kGamePlay), scenes::kGamePlayIndex, [](engine::Scene &scene) {
 		scenes::BuildGamePlay(scene);
 		flow::EnsureMatchFlow(scene);
-	});
+	}, engine::SceneManager::TimingOf(scenes::kGamePlay));
 }
 
 void SetUpQuickMatch(int minutes, int difficulty) {
@@ -31,5 +36,41 @@ void SetUpQuickMatch(int minutes, int difficulty) {
 }
 
 int MatchFrameLimit(int minutes, int fps) { return (minutes * 60 * 3 + 600) * fps; }
+
+void BeginQuickMatch(const QuickMatchPlan &plan) {
+	engine::RunStatics::ResetRun();
+	engine::Random::InitState(plan.seed);
+	SetUpQuickMatch(plan.minutes, plan.difficulty);
+}
+
+FrameObserver::Verdict AutoplayHands::BeforeFrame(const LoopFrame &frame) {
+	if (engine::Input::Running()) {
+		autoplay.Think(engine::Input::Scripted(), frame.seconds);
+		shootOut.Think(engine::Input::Scripted(), frame.seconds);
+	}
+	return Verdict::Go;
+}
+
+FrameObserver::Verdict WholeMatch::Presser::BeforeFrame(const LoopFrame &frame) {
+	// Panels are read in real time: the frame's own step, whatever the time scale.
+	if (panels.Think(frame.seconds) != PanelPresser::Pressed::Continue) {
+		return Verdict::Go;
+	}
+	left = true;
+	return engine::SceneManager::ChangePending() ? Verdict::LastFrame : Verdict::StopNow;
+}
+
+WholeMatch::WholeMatch(const QuickMatchPlan &plan) : plan(plan), loop(engine, MatchFrameLimit(plan.minutes, plan.fps)) {
+	InstallGameServices(engine, true);
+	BeginQuickMatch(plan);
+	loop.Watch(presser);
+}
+
+void WholeMatch::Play() {
+	engine.StartScene(scenes::kGamePlay);
+	const float startedAt = engine::Time::Now();
+	frames = loop.Run(FixedFrames(plan.fps));
+	gameSeconds = engine::Time::Now() - startedAt;
+}
 
 } // namespace app

@@ -1,13 +1,11 @@
 #include "app/WindowedRunner.h"
 
-#include "app/autoplay/Autoplay.h"
-#include "app/autoplay/MatchSetup.h"
 #include "app/EngineSetup.h"
-#include "career/GameValues.h"
+#include "app/FirstScene.h"
+#include "app/FrameLoop.h"
+#include "app/QuickMatchRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/RealClock.h"
 #include "engine/platform/Window.h"
@@ -15,8 +13,6 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/text/TextRasterizer.h"
 #include "engine/store/SettingsStore.h"
-#include "scenes/GamePlayScene.h"
-#include "scenes/SceneRegistry.h"
 
 #include <optional>
 
@@ -24,38 +20,64 @@ namespace app {
 
 namespace {
 
-// The frame loop of a window: real time per frame, drawn and shown until quit or the frame count.
+// Presenter: shows each frame in the window, writing the last one to the screenshot file first
+// (the back buffer holds the frame until the swap).
+class Presenter : public FrameObserver {
+public:
+						Presenter(engine::Window &window, engine::RenderService &render, const std::string &screenshot)
+							: window(window), render(render), screenshot(screenshot) {}
+	Verdict				AfterFrame(const LoopFrame &frame) override {
+							if (frame.last && !screenshot.empty()) {
+								written = render.WriteScreenshot(screenshot);
+							}
+							window.Swap();
+							return Verdict::Go;
+						}
+	// True when no screenshot was asked for, or it reached its file.
+	bool				Delivered() const { return screenshot.empty() || written; }
+
+private:
+	engine::Window &	window;
+	engine::RenderService &render;
+	const std::string &	screenshot;
+	bool				written = false;
+};
+
+// The frames of a window: real time per frame, drawn and shown until quit or the frame count.
 // A scripted run (the autoplay for a set number of frames) steps the fixed frame time of --fps
 // instead, so it shows the same match as the headless run of that seed, frame for frame.
-void RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderService &render, const Options &options) {
-	engine::RealClock clock;
-	std::optional<Autoplay> autoplay;
+// False when a screenshot was asked for and could not be written.
+bool RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderService &render, const Options &options) {
+	FrameLoop loop(engine, options.frames);
+	std::optional<AutoplayHands> hands;
 	if (options.autoplay) {
-		autoplay.emplace(options.seed);
+		hands.emplace(options.seed);
+		loop.Watch(*hands);
 	}
+	Presenter presenter(window, render, options.screenshot);
+	loop.Watch(presenter);
+	engine::RealClock clock;
 	const bool scripted = options.autoplay && options.frames > 0;
-	const float fixedSeconds = 1.0f / static_cast<float>(options.fps);
-	for (int frame = 0; !engine.QuitRequested() && (options.frames <= 0 || frame < options.frames); ++frame) {
+	const FrameClock fixed = FixedFrames(options.fps);
+	loop.Run([&] {
 		const float real = clock.Tick();
-		const float dt = scripted ? fixedSeconds : real;
-		if (autoplay && engine::Input::Running()) {
-			autoplay->Think(engine::Input::Scripted(), dt);
-		}
-		engine.Frame(dt);
-		const bool last = engine.QuitRequested() || (options.frames > 0 && frame + 1 == options.frames);
-		// The back buffer holds this frame until the swap.
-		if (last && !options.screenshot.empty()) {
-			render.WriteScreenshot(options.screenshot);
-		}
-		window.Swap();
+		return scripted ? fixed() : real;
+	});
+	if (!presenter.Delivered()) {
+		engine::Log::Errorf("No screenshot was written to '{}'", options.screenshot);
+		return false;
 	}
+	return true;
 }
 
 } // namespace
 
 int RunWindowed(const Options &options) {
 	engine::Window window;
-	if (!window.Open(engine::WindowSettings{ kGameTitle })) {
+	engine::WindowSettings settings{ kGameTitle };
+	settings.width = options.windowWidth;
+	settings.height = options.windowHeight;
+	if (!window.Open(settings)) {
 		engine::Log::Error("No window could be opened; run with --headless to play without one");
 		return 1;
 	}
@@ -75,18 +97,11 @@ int RunWindowed(const Options &options) {
 			engine::Log::Error("The renderer could not start on this OpenGL driver");
 			code = 1;
 		} else {
-			// As the main menu does before any match.
-			career::GameValues::LoadValues();
-			const std::string start = options.scene.empty() ? scenes::StartupSceneName() : options.scene;
-			if (engine::SceneManager::Has(start) && start == std::string(scenes::kGamePlay)) {
-				PrepareMatchFlags();
-			}
-			if (!engine.StartScene(start)) {
-				engine::Log::Errorf("Unknown scene '{}'", start);
+			if (!StartFirstScene(engine, options.scene).started) {
 				code = 2;
 			} else {
 				render.UploadScene();
-				RunLoop(engine, window, render, options);
+				code = RunLoop(engine, window, render, options) ? 0 : 1;
 			}
 		}
 	}

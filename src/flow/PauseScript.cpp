@@ -2,8 +2,10 @@
 
 #include "career/StoreKeys.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wiring.h"
 #include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
@@ -22,12 +24,17 @@ using engine::SettingsStore;
 namespace keys = career::keys;
 using flow::Entry;
 using flow::ShowPicture;
+using flow::ShowTeamName;
 using flow::ShowText;
 using flow::Switch;
 using flow::OpponentTeam;
 using flow::UserTeam;
 
 namespace {
+
+// The advertising component's registration dies with its scene (the pause window asks it first).
+const engine::RunStatics::Registrar kAdStatics{ "MatchAdPlacements", engine::RunStatics::Lifetime::Scene,
+												[] { flow::MatchAdPlacements::instance = nullptr; } };
 
 // The display's own reading: only the exact "False" is the first half; a missing value swaps.
 bool FirstHalfOnDisplay() { return SettingsStore::GetString(keys::isHalfTime) == keys::kFalse; }
@@ -46,7 +53,10 @@ std::string PauseScript::FormatClock(float minutes) { return fmt::format("{:05.2
 std::string PauseScript::NameOf(int team) const { return Entry(name_flages, team); }
 std::string PauseScript::FlagOf(int team) const { return Entry(flage, team); }
 
-void PauseScript::Awake() { ShowTeams(); }
+void PauseScript::Awake() {
+	engine::CheckWiring(*this, "PauseScript", { { "pausePanel", pausePanel }, { "flage", flage }, { "name_flages", name_flages } });
+	ShowTeams();
+}
 
 void PauseScript::Update() {
 	if (Score::fTime != shownMinutes) {		// the clock stands still through replays and panels
@@ -69,18 +79,21 @@ void PauseScript::AskedToPause() {
 	}
 }
 
+// The half is read from the store here only, at creation and when the second half is asked for;
+// the score beside the names follows what was read, every frame, without reading it again.
 void PauseScript::ShowTeams() {
-	const bool first = FirstHalfOnDisplay();
+	firstHalfShown = FirstHalfOnDisplay();
+	const bool first = firstHalfShown;
 	const int left = first ? UserTeam() : OpponentTeam();
 	const int right = first ? OpponentTeam() : UserTeam();
-	ShowText(text_player, NameOf(left));
+	ShowTeamName(text_player, NameOf(left));
 	ShowPicture(sp_Pflage, FlagOf(left));
-	ShowText(text_oplayer, NameOf(right));
+	ShowTeamName(text_oplayer, NameOf(right));
 	ShowPicture(sp_oflage, FlagOf(right));
 }
 
 void PauseScript::ShowScore() {
-	const bool first = FirstHalfOnDisplay();
+	const bool first = firstHalfShown;
 	ShowText(score_player, std::to_string(first ? Score::Goal_player : Score::Goal_oplayer));
 	ShowText(score_oplayer, std::to_string(first ? Score::Goal_oplayer : Score::Goal_player));
 }
@@ -88,8 +101,8 @@ void PauseScript::ShowScore() {
 // ---- buttons ----
 
 void PauseScript::Pause() {
-	ShowText(p.player_txt, NameOf(UserTeam()));
-	ShowText(p.oppent_txt, NameOf(OpponentTeam()));
+	ShowTeamName(p.player_txt, NameOf(UserTeam()));
+	ShowTeamName(p.oppent_txt, NameOf(OpponentTeam()));
 	ShowText(p.PlayerScore, std::to_string(Score::Goal_player));
 	ShowText(p.OPlayerScore, std::to_string(Score::Goal_oplayer));
 	ShowPicture(p.player_flage, FlagOf(UserTeam()));

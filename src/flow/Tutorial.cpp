@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wiring.h"
 
 namespace flow {
 
@@ -12,6 +13,7 @@ using career::GameValues;
 bool Tutorial::StillToShow() { return GameValues::MatchTutorial == 1 || GameValues::PaneltyTutorial == 1; }
 
 void Tutorial::Start() {
+	engine::CheckWiring(*this, "Tutorial", { { "TutorialScreens", TutorialScreens } });
 	// Each scene's flag is tested against the other tutorial's value; the two always move together.
 	if (PaneltyTutorial && GameValues::MatchTutorial == 1) {
 		Invoke("ActivateScreen", kFirstDelay, [this] { ActivateScreen(); });

@@ -4,11 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wiring.h"
 #include "looks/FigureStates.h"
 
 namespace match {
 
 void Referee::Awake() {
+	engine::CheckWiring(*this, "Referee", { { "ball", ball } });
 	thisAnimator = Object().GetComponent<engine::Animator>();
 	Play(looks::states::Idle);
 	initialTransform = GetTransform().Position();

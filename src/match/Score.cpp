@@ -1,6 +1,10 @@
 #include "match/Score.h"
 
+#include "engine/core/RunStatics.h"
+
 namespace match {
+
+const engine::RunStatics::Registrar kScoreStatics{ "Score", engine::RunStatics::Lifetime::Run, &Score::Reset };
 
 void Score::Reset() {
 	Goal_player = 0;

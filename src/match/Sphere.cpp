@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wiring.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/InGameState_Script.h"
@@ -14,6 +15,7 @@ using engine::GameObject;
 using engine::Input;
 
 void Sphere::Awake() {
+	engine::CheckWiring(*this, "Sphere", { { "shadowBall", shadowBall }, { "shoot_texture", shoot_texture } });
 	players = GameObject::FindGameObjectsWithTag(tags::PlayerTeam1);
 	oponents = GameObject::FindGameObjectsWithTag(tags::OponentTeam);
 	if (GameObject *camera = GameObject::FindWithTag(tags::MainCamera)) {

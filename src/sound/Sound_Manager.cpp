@@ -5,6 +5,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Scene.h"
 
 namespace sound {
@@ -31,6 +32,10 @@ Sound_Manager::Sound_Manager() {
 	MainMusic = Clip("Sound/music_menu");
 	CrowdAmbience = Clip("Sound/crowd_ambience");
 }
+
+// The shared sound component dies with its scene.
+const engine::RunStatics::Registrar kSoundStatics{ "Sound_Manager", engine::RunStatics::Lifetime::Scene,
+												   &Sound_Manager::ResetStatics };
 
 // ---- lifecycle ----
 

@@ -18,7 +18,7 @@ namespace {
 
 TEST(HeadlessStart, TheMatchComesUpAndPlaysWithoutPaintingOrSynthesising) {
 	engine::AudioClip::UnloadAll();
-	career::GameValues::Reset();
+	testkit::ResetRun();
 	career::GameValues::MatchTutorial = 0;
 	testkit::HeadlessEngine eng;
 	app::InstallGameServices(eng.Get(), true);

@@ -42,10 +42,7 @@ engine::AnimatorControllerPtr FigureController() {
 } // namespace
 
 void ReplayFixture::SetUp() {
-	career::GameValues::ResetStatics();
-	match::Score::Reset();
-	match::Game::Reset();
-	engine::Time::SetScale(1.0f);
+	testkit::ResetRun();
 	eng = std::make_unique<testkit::HeadlessEngine>(1.0f / 60.0f, 5);
 	eng->Get().AddService<engine::PhysicsWorld>();
 	eng->Get().AddService<engine::AnimatorService>();
@@ -103,9 +100,7 @@ void ReplayFixture::SetUp() {
 
 void ReplayFixture::TearDown() {
 	eng.reset();
-	match::Game::Reset();
-	match::Score::Reset();
-	engine::Time::SetScale(1.0f);
+	testkit::ResetRun();
 }
 
 void ReplayFixture::RecordFrames(int frames) {

@@ -40,7 +40,7 @@ using engine::GameObject;
 class GamePlaySceneTest : public ::testing::Test {
 protected:
 	void				SetUp() override {
-							career::GameValues::Reset();
+							testkit::ResetRun();
 							career::GameValues::MatchTutorial = 0;
 							career::GameValues::PaneltyTutorial = 0;
 							app::InstallGameServices(eng.Get(), true);

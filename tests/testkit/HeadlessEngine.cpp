@@ -1,5 +1,8 @@
 #include "testkit/HeadlessEngine.h"
 
+#include "engine/core/RunStatics.h"
+#include "engine/store/SettingsStore.h"
+
 #include <fmt/format.h>
 
 #include <atomic>
@@ -40,9 +43,15 @@ void HeadlessEngine::StepSeconds(float gameSeconds) {
 	}
 }
 
-void HeadlessEngine::StartScene(const std::string &name, engine::SceneBuilder builder) {
-	engine::SceneManager::Register(name, 1000, std::move(builder));
+void HeadlessEngine::StartScene(const std::string &name, engine::SceneBuilder builder, engine::SceneTiming timing) {
+	engine::SceneManager::Register(name, 1000, std::move(builder), timing);
 	engine->StartScene(name);
+}
+
+void ResetRun() {
+	engine::SettingsStore::Reset();
+	engine::RunStatics::ResetRun();
+	engine::Time::SetScale(1.0f);
 }
 
 TempDir::TempDir() {

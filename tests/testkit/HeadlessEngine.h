@@ -28,7 +28,7 @@ public:
 	void				StepSeconds(float gameSeconds);
 
 	// Registers a scene built by `builder` under a test-only name and starts it.
-	void				StartScene(const std::string &name, engine::SceneBuilder builder);
+	void				StartScene(const std::string &name, engine::SceneBuilder builder, engine::SceneTiming timing = {});
 
 	float				frameSeconds;
 
@@ -36,6 +36,11 @@ private:
 	engine::LogCapture	log;
 	std::unique_ptr<engine::Engine> engine;
 };
+
+// A fresh run, as the program starts one: the settings store empty (in memory), every run-wide
+// static of the game back to its start (engine::RunStatics), the time scale at 1. Every fixture
+// that plays the game's components calls it first, and again when it is done.
+void					ResetRun();
 
 // A fresh directory under the build tree for a test's files; removed when it goes.
 class TempDir {

@@ -4,19 +4,12 @@
 #include "app/EngineSetup.h"
 #include "app/QuickMatchRun.h"
 #include "app/sim/MatchTally.h"
-#include "app/sim/PanelPresser.h"
+#include "app/sim/ShootOutSim.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
-#include "flow/MatchFlowRig.h"
-#include "flow/QuickMatch.h"
 #include "match/Score.h"
-#include "scenes/GamePlayScene.h"
 
 #include <nlohmann/json.hpp>
 
@@ -90,40 +83,20 @@ json ToJson(const app::SimOptions &sim, const MatchResult &r, const MatchTally &
 	};
 }
 
-// The match scene with its flow screens and cameras, whether or not its builder adds them yet.
-MatchResult PlayMatch(engine::Engine &engine, const app::SimOptions &sim, uint32_t seed, int fps, MatchTally &tally) {
+// One quick match as a person plays it, the autoplay on the controls.
+MatchResult PlayMatch(const app::SimOptions &sim, uint32_t seed, int fps, MatchTally &tally) {
 	MatchResult r;
 	r.seed = seed;
-	engine::Random::InitState(seed);
-	SetUpQuickMatch(sim.minutes, sim.difficulty);
+	WholeMatch match({ seed, sim.minutes, sim.difficulty, fps });
 	const int moneyBefore = GameValues::PlayerMoney;
 	const int shotsBefore = GameValues::TotalShoots;
-
-	Autoplay autoplay(seed);
-	PanelPresser presser;
-	const float frameSeconds = 1.0f / static_cast<float>(fps);
-	engine.StartScene(scenes::kGamePlay);
-	const float startedAt = engine::Time::Now();
-	const int limit = MatchFrameLimit(sim.minutes, fps);
-	for (; r.frames < limit && !engine.QuitRequested(); ++r.frames) {
-		const PanelPresser::Pressed pressed = presser.Think(frameSeconds);
-		if (pressed == PanelPresser::Pressed::Continue) {
-			r.reachedFullTime = true;
-			if (!engine::SceneManager::ChangePending()) {
-				break;		// no main menu to go to: the match ends here
-			}
-		}
-		if (engine::Input::Running()) {
-			autoplay.Think(engine::Input::Scripted(), frameSeconds);
-		}
-		engine.Frame(frameSeconds);
-		if (r.reachedFullTime) {
-			++r.frames;
-			break;		// the frame that left for the menu was the match's last
-		}
-	}
+	AutoplayHands hands(seed);
+	match.Watch(hands);
+	match.Play();
+	r.frames = match.Frames();
+	r.reachedFullTime = match.ReachedFullTime();
 	tally.Stop();
-	r.gameSeconds = engine::Time::Now() - startedAt;
+	r.gameSeconds = match.GameSeconds();
 	r.scorePlayer = SettingsStore::GetInt(keys::score_player);
 	r.scoreOpponent = SettingsStore::GetInt(keys::score_opponent);
 	r.reward = GameValues::PlayerMoney - moneyBefore;
@@ -154,15 +127,16 @@ void PrintLine(const app::SimOptions &sim, const MatchResult &r, const MatchTall
 
 int RunSim(const Options &options) {
 	const app::SimOptions sim = options.sim.value_or(app::SimOptions{});
+	if (sim.mode == "penalty") {
+		return RunShootOutSim(options);
+	}
 	engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-	engine::Engine engine;
-	InstallGameServices(engine, true);
 	RegisterPlayableMatchScene();
 	const int fps = options.fps > 0 ? options.fps : 60;
 	int unfinished = 0;
 	for (int i = 0; i < sim.matches; ++i) {
 		MatchTally tally;
-		const MatchResult r = PlayMatch(engine, sim, options.seed + static_cast<uint32_t>(i), fps, tally);
+		const MatchResult r = PlayMatch(sim, options.seed + static_cast<uint32_t>(i), fps, tally);
 		PrintLine(sim, r, tally);
 		unfinished += r.reachedFullTime ? 0 : 1;
 	}

@@ -35,10 +35,14 @@ namespace keys = career::keys;
 namespace {
 
 // The hands on the controls for one match; alternating hands change over every few seconds.
-class Controls {
+class Controls : public app::FrameObserver {
 public:
 						Controls(Hands hands, uint32_t seed) : hands(hands), autoplay(seed), random(seed), rng(seed) {}
 
+	Verdict				BeforeFrame(const app::LoopFrame &frame) override {
+							Think(frame.seconds);
+							return Verdict::Go;
+						}
 	void				Think(float realSeconds) {
 							if (!engine::Input::Running()) {
 								return;
@@ -84,7 +88,6 @@ private:
 	int					sink = 0;
 };
 
-// What the main menu does before a quick match: load the career, set the match up, save.
 std::string Where(int frame) {
 	const match::InGameState_Script *match = match::FindMatchState();
 	const engine::Scene *scene = engine::Scene::Current();
@@ -108,6 +111,31 @@ MatchEnd EndOf(const MatchPlan &plan, const app::MatchTally &tally) {
 	return end;
 }
 
+// The FrameChecker after every frame of play; the first fault found ends the match.
+class Inspection : public app::FrameObserver {
+public:
+	explicit			Inspection(const app::WholeMatch &match) : match(match) {}
+
+	Verdict				AfterFrame(const app::LoopFrame &frame) override {
+							// The frame that leaves the full-time panel shows the next scene, not the match.
+							if (match.ReachedFullTime()) {
+								return Verdict::Go;
+							}
+							engine::Engine &engine = engine::Engine::Get();
+							if (auto fault = checker.Inspect(engine.GetScene(), engine::Time::Delta(), frame.seconds)) {
+								failure = Where(frame.index) + ": " + *fault;
+								return Verdict::StopNow;
+							}
+							return Verdict::Go;
+						}
+
+	std::string			failure;
+
+private:
+	const app::WholeMatch &match;
+	FrameChecker		checker;
+};
+
 } // namespace
 
 const char *ToString(Hands hands) {
@@ -119,46 +147,27 @@ const char *ToString(Hands hands) {
 	return "?";
 }
 
-void RegisterSoakScenes() { app::RegisterPlayableMatchScene(); }
 
-void SetUpQuickMatch(const MatchPlan &plan) { app::SetUpQuickMatch(plan.minutes, plan.difficulty); }
-
-int FrameLimit(int minutes, int fps) { return app::MatchFrameLimit(minutes, fps); }
-
-MatchVerdict PlaySoakMatch(engine::Engine &engine, const MatchPlan &plan) {
+MatchVerdict PlaySoakMatch(const MatchPlan &plan) {
 	MatchVerdict v;
 	v.plan = plan;
-	engine::Random::InitState(plan.seed);
-	SetUpQuickMatch(plan);
+	app::WholeMatch match({ plan.seed, plan.minutes, plan.difficulty, plan.fps });
 	CareerBooks books;
 	books.Open();
 	ErrorLines errors;
 	app::MatchTally tally;
-	app::PanelPresser presser;
 	Controls controls(plan.hands, plan.seed);
-	FrameChecker inspector;
-
-	const float frameSeconds = 1.0f / static_cast<float>(plan.fps);
-	engine.StartScene(scenes::kGamePlay);
-	const float startedAt = engine::Time::Now();
-	const int limit = FrameLimit(plan.minutes, plan.fps);
-	for (; v.frames < limit && !engine.QuitRequested(); ++v.frames) {
-		if (presser.Think(frameSeconds) == app::PanelPresser::Pressed::Continue) {
-			v.reachedFullTime = true;
-			if (engine::SceneManager::ChangePending()) {
-				engine.Frame(frameSeconds);		// the scene after the match comes up
-			}
-			break;
-		}
-		controls.Think(frameSeconds);
-		engine.Frame(frameSeconds);
-		if (auto fault = inspector.Inspect(engine.GetScene(), engine::Time::Delta(), frameSeconds)) {
-			v.failures.push_back(Where(v.frames) + ": " + *fault);
-			break;
-		}
+	Inspection inspection(match);
+	match.Watch(controls);
+	match.Watch(inspection);
+	match.Play();
+	v.frames = match.Frames();
+	v.reachedFullTime = match.ReachedFullTime();
+	if (!inspection.failure.empty()) {
+		v.failures.push_back(inspection.failure);
 	}
 	tally.Stop();
-	v.gameSeconds = engine::Time::Now() - startedAt;
+	v.gameSeconds = match.GameSeconds();
 	v.pauses = controls.Pauses();
 	if (!v.reachedFullTime) {
 		v.failures.push_back(fmt::format("no full time: {}", Where(v.frames)));

@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Engine;
-}
-
 namespace soak {
 
 enum class Hands {
@@ -43,16 +39,7 @@ struct MatchVerdict {
 	bool				Passed() const { return failures.empty(); }
 };
 
-// The match scene with its flow screens (registered once per run, before the first match).
-void					RegisterSoakScenes();
-
-// What the main menu does before a quick match: loads the career, sets the match length and the
-// difficulty, saves, and stores the start flags with a drawn opponent. The scene is not loaded.
-void					SetUpQuickMatch(const MatchPlan &plan);
-
-MatchVerdict			PlaySoakMatch(engine::Engine &engine, const MatchPlan &plan);
-
-// A match never reaching full time is cut off after this many frames.
-int						FrameLimit(int minutes, int fps);
+// Each match on an engine of its own (app::WholeMatch): none inherits another's clock or world.
+MatchVerdict			PlaySoakMatch(const MatchPlan &plan);
 
 } // namespace soak

@@ -1,6 +1,8 @@
 #include "app/soak/SoakRunner.h"
 
-#include "app/EngineSetup.h"
+#include "app/QuickMatchRun.h"
+#include "app/soak/CrashTrials.h"
+#include "app/soak/ScratchDir.h"
 #include "app/soak/SoakMatch.h"
 #include "app/soak/WorkerPool.h"
 #include "engine/core/Engine.h"
@@ -98,29 +100,6 @@ void PrintHuman(const json &v) {
 	PrintLine("       exactly (same career): " + v.value("reproduce_exact", std::string()));
 }
 
-// The directory the stores live in: the one given, or a fresh temporary one removed afterwards.
-class ScratchDir {
-public:
-	explicit			ScratchDir(const std::string &given) {
-							if (!given.empty()) {
-								path = given;
-								return;
-							}
-							path = fs::temp_directory_path() / fmt::format("futsal-soak-{}", getpid());
-							owned = true;
-						}
-						~ScratchDir() {
-							std::error_code ignored;
-							if (owned) {
-								fs::remove_all(path, ignored);
-							}
-						}
-	fs::path			path;
-
-private:
-	bool				owned = false;
-};
-
 struct Totals {
 	int					matches = 0;
 	int					failed = 0;
@@ -134,20 +113,18 @@ struct Totals {
 						}
 };
 
-// Plays the matches in this process. A worker stops at its first failed match: a match cut off
-// frozen leaves the game's statics where no fresh start would find them, and the next match in
-// the same process would inherit that. The player's answer is the same: quit and start again.
+// Plays the matches in this process, each on an engine of its own with a fresh run's statics
+// (app::WholeMatch). A worker still stops at its first failed match, as a player would quit and
+// start again: the supervisor reports it and plays the rest of the share in a new process.
 int RunHere(const app::Options &options, const SoakOptions &o) {
 	engine::Log::SetConsoleEnabled(false);
 	ScratchDir dir(options.dataDir);
 	engine::Random::InitState(options.seed);
 	scenes::RegisterAll();
-	RegisterSoakScenes();
-	engine::SettingsStore::Open(dir.path);
+	app::RegisterPlayableMatchScene();
+	engine::SettingsStore::Open(dir.Path());
 	Totals totals;
 	{
-		engine::Engine engine;
-		app::InstallGameServices(engine, true);
 		const int fps = options.fps > 0 ? options.fps : 60;
 		const uint32_t careerFrom = o.careerFrom >= 0 ? static_cast<uint32_t>(o.careerFrom) : options.seed;
 		for (int i = 0; i < o.matches && (totals.failed == 0 || !o.untilFailure); ++i) {
@@ -155,7 +132,7 @@ int RunHere(const app::Options &options, const SoakOptions &o) {
 			if (o.json) {
 				PrintLine(json{ { "begin", seed } }.dump());
 			}
-			const MatchVerdict v = PlaySoakMatch(engine, PlanFor(o, seed, fps));
+			const MatchVerdict v = PlaySoakMatch(PlanFor(o, seed, fps));
 			const json line = ToJson(v, ExactCommand(o, careerFrom, seed));
 			o.json ? PrintLine(line.dump()) : PrintHuman(line);
 			totals.matches += 1;
@@ -228,7 +205,7 @@ int SoakSupervisor::Run() {
 }
 
 void SoakSupervisor::Start(const Share &s) {
-	if (pool.Start(WorkerArgs(o, s, dir.path)) < 0) {
+	if (pool.Start(WorkerArgs(o, s, dir.Path())) < 0) {
 		PrintLine(fmt::format("soak: could not start a worker for seeds {}-{}", s.firstSeed, s.firstSeed + s.matches - 1));
 		lostWorkers += 1;
 		return;
@@ -290,7 +267,15 @@ void SoakSupervisor::ReportLostWorker(const Share &s, const WorkerPool::Exit &ex
 
 int RunSoak(const app::Options &options) {
 	const SoakOptions o = options.soak.value_or(SoakOptions{});
-	return o.untilFailure || o.matches == 1 ? RunHere(options, o) : SoakSupervisor(options, o).Run();
+	try {
+		if (o.kill > 0) {
+			return RunCrashTrials(options);
+		}
+		return o.untilFailure || o.matches == 1 ? RunHere(options, o) : SoakSupervisor(options, o).Run();
+	} catch (const std::exception &e) {
+		PrintLine(fmt::format("soak: {}", e.what()));
+		return 1;
+	}
 }
 
 } // namespace soak

@@ -1,7 +1,9 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,6 +16,7 @@ struct Entry {
 	std::string name;
 	int buildIndex;
 	SceneBuilder builder;
+	SceneTiming timing;
 };
 
 struct Registry {
@@ -42,9 +45,14 @@ const Entry *FindEntry(std::string_view name) {
 
 } // namespace
 
-void SceneManager::Register(std::string name, int buildIndex, SceneBuilder builder) {
+void SceneManager::Register(std::string name, int buildIndex, SceneBuilder builder, SceneTiming timing) {
 	Unregister(name);
-	R().entries.push_back({ std::move(name), buildIndex, std::move(builder) });
+	R().entries.push_back({ std::move(name), buildIndex, std::move(builder), timing });
+}
+
+SceneTiming SceneManager::TimingOf(std::string_view name) {
+	const Entry *e = FindEntry(name);
+	return e ? e->timing : SceneTiming{};
 }
 
 void SceneManager::Unregister(std::string_view name) {
@@ -147,8 +155,14 @@ bool SceneManager::BuildNow(Scene &scene, std::string_view name) {
 	const std::string old = scene.Name();
 	R().unloading.Raise(old);
 	scene.Unload();
+	RunStatics::ResetSceneWide();
 	R().unloaded.Raise(old);
+	Time::SetFixedDelta(e->timing.fixedStep);
+	Time::SetMaximumDelta(e->timing.maximumStep);
 	scene.SetIdentity(e->name, e->buildIndex);
+	// The step first, so the maximum frame step is never held below it.
+	Time::SetFixedDelta(e->timing.fixedStep);
+	Time::SetMaximumDelta(e->timing.maximumStep);
 	SceneBuilder builder = e->builder;	// the builder may register scenes
 	builder(scene);
 	R().loaded.Raise(scene.Name());

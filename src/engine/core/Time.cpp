@@ -6,9 +6,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kDefaultFixedDelta = 0.02f;
-constexpr float kDefaultMaximumDelta = 0.3333333f;
-
 struct Clock {
 	float delta = 0.0f;
 	float unscaledDelta = 0.0f;
@@ -17,8 +14,8 @@ struct Clock {
 	double unscaledNow = 0.0;
 	double fixedNow = 0.0;
 	float scale = 1.0f;
-	float fixedDelta = kDefaultFixedDelta;
-	float maximumDelta = kDefaultMaximumDelta;
+	float fixedDelta = Time::kDefaultFixedDelta;
+	float maximumDelta = Time::kDefaultMaximumDelta;
 	long frameCount = 0;
 	bool inFixedStep = false;
 };

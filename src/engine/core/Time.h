@@ -5,6 +5,10 @@ namespace engine {
 
 class Time {
 public:
+	// The clock a scene gets unless it declares its own (SceneManager's SceneTiming).
+	static constexpr float kDefaultFixedDelta = 0.02f;
+	static constexpr float kDefaultMaximumDelta = 0.3333333f;
+
 	// Scaled frame time; inside a fixed step it is the fixed step.
 	static float		Delta();
 	static float		UnscaledDelta();

@@ -62,6 +62,7 @@ void KeyboardSource::Contribute(InputFrame &frame) {
 		frame.SetButton(action, bindings.IsHeld(action, held.data()));
 	}
 	frame.SetButton("back", held[static_cast<int>(KeyCode::Escape)]);
+	frame.SetButton("submit", held[static_cast<int>(KeyCode::Return)] || held[static_cast<int>(KeyCode::KeypadEnter)]);
 	for (const ControlAxis &axis : axes) {
 		const float positive = bindings.IsHeld(axis.positive, held.data()) ? 1.0f : 0.0f;
 		const float negative = bindings.IsHeld(axis.negative, held.data()) ? 1.0f : 0.0f;
@@ -121,6 +122,8 @@ void MouseSource::Contribute(InputFrame &frame) {
 		frame.SetPointer(position);
 		moved = false;
 	}
+	frame.wheel += wheel;
+	wheel = 0.0f;
 	frame.AddTouches(touch.Frame(), false);
 }
 
@@ -236,6 +239,9 @@ void GamepadSource::Contribute(InputFrame &frame) {
 			frame.SetButton(a.name, std::any_of(a.pads.begin(), a.pads.end(), is));
 		}
 		frame.SetButton("back", is(Pad::Back));
+		// The same buttons confirm and go back on menus.
+		frame.SetButton("submit", is(Pad::A));
+		frame.SetButton("cancel", is(Pad::B));
 	}
 }
 

@@ -16,6 +16,7 @@
 namespace engine {
 
 // KeyboardSource: keys, the scheme's actions bound to them, and the axes those actions drive.
+// Escape is the back key ("back") and Enter confirms on menus ("submit").
 class KeyboardSource : public InputSource {
 public:
 	void				KeyDown(KeyCode key);
@@ -40,6 +41,7 @@ public:
 	void				Move(const Vec2 &position);
 	void				ButtonDown(int button, const Vec2 &position);
 	void				ButtonUp(int button, const Vec2 &position);
+	void				Wheel(float notches) { wheel += notches; }
 
 	bool				actsAsTouch = true;		// the left button is also finger kMouseTouchId
 
@@ -50,6 +52,7 @@ private:
 	std::array<HeldLevel, kMouseButtonCount> buttons{};
 	Vec2				position = Vec2(0.0f);
 	bool				moved = false;
+	float				wheel = 0.0f;
 	TouchTracker		touch;
 };
 
@@ -77,7 +80,8 @@ private:
 };
 
 // GamepadSource: game controllers. Left stick and d-pad give the axes "Horizontal" and "Vertical";
-// the scheme's actions read their buttons; Back is the back key. Several controllers merge.
+// the scheme's actions read their buttons; Back is the back key; on menus A also confirms
+// ("submit") and B goes back ("cancel"). Several controllers merge.
 class GamepadSource : public InputSource {
 public:
 	using Pad = ControllerButton;

@@ -26,6 +26,7 @@ void InputState::CommitDevices(const InputFrame &frame) {
 	if (frame.pointer) {
 		pointer = *frame.pointer;
 	}
+	wheel = frame.wheel;
 	touches = frame.touches;
 }
 
@@ -134,6 +135,7 @@ bool Input::GetMouseButton(int button) { return S().Mouse(button); }
 bool Input::GetMouseButtonDown(int button) { return S().MouseDown(button); }
 bool Input::GetMouseButtonUp(int button) { return S().MouseUp(button); }
 Vec2 Input::MousePosition() { return S().Pointer(); }
+float Input::MouseWheel() { return S().Wheel(); }
 int Input::TouchCount() { return static_cast<int>(S().Touches().size()); }
 const std::vector<Touch> &Input::Touches() { return S().Touches(); }
 

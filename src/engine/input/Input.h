@@ -40,6 +40,7 @@ public:
 	bool				MouseDown(int b) const { return ValidMouse(b) && mouse[b].down; }
 	bool				MouseUp(int b) const { return ValidMouse(b) && mouse[b].up; }
 	const Vec2 &		Pointer() const { return pointer; }
+	float				Wheel() const { return wheel; }
 	const std::vector<Touch> &Touches() const { return touches; }
 
 private:
@@ -62,6 +63,7 @@ private:
 	std::array<Edge, kKeyCount> keys{};
 	std::array<Edge, kMouseButtonCount> mouse{};
 	Vec2				pointer = Vec2(0.0f);
+	float				wheel = 0.0f;
 	std::vector<Touch>	touches;
 };
 
@@ -86,6 +88,8 @@ public:
 	static bool			GetMouseButtonDown(int button);
 	static bool			GetMouseButtonUp(int button);
 	static Vec2			MousePosition();
+	// Wheel notches turned this frame, away from the player positive.
+	static float		MouseWheel();
 
 	static int			TouchCount();
 	static Touch		GetTouch(int index);		// index < TouchCount()

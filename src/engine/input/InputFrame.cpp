@@ -64,6 +64,7 @@ void InputFrame::Clear() {
 	mouseHeld.fill(false);
 	mouseTapped.fill(false);
 	pointer.reset();
+	wheel = 0.0f;
 	touches.clear();
 }
 

@@ -45,6 +45,7 @@ struct InputFrame {
 	std::array<bool, kMouseButtonCount> mouseHeld{};
 	std::array<bool, kMouseButtonCount> mouseTapped{};
 	std::optional<Vec2>	pointer;		// set by the source whose pointer moved this frame
+	float				wheel = 0.0f;	// mouse wheel notches this frame, up positive
 	std::vector<Touch>	touches;
 };
 

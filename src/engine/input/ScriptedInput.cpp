@@ -94,6 +94,8 @@ void ScriptedInput::Contribute(InputFrame &frame) {
 		frame.SetButton(h.name, h.level.Report());
 	}
 	ReportKeys(frame);
+	frame.wheel += wheel;
+	wheel = 0.0f;
 	// Scripted touches act as a touch screen: the first finger drives the pointer.
 	frame.AddTouches(touches.Frame(), true);
 }

@@ -38,6 +38,8 @@ public:
 	void				TouchEnd(int fingerId);
 	void				TouchEnd(int fingerId, const Vec2 &position);
 	void				TouchCancel(int fingerId);
+	// Mouse wheel notches at the next input stage.
+	void				Scroll(float notches) { wheel += notches; }
 
 	// Runs `action` at the input stage of frame Time::FrameCount() == frame (now if already past).
 	void				At(long frame, Action action);
@@ -70,6 +72,7 @@ private:
 	std::array<HeldLevel, kKeyCount> keys{};
 	bool				keysIdle = true;	// no key held or waiting to show its release
 	TouchTracker		touches;
+	float				wheel = 0.0f;
 	std::vector<Planned> plan;
 	uint64_t			nextOrder = 0;
 };

@@ -135,6 +135,11 @@ void InputService::HandleSdlEvent(const SDL_Event &e) {
 	case SDL_MOUSEBUTTONUP:
 		HandleMouse(e);
 		break;
+	case SDL_MOUSEWHEEL:
+		if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+			mouse.Wheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+		}
+		break;
 	case SDL_FINGERDOWN:
 	case SDL_FINGERMOTION:
 	case SDL_FINGERUP:

@@ -1,6 +1,7 @@
 #pragma once
 // Canvas: the root of a UI tree, laid out at a reference resolution and scaled to the screen.
 // CanvasGroup: fades and locks a whole subtree at once.
+// RectMask: clips a subtree's drawing and presses to the element's rectangle (scroll views).
 //
 // Scale: the canvas blends between matching the screen's width (0) and its height (1) on a
 // logarithmic scale, so a 16:9 layout keeps its proportions on wider and narrower screens.
@@ -35,6 +36,9 @@ public:
 	static float		AlphaOf(const GameObject &object);
 	static bool			InteractableAt(const GameObject &object);
 	static bool			BlocksRaycastsAt(const GameObject &object);
+};
+
+class RectMask : public Component {
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/ui/UiTypes.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -45,16 +46,34 @@ public:
 	void				SetFillAmount(float f) { fillAmount = math::Clamp01(f); }
 };
 
+// Label: a text. It shows the string table's text for `key` in the current language, with
+// `args` in its numbered places (an argument that is itself a key of the table, such as a
+// name the languages spell their own way, is read from the table too); without a key it shows
+// `text` as it stands (names, numbers).
+// A text too large for the rectangle is shrunk until it fits, down to the smallest size
+// (MinFontSize), then wrapped if `wrap`; past that it overflows around its anchor.
 class Label : public Graphic {
 public:
 						Label() { raycastTarget = false; }
 
 	std::string			text;
+	std::string			key;
+	std::vector<std::string> args;
 	float				fontSize = 28.0f;			// reference units
+	float				minFontSize = 0.0f;			// 0: kBestFitShare of fontSize
+	bool				bestFit = true;
 	TextAnchor			alignment = TextAnchor::MiddleCenter;
 	bool				bold = false;
 	bool				wrap = true;
 	std::string			font;						// empty: the default font
+
+	static constexpr float kBestFitShare = 0.6f;
+
+	void				SetKey(std::string textKey, std::vector<std::string> values = {});
+	void				SetText(std::string literal);
+	// What the label reads now.
+	std::string			Shown() const;
+	float				MinFontSize() const;
 };
 
 } // namespace engine

@@ -26,6 +26,10 @@ public:
 	virtual Component &	HandlerComponent() = 0;
 	// False: presses are swallowed here (the element is on top but not interactable now).
 	virtual bool		AcceptsPointer() const { return true; }
+	// True for elements that follow a moving finger (scroll views). A finger that went down on an
+	// element that does not, and then travels, is handed to the nearest such element above it:
+	// a list scrolls when dragged over its buttons, and the button is not clicked.
+	virtual bool		TakesDrags() const { return false; }
 
 	virtual void		OnPointerDown(const PointerEvent &) {}
 	virtual void		OnDrag(const PointerEvent &) {}

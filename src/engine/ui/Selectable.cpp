@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiNavigator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,10 @@
 namespace engine {
 
 // --- selectable ---
+
+Selectable::~Selectable() { UiNavigator::Get().Forget(this); }
+
+bool Selectable::IsHighlighted() const { return UiNavigator::Get().HighlightOn() && UiNavigator::Get().Focused() == this; }
 
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableAt(Object()); }
 
@@ -21,7 +26,10 @@ Vec4 Selectable::CurrentTint() const {
 	if (!IsInteractable()) {
 		return disabledColor;
 	}
-	return IsPressed() ? pressedColor : normalColor;
+	if (IsPressed()) {
+		return pressedColor;
+	}
+	return IsHighlighted() ? highlightedColor : normalColor;
 }
 
 void Selectable::OnPointerUp(const PointerEvent &) { pressCount = std::max(0, pressCount - 1); }
@@ -30,7 +38,7 @@ void Selectable::OnPointerCancel() { pressCount = 0; }
 
 // --- button ---
 
-void Button::OnPointerClick(const PointerEvent &) {
+void Button::Submit() {
 	if (IsInteractable()) {
 		onClick.Raise();
 	}
@@ -60,7 +68,7 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 	ShowGraphic();
 }
 
-void Toggle::OnPointerClick(const PointerEvent &) {
+void Toggle::Submit() {
 	if (IsInteractable()) {
 		SetIsOn(!isOn);
 	}
@@ -129,6 +137,15 @@ void Slider::OnDrag(const PointerEvent &e) {
 	if (IsInteractable()) {
 		ValueFromPointer(e.position);
 	}
+}
+
+bool Slider::Step(int direction) {
+	if (!IsInteractable() || direction == 0) {
+		return false;
+	}
+	const float step = std::max(wholeNumbers ? 1.0f : 0.0f, (maxValue - minValue) * 0.1f);
+	SetValue(value + (direction > 0 ? step : -step));
+	return true;
 }
 
 void Slider::UpdateVisuals() {

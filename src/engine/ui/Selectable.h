@@ -3,6 +3,9 @@
 // state and the tint they give their target picture.
 //
 // Every handler runs on the main thread at the frame's input stage, when the finger is lifted.
+// The keyboard and game pad reach them through UiNavigator: the focused one is tinted with
+// `highlightedColor` and framed, Submit is what the confirm key does to it, and Step what the
+// left and right keys do (a slider moves, the others let focus move on).
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -16,15 +19,21 @@ class RectTransform;
 
 class Selectable : public Component, public PointerHandler {
 public:
+						~Selectable() override;
+
 	bool				interactable = true;
+	bool				navigable = true;			// the keyboard's focus may land on it
 	Graphic *			targetGraphic = nullptr;	// the picture tinted by the state (own Image if unset)
 	Vec4				normalColor = colors::White;
 	Vec4				pressedColor = Vec4(0.78f, 0.78f, 0.78f, 1.0f);
 	Vec4				disabledColor = Vec4(0.78f, 0.78f, 0.78f, 0.5f);
+	Vec4				highlightedColor = Vec4(1.0f, 0.93f, 0.62f, 1.0f);
 
 	// Interactable here and in every CanvasGroup above.
 	bool				IsInteractable() const;
 	bool				IsPressed() const { return pressCount > 0; }
+	// Holds the keyboard's focus and the player is using keys (the highlight shows).
+	bool				IsHighlighted() const;
 	Vec4				CurrentTint() const;
 	Graphic *			TintTarget() const;
 
@@ -33,6 +42,11 @@ public:
 	void				OnPointerDown(const PointerEvent &) override { ++pressCount; }
 	void				OnPointerUp(const PointerEvent &) override;
 	void				OnPointerCancel() override;
+
+	// The confirm key on the focused element (a click without a finger).
+	virtual void		Submit() {}
+	// Left (-1) or right (+1) on the focused element; true when it used the key itself.
+	virtual bool		Step(int) { return false; }
 
 protected:
 	void				OnDisable() override { pressCount = 0; }
@@ -46,7 +60,8 @@ public:
 	Event<>				onClick;
 
 	// What a click does (also what UiDriver ends up calling through the event system).
-	void				OnPointerClick(const PointerEvent &) override;
+	void				OnPointerClick(const PointerEvent &) override { Submit(); }
+	void				Submit() override;
 };
 
 class Toggle : public Selectable {
@@ -58,7 +73,8 @@ public:
 	void				SetIsOn(bool on);
 	void				SetIsOnWithoutNotify(bool on);
 
-	void				OnPointerClick(const PointerEvent &) override;
+	void				OnPointerClick(const PointerEvent &) override { Submit(); }
+	void				Submit() override;
 
 protected:
 	void				Start() override;
@@ -88,6 +104,9 @@ public:
 
 	void				OnPointerDown(const PointerEvent &e) override;
 	void				OnDrag(const PointerEvent &e) override;
+	bool				TakesDrags() const override { return true; }
+	// A tenth of the range a key, a whole step for whole numbers at least.
+	bool				Step(int direction) override;
 
 protected:
 	void				Start() override { UpdateVisuals(); }

@@ -7,7 +7,9 @@
 #include "engine/ui/ScreenTouchArea.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiNavigator.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace engine {
@@ -44,8 +46,9 @@ void DescribeImage(const Image &img, UiDrawItem &item) {
 
 void DescribeLabel(const Label &label, const UiVisit &v, UiDrawItem &item) {
 	item.kind = UiDrawItem::Kind::Label;
-	item.text = label.text;
+	item.text = label.Shown();
 	item.fontPixels = label.fontSize * v.frame.scale.y;
+	item.minFontPixels = label.MinFontSize() * v.frame.scale.y;
 	item.alignment = label.alignment;
 	item.bold = label.bold;
 	item.wrap = label.wrap;
@@ -60,7 +63,9 @@ std::optional<UiDrawItem> Describe(const Graphic &g, const UiVisit &v) {
 	item.color = g.color * TintOf(g);
 	item.color.w *= v.alpha;
 	item.canvasOrder = v.canvasOrder;
-	if (item.color.w <= 0.0f || item.rect.Empty()) {
+	item.clip = v.clip;
+	item.clipped = v.clipped;
+	if (item.color.w <= 0.0f || !v.Showing()) {
 		return std::nullopt;
 	}
 	if (const Image *img = dynamic_cast<const Image *>(&g)) {
@@ -96,11 +101,33 @@ void CollectLooseTouchAreas(const Vec2 &screenSize, std::vector<UiDrawItem> &ite
 	}
 }
 
+// The frame round the focused element: its own shape, grown, behind it, so it shows as a rim.
+void AddFocusFrame(const UiVisit &v, std::vector<UiDrawItem> &items) {
+	const UiNavigator &nav = UiNavigator::Get();
+	const float w = std::max(2.0f, nav.highlightWidth * v.frame.scale.y);
+	UiDrawItem item;
+	item.kind = UiDrawItem::Kind::Focus;
+	item.rect = v.frame.ScreenRect().Grown(w);
+	item.color = nav.highlightColour;
+	item.color.w *= v.alpha;
+	item.canvasOrder = v.canvasOrder;
+	item.clip = v.clip.Grown(w);
+	item.clipped = v.clipped;
+	if (const Image *img = v.object.GetComponent<Image>()) {
+		item.sprite = img->sprite;
+	}
+	items.push_back(std::move(item));
+}
+
 } // namespace
 
 std::vector<UiDrawItem> UiDrawList::Collect(const Vec2 &screenSize) {
 	std::vector<UiDrawItem> items;
+	const Selectable *focus = UiNavigator::Get().HighlightOn() ? UiNavigator::Get().Focused() : nullptr;
 	UiLayout::Walk(screenSize, [&](const UiVisit &v) {
+		if (focus && &v.object == &focus->Object() && v.Showing()) {
+			AddFocusFrame(v, items);
+		}
 		for (const Graphic *g : v.object.GetComponents<Graphic>()) {
 			if (!g->Enabled()) {
 				continue;

@@ -12,13 +12,17 @@
 namespace engine {
 
 struct UiDrawItem {
-	enum class Kind { Image, Label, TouchArea };
+	// Focus: the keyboard focus's frame, drawn just behind the focused element, a little larger,
+	// in the shape of its picture (`sprite`) but never with the picture itself.
+	enum class Kind { Image, Label, TouchArea, Focus };
 
 	Kind				kind = Kind::Image;
 	const Component *	element = nullptr;		// the Image, Label or ScreenTouchArea
 	UiRect				rect;					// screen pixels (for preserveAspect images, the fitted one)
 	Vec4				color = colors::White;	// tint and CanvasGroup alpha applied
 	int					canvasOrder = 0;
+	UiRect				clip;					// drawn only inside, when clipped
+	bool				clipped = false;
 
 	// Images.
 	std::string			sprite;
@@ -31,6 +35,7 @@ struct UiDrawItem {
 	// Labels.
 	std::string			text;
 	float				fontPixels = 0.0f;
+	float				minFontPixels = 0.0f;	// best fit may shrink it down to this
 	TextAnchor			alignment = TextAnchor::MiddleCenter;
 	bool				bold = false;
 	bool				wrap = true;
@@ -39,7 +44,7 @@ struct UiDrawItem {
 
 class UiDrawList {
 public:
-	// Every canvas of the current scene, then the screen touch areas on top.
+	// Every canvas of the current scene (with the keyboard focus's frame), then the screen touch areas.
 	static std::vector<UiDrawItem> Collect(const Vec2 &screenSize);
 	static std::vector<UiDrawItem> Collect();
 

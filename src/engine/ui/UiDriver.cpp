@@ -5,6 +5,8 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiLayout.h"
 
@@ -27,6 +29,42 @@ bool Reaches(const UiHit &hit, const GameObject &target) {
 
 Vec2 gLastDrag(0.0f);
 
+// The first object named `name` below `from`, nearest first; active ones before inactive ones.
+Transform *Below(Transform &from, std::string_view name) {
+	std::vector<Transform *> level = from.Children();
+	Transform *inactive = nullptr;
+	while (!level.empty()) {
+		std::vector<Transform *> next;
+		for (Transform *t : level) {
+			if (t->Object().Name() == name && !t->Object().Destroyed()) {
+				if (t->Object().ActiveInHierarchy()) {
+					return t;
+				}
+				inactive = inactive ? inactive : t;
+			}
+			next.insert(next.end(), t->Children().begin(), t->Children().end());
+		}
+		if (inactive) {
+			return inactive;
+		}
+		level = std::move(next);
+	}
+	return nullptr;
+}
+
+Transform *Resolve(Transform &from, std::string_view path) {
+	if (Transform *direct = from.Find(path)) {
+		return direct;
+	}
+	Transform *at = &from;
+	while (at && !path.empty()) {
+		const size_t slash = path.find('/');
+		at = Below(*at, path.substr(0, slash));
+		path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+	}
+	return at;
+}
+
 } // namespace
 
 GameObject *UiDriver::Find(std::string_view path) {
@@ -46,7 +84,7 @@ GameObject *UiDriver::Find(std::string_view path) {
 		}
 		GameObject *found = o;
 		if (!rest.empty()) {
-			Transform *t = o->GetTransform().Find(rest);
+			Transform *t = Resolve(o->GetTransform(), rest);
 			found = t ? &t->Object() : nullptr;
 		}
 		if (found) {
@@ -59,6 +97,22 @@ GameObject *UiDriver::Find(std::string_view path) {
 		}
 	}
 	return inactive;
+}
+
+std::string UiDriver::PathOf(const GameObject &element) {
+	const Transform *screen = nullptr;
+	for (const Transform *t = element.GetTransform().Parent(); t; t = t->Parent()) {
+		if (t->Object().GetComponent<FocusScope>()) {
+			screen = t;
+			break;
+		}
+		const Transform *up = t->Parent();
+		if (up && up->Object().GetComponent<Canvas>()) {
+			screen = t;
+			break;
+		}
+	}
+	return screen ? screen->Object().Name() + "/" + element.Name() : element.Name();
 }
 
 UiRect UiDriver::RectOf(std::string_view path) {

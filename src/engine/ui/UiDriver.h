@@ -2,13 +2,15 @@
 // UiDriver: presses UI elements from code (tests, the autoplay) the way a finger would.
 //
 // Paths name objects: the first part is any object of the scene by name, the rest its children
-// ("HalfTimePanel/SecondHalfButton"). A click is a press and release at the element's centre
+// ("HalfTimePanel/SecondHalfButton"), each part found at any depth below the one before it, so
+// the layout groups between a screen and its buttons are not part of a button's path. A click is a press and release at the element's centre
 // through the UI event system, so whatever lies on top of the element gets it instead, and a
 // hidden or non-interactable element gets nothing.
 
 #include "engine/core/MathUtil.h"
 #include "engine/ui/UiTypes.h"
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -21,6 +23,9 @@ public:
 	// Active in the hierarchy and with a non-empty rectangle on the screen.
 	static bool			IsVisible(std::string_view path);
 	static UiRect		RectOf(std::string_view path);
+	// The short path of a pressable element: its screen (the nearest FocusScope above it, else the
+	// canvas's child it lies in) and its own name, "PausePanel/ResumeButton".
+	static std::string	PathOf(const GameObject &element);
 
 	// Press and release at the element's centre, now. True when the element (or a handler inside
 	// it) received the click.

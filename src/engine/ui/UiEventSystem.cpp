@@ -40,6 +40,23 @@ PointerHandler *HandlerAbove(GameObject &o) {
 	return nullptr;
 }
 
+// The nearest element above `h` that follows a travelling finger.
+PointerHandler *DragTakerAbove(PointerHandler &h) {
+	const Transform *parent = h.HandlerComponent().Object().GetTransform().Parent();
+	for (const Transform *t = parent; t; t = t->Parent()) {
+		for (const auto &c : t->Object().Components()) {
+			if (auto *taker = dynamic_cast<PointerHandler *>(c.get());
+				taker && c->IsActiveAndEnabled() && taker->TakesDrags() && taker->AcceptsPointer()) {
+				return taker;
+			}
+		}
+	}
+	return nullptr;
+}
+
+// How far a finger travels before a press becomes a drag: a tenth of an inch on a phone.
+float DragStartPixels() { return 12.0f * std::max(1.0f, static_cast<float>(Screen::Height()) / 720.0f); }
+
 } // namespace
 
 UiEventSystem &UiEventSystem::Get() {
@@ -53,7 +70,8 @@ UiHit UiEventSystem::HitTest(const Vec2 &screenPos, const Vec2 &screenSize) cons
 	// The walk is back to front, so the last element containing the point is the top-most.
 	GameObject *top = nullptr;
 	UiLayout::Walk(screenSize, [&](const UiVisit &v) {
-		if (v.blocksRaycasts && CatchesPresses(v.object) && v.frame.ScreenRect().Contains(screenPos)) {
+		if (v.blocksRaycasts && (!v.clipped || v.clip.Contains(screenPos)) && CatchesPresses(v.object) &&
+			v.frame.ScreenRect().Contains(screenPos)) {
 			top = &v.object;
 		}
 	});
@@ -112,6 +130,14 @@ void UiEventSystem::Drag(int fingerId, const Vec2 &position) {
 	if (!Alive(f->handler)) {
 		Cancel(fingerId);
 		return;
+	}
+	if (!f->handler->TakesDrags() && glm::length(position - f->pressPosition) > DragStartPixels()) {
+		if (PointerHandler *taker = DragTakerAbove(*f->handler)) {
+			f->handler->OnPointerCancel();
+			f->handler = taker;
+			taker->OnPointerDown(PointerEvent{ fingerId, f->pressPosition, Vec2(0.0f), f->pressPosition });
+			f->last = f->pressPosition;
+		}
 	}
 	PointerEvent e{ fingerId, position, position - f->last, f->pressPosition };
 	f->last = position;

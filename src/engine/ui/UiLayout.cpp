@@ -16,6 +16,11 @@ UiRect UiFrame::ScreenRect() const {
 	return UiRect{ std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y) };
 }
 
+bool UiVisit::Showing() const {
+	const UiRect r = frame.ScreenRect();
+	return !r.Empty() && (!clipped || !r.Intersect(clip).Empty());
+}
+
 UiFrame UiLayout::RootFrame(const GameObject &canvasObject, const Vec2 &screenSize) {
 	UiFrame f;
 	if (const Canvas *c = canvasObject.GetComponent<Canvas>()) {
@@ -64,21 +69,33 @@ namespace engine {
 
 namespace {
 
-void WalkTree(GameObject &object, const UiFrame &frame, float alpha, bool blocks, int order,
-			  const std::function<void(const UiVisit &)> &visit) {
+struct Inherited {
+	float				alpha = 1.0f;
+	bool				blocks = true;
+	int					order = 0;
+	UiRect				clip;
+	bool				clipped = false;
+};
+
+void WalkTree(GameObject &object, const UiFrame &frame, Inherited in, const std::function<void(const UiVisit &)> &visit) {
 	for (const CanvasGroup *g : object.GetComponents<CanvasGroup>()) {
 		if (g->Enabled()) {
-			alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
-			blocks = blocks && g->blocksRaycasts;
+			in.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+			in.blocks = in.blocks && g->blocksRaycasts;
 		}
 	}
-	visit(UiVisit{ object, frame, alpha, blocks, order });
+	if (const RectMask *mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) {
+		const UiRect own = frame.ScreenRect();
+		in.clip = in.clipped ? in.clip.Intersect(own) : own;
+		in.clipped = true;
+	}
+	visit(UiVisit{ object, frame, in.alpha, in.blocks, in.order, in.clip, in.clipped });
 	// Children may be added by handlers during the walk's callers; take the list as it is now.
 	const std::vector<Transform *> children = object.GetTransform().Children();
 	for (Transform *child : children) {
 		GameObject &c = child->Object();
 		if (c.ActiveInHierarchy() && !c.Destroyed()) {
-			WalkTree(c, UiLayout::ChildFrame(frame, c), alpha, blocks, order, visit);
+			WalkTree(c, UiLayout::ChildFrame(frame, c), in, visit);
 		}
 	}
 }
@@ -102,7 +119,9 @@ void UiLayout::Walk(const Vec2 &screenSize, const std::function<void(const UiVis
 		return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->Object().Serial() < b->Object().Serial();
 	});
 	for (Canvas *c : roots) {
-		WalkTree(c->Object(), RootFrame(c->Object(), screenSize), 1.0f, true, c->sortOrder, visit);
+		Inherited root;
+		root.order = c->sortOrder;
+		WalkTree(c->Object(), RootFrame(c->Object(), screenSize), root, visit);
 	}
 }
 

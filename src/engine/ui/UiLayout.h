@@ -29,6 +29,11 @@ struct UiVisit {
 	float				alpha;				// product of the CanvasGroup alphas above it
 	bool				blocksRaycasts;		// every CanvasGroup above lets presses through to it
 	int					canvasOrder;
+	UiRect				clip;				// screen area it may draw in (RectMasks above it)
+	bool				clipped;			// some RectMask above (or on) it limits it to `clip`
+
+	// Whether any of it can show: inside its clip and not empty.
+	bool				Showing() const;
 };
 
 class UiLayout {

@@ -4,7 +4,9 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
+#include "engine/core/Time.h"
 #include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiNavigator.h"
 #include "engine/ui/VirtualControls.h"
 
 namespace engine {
@@ -19,6 +21,7 @@ UiService::UiService() {
 		input->AddSource(&feed);
 	}
 	UiEventSystem::Get().CancelAll();
+	UiNavigator::Get().Reset();
 }
 
 UiService::~UiService() {
@@ -26,9 +29,13 @@ UiService::~UiService() {
 		input->RemoveSource(&feed);
 	}
 	UiEventSystem::Get().CancelAll();
+	UiNavigator::Get().Reset();
 }
 
-void UiService::SceneUnloading(Scene &) { UiEventSystem::Get().CancelAll(); }
+void UiService::SceneUnloading(Scene &) {
+	UiEventSystem::Get().CancelAll();
+	UiNavigator::Get().SceneChanged();
+}
 
 void UiService::Feed::Contribute(InputFrame &frame) {
 	UiEventSystem::Get().Process(Input::Touches());
@@ -36,15 +43,15 @@ void UiService::Feed::Contribute(InputFrame &frame) {
 	if (!scene) {
 		return;
 	}
-	for (VirtualJoystick *j : scene->FindAll<VirtualJoystick>()) {
+	scene->ForEach<VirtualJoystick>([&](VirtualJoystick *j) {
 		if (j->IsActiveAndEnabled()) {
 			j->Contribute(frame);
 		}
-	}
+	});
 	// Buttons report even while switched off so a release that came with hiding them is seen.
-	for (VirtualButton *b : scene->FindAll<VirtualButton>()) {
-		b->Contribute(frame);
-	}
+	scene->ForEach<VirtualButton>([&](VirtualButton *b) { b->Contribute(frame); });
+	// Last: it holds back from the game whatever a shown panel takes, the on-screen buttons' too.
+	UiNavigator::Get().Process(frame, Time::UnscaledDelta());
 }
 
 void UiService::Feed::ReleaseAll() { UiEventSystem::Get().CancelAll(); }

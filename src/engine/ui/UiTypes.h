@@ -20,6 +20,9 @@ struct UiRect {
 	bool				Empty() const { return width <= 0.0f || height <= 0.0f; }
 	// The largest rectangle of the given width/height ratio centred inside this one.
 	UiRect				FitAspect(float aspect) const;
+	// The overlap of two rectangles (empty when they miss each other).
+	UiRect				Intersect(const UiRect &o) const;
+	UiRect				Grown(float by) const { return UiRect{ x - by, y - by, width + 2.0f * by, height + 2.0f * by }; }
 	bool				operator==(const UiRect &) const = default;
 };
 

@@ -44,6 +44,7 @@ public:
 	void				OnDrag(const PointerEvent &e) override;
 	void				OnPointerUp(const PointerEvent &e) override;
 	void				OnPointerCancel() override;
+	bool				TakesDrags() const override { return true; }
 	void				Contribute(InputFrame &frame) override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "match/cameras/Camera_Script.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Wiring.h"
 #include "match/InGameState_Script.h"
 
 namespace match {
@@ -22,6 +23,7 @@ float Camera_Script::ZOffsetFor(float z) {
 }
 
 void Camera_Script::Awake() {
+	engine::CheckWiring(*this, "Camera_Script", { { "target", target } });
 	inGame = Object().GetComponent<InGameState_Script>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wiring.h"
 #include "match/cameras/Camera_Script.h"
 #include "match/InGameState_Script.h"
 #include "match/player/Player_Script.h"
@@ -31,6 +32,7 @@ void EaseTowards(engine::Transform &self, const Vec3 &to, float factor) {
 // ---- PlayerPickingCamera ----
 
 void PlayerPickingCamera::Start() {
+	engine::CheckWiring(*this, "PlayerPickingCamera", { { "footballScript", footballScript } });
 	Invoke("getPlayer", kPickDelay, [this] { getPlayer(); });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wiring.h"
 #include "engine/tween/Path.h"
 
 namespace match {
@@ -19,6 +20,8 @@ std::vector<Vec3> FlythroughCameraController::PositionsOf(const std::vector<engi
 }
 
 void FlythroughCameraController::Awake() {
+	engine::CheckWiring(*this, "FlythroughCameraController", { { "movePath", movePath }, { "lookPath", lookPath },
+		{ "lookTarget", lookTarget }, { "goalkeepercamera", goalkeepercamera } });
 	MainCamera = engine::Camera::Main();
 	percentage = 0.0f;
 	movePoints = PositionsOf(movePath);

@@ -1,6 +1,7 @@
 #include "match/cameras/Shadows.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Wiring.h"
 
 namespace match {
 
@@ -9,6 +10,8 @@ void Sombra_Script::LateUpdate() {
 	static const engine::Quat flat = engine::math::Euler(engine::Vec3(-90.0f, 0.0f, 0.0f));
 	GetTransform().SetRotation(flat);
 }
+
+void followShadow::Awake() { engine::CheckWiring(*this, "followShadow", { { "followGO", followGO } }); }
 
 void followShadow::LateUpdate() {
 	if (!followGO) {

@@ -23,6 +23,7 @@ public:
 	engine::Transform *		followGO = nullptr;		// scene: whose shadow this is
 
 protected:
+	void					Awake() override;
 	void					LateUpdate() override;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wiring.h"
 #include "engine/physics/Rigidbody.h"
 #include "looks/FigureStates.h"
 #include "match/InGameState_Script.h"
@@ -87,6 +88,9 @@ void GoalKeeper_Script::Start() {
 	if (!thisAnimator) {
 		thisAnimator = Object().GetComponent<engine::Animator>();
 	}
+	engine::CheckWiring(*this, "GoalKeeper_Script", { { "sphere", sphere }, { "centro_campo", centro_campo },
+		{ "thisAnimator", thisAnimator }, { "hand_bone", hand_bone }, { "replayRecord", replayRecord },
+		{ "recorder1", recorder1 }, { "recorder2", recorder2 } });
 }
 
 // ---- animation ----
@@ -367,7 +371,7 @@ void GoalKeeper_Script::TouchBall(const engine::Contact &contact) {
 	}
 	GameObject &other = *contact.other;
 	InGameState_Script *match = MatchState();
-	if (!match || match->state != InGameState::PLAYING || !other.CompareTag(tags::Ball) || RefusesCatch(state)) {
+	if (!match || match->state != InGameState::PLAYING || match->PlayOver() || !other.CompareTag(tags::Ball) || RefusesCatch(state)) {
 		return;
 	}
 	match->lastTouched = &Object();

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wiring.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "looks/FigureStates.h"
@@ -60,6 +61,9 @@ const char *ToString(Player_State state) {
 // Creation
 
 void Player_Script::Awake() {
+	engine::CheckWiring(*this, "Player_Script", { { "sphere", sphere }, { "inGame", inGame }, { "goalPosition", goalPosition },
+		{ "O_GoalKeeper", O_GoalKeeper }, { "P_GoalKeeper", P_GoalKeeper }, { "thisAnimator", thisAnimator },
+		{ "hand_bone", hand_bone }, { "replayRecord", replayRecord }, { "recorder1", recorder1 }, { "recorder2", recorder2 } });
 	// The user's team carries the upgrades bought in the shop; the computer's ratings stay scene values.
 	if (IsUserTeam()) {
 		const int t = career::GameValues::SelectedTeam;

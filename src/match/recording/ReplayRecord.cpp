@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "looks/FigureStates.h"
 #include "match/recording/Game.h"
@@ -54,6 +55,9 @@ private:
 };
 
 } // namespace
+
+// The replay mode every record reads, beside the records (Game itself is all header).
+const engine::RunStatics::Registrar kReplayModeStatics{ "Game", engine::RunStatics::Lifetime::Run, &Game::Reset };
 
 // ---- Frame ----
 

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Wiring.h"
 #include "engine/store/SettingsStore.h"
 #include "looks/FigureStates.h"
 #include "match/InGameState_Script.h"
@@ -26,7 +27,8 @@ namespace {
 
 bool IsOutfieldPlayer(const GameObject &o) { return o.CompareTag(tags::PlayerTeam1) || o.CompareTag(tags::OponentTeam); }
 bool IsKeeper(const GameObject &o) { return o.CompareTag(tags::GoalKeeper) || o.CompareTag(tags::GoalKeeper_Oponent); }
-bool Playing(const InGameState_Script *m) { return m && m->state == InGameState::PLAYING; }
+// Open play: the ball is live and this scene's play is not over (see PlayOver).
+bool Playing(const InGameState_Script *m) { return m && m->state == InGameState::PLAYING && !m->PlayOver(); }
 
 Sphere *FindBall() {
 	engine::Scene *scene = engine::Scene::Current();
@@ -50,6 +52,7 @@ void Goal_Script::Awake() {
 	if (!ingame) {
 		ingame = FindMatchState();
 	}
+	engine::CheckWiring(*this, "Goal_Script", { { "goalKeeper", goalKeeper }, { "ingame", ingame }, { "Goal", Goal } });
 }
 
 void Goal_Script::OnTriggerEnter(const engine::Contact &contact) {
@@ -69,12 +72,12 @@ void Goal_Script::OnTriggerEnter(const engine::Contact &contact) {
 	if (goalKeeper && goalKeeper->CompareTag(tags::GoalKeeper_Oponent)) {
 		ingame->score_local += 1;
 		engine::SettingsStore::SetInt(career::keys::score_player, ingame->score_local);
-		career::GameValues::TotalGoalsMade += 1;
+		career::GameValues::Add(career::GameValues::TotalGoalsMade, 1);
 		isplayergoal = true;
 	} else {
 		ingame->score_visiting += 1;
 		engine::SettingsStore::SetInt(career::keys::score_opponent, ingame->score_visiting);
-		career::GameValues::TotalGoalsRecieved += 1;
+		career::GameValues::Add(career::GameValues::TotalGoalsRecieved, 1);
 		isplayergoal = false;
 	}
 	Invoke("LoadReplay", 2.0f, [this] { LoadReplay(); });

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Wiring.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTween.h"
@@ -9,6 +10,7 @@
 namespace scenes {
 
 void IntroCameraAnim::Awake() {
+	engine::CheckWiring(*this, "IntroCameraAnim", { { "CameraPath", CameraPath }, { "LoadingScreen", LoadingScreen } });
 	Points.clear();
 	for (const engine::Transform *p : CameraPath) {
 		if (p) {

@@ -22,10 +22,7 @@ using nlohmann::json;
 
 TEST(Sim, MatchesReachFullTimeAndAgreeWithTheStoredCareer) {
 	testkit::TempDir dir;
-	engine::SettingsStore::Reset();
-	GameValues::ResetStatics();
-	match::Score::Reset();
-	match::InGameState_Script::ResetStatics();
+	testkit::ResetRun();
 	engine::SettingsStore::Open(dir.Path());
 
 	app::Options options;
@@ -90,8 +87,7 @@ TEST(Sim, MatchesReachFullTimeAndAgreeWithTheStoredCareer) {
 	EXPECT_EQ(GameValues::GameTime, 5);
 	EXPECT_EQ(GameValues::GameDifficulity, 1);
 	EXPECT_EQ(matches.back()["career"]["money"], money);
-	engine::SettingsStore::Reset();
-	GameValues::ResetStatics();
+	testkit::ResetRun();
 }
 
 } // namespace

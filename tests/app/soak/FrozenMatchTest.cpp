@@ -2,6 +2,7 @@
 // press on from (such a match can never go on: no button is left that sets the time running).
 
 #include "app/EngineSetup.h"
+#include "app/QuickMatchRun.h"
 #include "app/soak/FrameChecker.h"
 #include "app/soak/SoakMatch.h"
 #include "career/GameValues.h"
@@ -17,6 +18,7 @@
 #include "match/Score.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/SceneRegistry.h"
+#include "testkit/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +37,8 @@ protected:
 							eng = std::make_unique<engine::Engine>();
 							app::InstallGameServices(*eng, true);
 							scenes::RegisterAll();
-							soak::RegisterSoakScenes();
-							soak::SetUpQuickMatch(soak::MatchPlan{});
+							app::RegisterPlayableMatchScene();
+							app::BeginQuickMatch(app::QuickMatchPlan{});
 							career::GameValues::MatchTutorial = 0;		// a returning player
 							eng->StartScene(scenes::kGamePlay);
 							Step(30);
@@ -44,10 +46,7 @@ protected:
 	void				TearDown() override {
 							eng.reset();
 							engine::Time::SetScale(1.0f);
-							engine::SettingsStore::Reset();
-							career::GameValues::ResetStatics();
-							match::InGameState_Script::ResetStatics();
-							match::Score::Reset();
+							testkit::ResetRun();
 						}
 
 	void				Step(int frames) {

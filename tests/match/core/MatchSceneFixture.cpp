@@ -17,11 +17,7 @@
 namespace matchtest {
 
 void MatchSceneFixture::SetUp() {
-	engine::SettingsStore::Reset();
-	career::GameValues::Reset();
-	match::Score::Reset();
-	match::InGameState_Script::ResetStatics();
-	match::Game::Reset();
+	testkit::ResetRun();
 	career::GameValues::MatchTutorial = 0;		// a player who has seen the tutorials
 	career::GameValues::PaneltyTutorial = 0;
 	eng = std::make_unique<testkit::HeadlessEngine>(1.0f / 60.0f, 7);
@@ -35,7 +31,7 @@ void MatchSceneFixture::SetUp() {
 void MatchSceneFixture::TearDown() {
 	match::MatchEvents::Raised().Unsubscribe(subscription);
 	eng.reset();
-	engine::Time::SetScale(1.0f);
+	testkit::ResetRun();
 }
 
 void MatchSceneFixture::Begin() {

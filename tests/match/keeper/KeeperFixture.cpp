@@ -42,9 +42,7 @@ engine::AnimatorControllerPtr KeeperTestController() {
 } // namespace
 
 void KeeperFixture::SetUp() {
-	career::GameValues::ResetStatics();
-	match::Score::Reset();
-	match::Game::Reset();
+	testkit::ResetRun();
 	eng = std::make_unique<testkit::HeadlessEngine>(1.0f / 60.0f, 3);
 	eng->Get().AddService<engine::PhysicsWorld>();
 	eng->Get().AddService<engine::AnimatorService>();
@@ -75,9 +73,7 @@ void KeeperFixture::SetUp() {
 
 void KeeperFixture::TearDown() {
 	eng.reset();
-	match::Score::Reset();
-	match::Game::Reset();
-	career::GameValues::ResetStatics();
+	testkit::ResetRun();
 }
 
 match::GoalKeeper_Script &KeeperFixture::AddKeeper(const std::string &tag, const Vec3 &spot) {

@@ -59,12 +59,11 @@ float HorizontalSpeed(const Vec3 &velocity) {
 }
 
 void PlayerFixture::SetUp() {
-	career::GameValues::ResetStatics();
+	testkit::ResetRun();
 	// The ratings a new career loads with: no upgrade bought.
 	career::GameValues::Speed.fill(50);
 	career::GameValues::Attack.fill(30);
 	career::GameValues::Power.fill(30);
-	match::Score::Reset();
 	eng = std::make_unique<testkit::HeadlessEngine>(1.0f / 60.0f, 7);
 	eng->Get().AddService<engine::PhysicsWorld>();
 	eng->Get().AddService<engine::AnimatorService>();
@@ -102,8 +101,7 @@ void PlayerFixture::SetUp() {
 
 void PlayerFixture::TearDown() {
 	eng.reset();
-	match::Score::Reset();
-	career::GameValues::ResetStatics();
+	testkit::ResetRun();
 }
 
 match::Player_Script &PlayerFixture::AddPlayer(const std::string &tag, const Vec3 &position, float yaw) {

@@ -23,7 +23,7 @@ using match::ReplayRecord;
 class ReplayRecordFixture : public ::testing::Test {
 protected:
 	void				SetUp() override {
-							Game::Reset();
+							testkit::ResetRun();
 							eng = std::make_unique<testkit::HeadlessEngine>();
 							eng->StartScene("record-test", [this](engine::Scene &scene) {
 								object = &scene.CreateObject("recorded");
@@ -31,7 +31,7 @@ protected:
 							});
 							eng->Step();
 						}
-	void				TearDown() override { eng.reset(); Game::Reset(); }
+	void				TearDown() override { eng.reset(); testkit::ResetRun(); }
 
 	Frame				FrameNumbered(int n, std::string_view state = {}, float forward = 0.0f, float turn = 0.0f) {
 							return Frame(object, Vec3(static_cast<float>(n), 0.0f, 0.0f), engine::Quat(1, 0, 0, 0),

@@ -7,7 +7,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/VirtualControls.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
+
+#include <cmath>
 
 namespace engine::gl {
 
@@ -144,9 +147,18 @@ int UiDrawer::Draw(const std::vector<UiDrawItem> &items, const Vec2 &screen, Res
 	Begin(screen);
 
 	const bool showTouch = PlatformService::TouchControlsWanted();
+	bool scissor = false;
 	for (const UiDrawItem &item : items) {
 		if (item.color.w <= 0.0f || item.rect.Empty() || (!showTouch && IsTouchControl(item))) {
 			continue;
+		}
+		if (item.clipped != scissor) {
+			scissor = item.clipped;
+			(scissor ? glEnable : glDisable)(GL_SCISSOR_TEST);
+		}
+		if (scissor) {
+			glScissor(static_cast<GLint>(std::floor(item.clip.x)), static_cast<GLint>(std::floor(item.clip.y)),
+					  static_cast<GLsizei>(std::ceil(item.clip.width)), static_cast<GLsizei>(std::ceil(item.clip.height)));
 		}
 		if (item.kind == UiDrawItem::Kind::Label) {
 			DrawLabel(item, resources);
@@ -154,6 +166,7 @@ int UiDrawer::Draw(const std::vector<UiDrawItem> &items, const Vec2 &screen, Res
 			DrawImage(item, UiScaleOf(item, screen), resources);
 		}
 	}
+	glDisable(GL_SCISSOR_TEST);
 	End();
 	return drawn;
 }
@@ -206,7 +219,8 @@ void UiDrawer::DrawImage(const UiDrawItem &item, float uiScale, Resources &resou
 	q.rect = item.rect;
 	q.color = item.color;
 	SpriteShape shape = SpriteLibrary::ShapeOf(item.sprite);
-	const auto texture = SpriteLibrary::Find(item.sprite);
+	const bool focusFrame = item.kind == UiDrawItem::Kind::Focus;
+	const auto texture = focusFrame ? nullptr : SpriteLibrary::Find(item.sprite);
 	// The on-screen controls are round even when their scene gives them no picture.
 	if (!texture && shape == SpriteShape::Rectangle && item.sprite.empty() && IsTouchControl(item)) {
 		shape = SpriteShape::Circle;
@@ -232,16 +246,21 @@ void UiDrawer::DrawLabel(const UiDrawItem &item, Resources &resources) {
 	if (item.text.empty()) {
 		return;
 	}
+	const int pixels = std::max(1, static_cast<int>(std::lround(item.fontPixels)));
+	const int smallest = std::max(1, static_cast<int>(std::lround(item.minFontPixels)));
+	const std::string fitKey = fmt::format("{}|{}|{}|{}|{}|{}|{}", pixels, smallest, item.bold, item.wrap,
+										   std::lround(item.rect.width), std::lround(item.rect.height), item.text);
+	auto known = fits.find(fitKey);
+	if (known == fits.end()) {
+		known = fits.emplace(fitKey, FitText(item.text, item.bold, pixels, smallest, item.rect.Size(), item.wrap)).first;
+	}
+	// A text that fits on one line is never wrapped, so it stays a tight box the anchor can place.
 	TextStyle style;
-	style.pixels = std::max(1, static_cast<int>(std::lround(item.fontPixels)));
+	style.pixels = known->second.pixels;
 	style.bold = item.bold;
 	style.align = static_cast<int>(item.alignment) % 3;
-	// A text that fits on one line is never wrapped, so it stays a tight box the anchor can place.
+	style.wrapWidth = known->second.wrapWidth;
 	auto texture = texts.Get(item.text, style);
-	if (texture && item.wrap && texture->Width() > item.rect.width) {
-		style.wrapWidth = std::max(1, static_cast<int>(item.rect.width));
-		texture = texts.Get(item.text, style);
-	}
 	if (!texture) {
 		return;
 	}
@@ -250,6 +269,13 @@ void UiDrawer::DrawLabel(const UiDrawItem &item, Resources &resources) {
 	q.color = item.color;
 	q.texture = resources.TextureFor(*texture);
 	Submit(q, plain);
+}
+
+void UiDrawer::EndFrame() {
+	texts.EndFrame();
+	if (fits.size() > 4096) {
+		fits.clear();	// a running clock makes new texts all match long
+	}
 }
 
 void UiDrawer::Use(const Variant &v) {

@@ -7,6 +7,8 @@
 #include "engine/render/text/TextRasterizer.h"
 #include "engine/ui/UiDrawList.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::gl {
@@ -19,7 +21,7 @@ public:
 	int					Draw(const std::vector<UiDrawItem> &items, const Vec2 &screen, Resources &resources);
 	// Draws once with every program and kind of picture (see RenderService::WarmUp).
 	void				WarmUp(Resources &resources);
-	void				EndFrame() { texts.EndFrame(); }
+	void				EndFrame();
 
 private:
 	struct Quad {
@@ -53,6 +55,7 @@ private:
 	GLuint				vao = 0;
 	GLuint				vbo = 0;
 	TextCache			texts;
+	std::unordered_map<std::string, TextFit> fits;	// best fits of recent labels
 	int					drawn = 0;
 };
 

@@ -125,7 +125,9 @@ std::shared_ptr<Texture> TextRasterizer::Render(std::string_view text, const Tex
 	const SDL_Color white{ 255, 255, 255, 255 };
 	TTF_SetFontWrappedAlign(font, style.align == 0 ? TTF_WRAPPED_ALIGN_LEFT
 								  : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
-	SDL_Surface *surface = style.wrapWidth > 0
+	// Wrapped rendering also keeps the text's own line breaks (a width of 0 breaks only there).
+	const bool lines = style.wrapWidth > 0 || s.find('\n') != std::string::npos;
+	SDL_Surface *surface = lines
 							   ? TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), white, static_cast<Uint32>(style.wrapWidth))
 							   : TTF_RenderUTF8_Blended(font, s.c_str(), white);
 	if (!surface) {
@@ -161,6 +163,85 @@ Vec2 TextRasterizer::Measure(std::string_view text, const TextStyle &style) {
 		TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h);
 	}
 	return Vec2(static_cast<float>(w), static_cast<float>(h));
+}
+
+namespace {
+
+int LineWidth(TTF_Font *font, std::string_view line) {
+	int w = 0, h = 0;
+	if (!line.empty()) {
+		TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h);
+	}
+	return w;
+}
+
+// Greedy word wrap of one paragraph, as SDL_ttf wraps: returns the number of lines and the widest.
+std::pair<int, int> WrapParagraph(TTF_Font *font, std::string_view p, int width) {
+	int lines = 1, widest = 0;
+	size_t lineStart = 0, lineEnd = 0;	// the line being filled: [lineStart, lineEnd)
+	bool empty = true;
+	for (size_t pos = 0; pos <= p.size();) {
+		size_t end = p.find(' ', pos);
+		end = end == std::string_view::npos ? p.size() : end;
+		if (!empty && width > 0 && LineWidth(font, p.substr(lineStart, end - lineStart)) > width) {
+			widest = std::max(widest, LineWidth(font, p.substr(lineStart, lineEnd - lineStart)));
+			++lines;
+			lineStart = pos;
+		}
+		lineEnd = end;
+		empty = false;
+		pos = end + 1;
+	}
+	widest = std::max(widest, LineWidth(font, p.substr(lineStart, lineEnd - lineStart)));
+	return { lines, widest };
+}
+
+} // namespace
+
+Vec2 TextRasterizer::MeasureBlock(std::string_view text, const TextStyle &style) {
+	TTF_Font *font = text.empty() ? nullptr : FontFor(style);
+	if (!font) {
+		return Vec2(0.0f);
+	}
+	int lines = 0, widest = 0;
+	while (true) {
+		const size_t nl = text.find('\n');
+		const auto [n, w] = WrapParagraph(font, text.substr(0, nl), style.wrapWidth);
+		lines += n;
+		widest = std::max(widest, w);
+		if (nl == std::string_view::npos) {
+			break;
+		}
+		text = text.substr(nl + 1);
+	}
+	const int skip = std::max(TTF_FontLineSkip(font), TTF_FontHeight(font));
+	return Vec2(static_cast<float>(widest), static_cast<float>(TTF_FontHeight(font) + (lines - 1) * skip));
+}
+
+TextFit FitText(std::string_view text, bool bold, int pixels, int minPixels, const Vec2 &box, bool wrap) {
+	TextFit fit;
+	minPixels = std::clamp(minPixels, 1, std::max(1, pixels));
+	for (int px = std::max(1, pixels);; px = std::max(minPixels, px - std::max(1, px / 16))) {
+		TextStyle style;
+		style.pixels = px;
+		style.bold = bold;
+		fit.pixels = px;
+		fit.wrapWidth = 0;
+		fit.size = TextRasterizer::MeasureBlock(text, style);
+		fit.fits = fit.size.x <= box.x + 0.5f && fit.size.y <= box.y + 0.5f;
+		if (!fit.fits && wrap && fit.size.x > box.x) {
+			style.wrapWidth = std::max(1, static_cast<int>(box.x));
+			const Vec2 wrapped = TextRasterizer::MeasureBlock(text, style);
+			fit.fits = wrapped.x <= box.x + 0.5f && wrapped.y <= box.y + 0.5f;
+			if (fit.fits || px <= minPixels) {
+				fit.wrapWidth = style.wrapWidth;
+				fit.size = wrapped;
+			}
+		}
+		if (fit.fits || px <= minPixels) {
+			return fit;
+		}
+	}
 }
 
 bool TextRasterizer::Stamp(Texture &target, std::string_view text, const TextStyle &style, const Vec2 &center,

@@ -29,11 +29,25 @@ public:
 	static std::shared_ptr<Texture> Render(std::string_view text, const TextStyle &style);
 	// Size in pixels the text takes on one line.
 	static Vec2			Measure(std::string_view text, const TextStyle &style);
+	// Size of the whole block as drawn: its line breaks kept, and wrapped at the style's width
+	// between words (a word longer than the width stands alone on its line).
+	static Vec2			MeasureBlock(std::string_view text, const TextStyle &style);
 	// Paints the text centred on `center` into a texture in the given colour; false without fonts.
 	static bool			Stamp(Texture &target, std::string_view text, const TextStyle &style, const Vec2 &center,
 							  const Vec4 &color);
 	static void			Shutdown();
 };
+
+// The size a label's text is drawn at: the largest from `pixels` down to `minPixels` at which it
+// fits the box on one line or, with `wrap`, wrapped at the box's width. A text that fits nowhere
+// takes the smallest size (wrapped when it may be) and `fits` is false.
+struct TextFit {
+	int					pixels = 0;
+	int					wrapWidth = 0;		// 0: one line (its own line breaks kept)
+	Vec2				size = Vec2(0.0f);
+	bool				fits = false;
+};
+TextFit					FitText(std::string_view text, bool bold, int pixels, int minPixels, const Vec2 &box, bool wrap);
 
 // TextCache: the textures of recently drawn texts, so an unchanged label costs nothing.
 class TextCache {
