@@ -18,6 +18,9 @@ void CheckTogether(const Options &o, const SoakOptions &soak, bool headlessComma
 	if (!o.screenshot.empty() && (o.headless || headlessCommand)) {
 		throw CLI::ValidationError("--screenshot", "a screenshot needs a window; it cannot be taken with --headless, sim or soak");
 	}
+	if (!o.frameTimes.empty() && (o.headless || headlessCommand)) {
+		throw CLI::ValidationError("--frame-times", "frame times are those of a window; there are none with --headless, sim or soak");
+	}
 	if (soak.careerFrom > static_cast<long long>(o.seed)) {
 		throw CLI::ValidationError("--career-from",
 								   fmt::format("the career must begin at or before the first seed played ({}), not at {}", o.seed, soak.careerFrom));
