@@ -32,8 +32,9 @@ void main() {
 )";
 
 // The fill test mirrors InsideFill (UiLayout.cpp). A software rasteriser runs both sides of every
-// branch for every pixel, so the fill test and the rounded edge are built in only where a picture
-// needs them (see Variant): most of the screen's UI is plain pictures and text.
+// branch for every pixel, so the fill test, the rounded edge and the picture itself are built in
+// only where a quad needs them (see Variant): most of the screen's UI is plain pictures and text,
+// and the largest quads (the panels that dim the match) are one colour.
 const char *kFragment = R"(
 in vec2 vLocal;
 in vec2 vUv;
@@ -68,7 +69,11 @@ void main() {
 #ifdef FILLED
 	if (!insideFill(vLocal)) discard;
 #endif
+#ifdef SOLID
+	vec4 c = uColor;
+#else
 	vec4 c = texture(uTex, vUv) * uColor;
+#endif
 #ifdef ROUNDED
 	vec2 halfSize = uRect.zw * 0.5;
 	vec2 q = abs((vLocal - 0.5) * uRect.zw) - (halfSize - vec2(uRadius));
@@ -126,7 +131,7 @@ bool UiDrawer::Variant::Init(const char *name, const char *defines) {
 }
 
 bool UiDrawer::Init() {
-	if (!plain.Init("ui", "") || !rounded.Init("ui rounded", "#define ROUNDED\n") ||
+	if (!solid.Init("ui solid", "#define SOLID\n") || !plain.Init("ui", "") || !rounded.Init("ui rounded", "#define ROUNDED\n") ||
 		!filled.Init("ui filled", "#define ROUNDED\n#define FILLED\n")) {
 		return false;
 	}
@@ -172,7 +177,7 @@ int UiDrawer::Draw(const std::vector<UiDrawItem> &items, const Vec2 &screen, Res
 }
 
 void UiDrawer::Begin(const Vec2 &screen) {
-	for (const Variant *v : { &filled, &rounded, &plain }) {
+	for (const Variant *v : { &filled, &rounded, &plain, &solid }) {
 		v->program.Use();
 		glUniform2f(v->uScreen, screen.x, screen.y);
 		glUniform1i(v->uTex, 0);
@@ -207,6 +212,7 @@ void UiDrawer::WarmUp(Resources &resources) {
 			Submit(q, *v);
 		}
 	}
+	Submit(Quad{ UiRect{ 0, 0, 1, 1 } }, solid);
 	End();
 }
 
@@ -228,7 +234,7 @@ void UiDrawer::DrawImage(const UiDrawItem &item, float uiScale, Resources &resou
 	q.radius = CornerRadius(shape, item.rect, uiScale);
 	q.texture = texture ? resources.TextureFor(*texture) : resources.WhiteTexture();
 	if (fill.kind == FillGeometry::Kind::None) {
-		Submit(q, q.radius > 0.0f ? rounded : plain);
+		Submit(q, q.radius > 0.0f ? rounded : (texture ? plain : solid));
 		return;
 	}
 	Use(filled);

@@ -31,8 +31,8 @@ private:
 		float			radius = 0.0f;
 		GLuint			texture = 0;
 	};
-	// One build of the UI shaders: a plain picture, one with a rounded edge, or one that is also
-	// filled only in part (a gauge, a radial timer).
+	// One build of the UI shaders: one colour, a plain picture, one with a rounded edge, or one
+	// that is also filled only in part (a gauge, a radial timer).
 	struct Variant {
 		Program			program;
 		GLint			uScreen = -1, uRect = -1, uUv = -1, uColor = -1, uRadius = -1, uTex = -1;
@@ -48,6 +48,7 @@ private:
 	void				Use(const Variant &v);
 	void				Submit(const Quad &q, const Variant &v);
 
+	Variant				solid;
 	Variant				plain;
 	Variant				rounded;
 	Variant				filled;
