@@ -6,6 +6,7 @@
 #include "sound/Sound_Manager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -16,6 +17,7 @@
 #include "flow/QuickMatch.h"
 #include "flow/ScreenFill.h"
 #include "looks/TeamTable.h"
+#include "penalty/PenaltyStatics.h"
 #include "penalty/Switches.h"
 
 namespace penalty {
@@ -30,6 +32,12 @@ using flow::Switch;
 namespace keys = career::keys;
 
 namespace {
+
+// Registered here, in the file every build of the scene links: the shoot-out's statics join the
+// run-wide reset. The events' listeners outlive a scene on purpose (the headless run's kick log
+// listens across the load), so only a fresh run clears them; the shares go with every scene.
+const engine::RunStatics::Registrar kShootOutStatics{ "Shoot-out", engine::RunStatics::Lifetime::Run, &ResetStatics };
+const engine::RunStatics::Registrar kShootOutShares{ "Shoot-out shares", engine::RunStatics::Lifetime::Scene, &ResetShares };
 
 constexpr float kKickDelay = 3.0f;			// the computer kicks this long after the switch
 constexpr float kWhistleDelay = 1.0f;

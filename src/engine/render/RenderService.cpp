@@ -26,6 +26,7 @@ struct RenderService::Backend {
 	RenderQueue			queue;
 	bool				ready = false;
 	bool				uiWarm = false;
+	bool				warmPending = false;	// a prepared scene's states not yet drawn
 };
 
 RenderService::RenderService() : backend(std::make_unique<Backend>()) {
@@ -56,6 +57,10 @@ void RenderService::Render() {
 	const int width = Screen::Width();
 	const int height = Screen::Height();
 	glViewport(0, 0, width, height);
+	if (backend->warmPending) {
+		backend->warmPending = false;
+		WarmUp();
+	}
 	glDepthMask(GL_TRUE);
 
 	Camera *camera = Camera::Active();
@@ -91,29 +96,44 @@ int RenderService::CollectScene(bool hiddenToo) {
 }
 
 void RenderService::UploadScene() {
-	if (!backend->ready) {
+	if (Scene::Current()) {
+		PrepareScene(*Scene::Current(), 0, 1);
+	}
+}
+
+// Measured on Mesa llvmpipe: building the match scene takes about 1 ms, painting and uploading
+// what it draws about 185 ms.
+float RenderService::PreparationShare() const { return backend->ready ? 0.85f : 0.0f; }
+
+void RenderService::PrepareScene(Scene &, int part, int parts) {
+	if (!backend->ready || parts <= 0) {
 		return;
 	}
 	// Hidden renderers too: what shows later (a shot meter) must not be uploaded mid-match.
 	CollectScene(true);
-	for (const DrawCall &call : backend->queue.Calls()) {
-		backend->resources.MeshFor(*call.mesh);
-		if (call.material->mainTexture) {
-			backend->resources.TextureFor(*call.material->mainTexture);
+	const std::vector<DrawCall> &calls = backend->queue.Calls();
+	const size_t from = calls.size() * part / parts;
+	const size_t to = calls.size() * (part + 1) / parts;
+	for (size_t i = from; i < to && i < calls.size(); ++i) {
+		backend->resources.MeshFor(*calls[i].mesh);
+		if (calls[i].material->mainTexture) {
+			backend->resources.TextureFor(*calls[i].material->mainTexture);
 		}
 	}
-	WarmUp();
 	backend->queue.Clear();
+	// Once the whole scene is uploaded, its first frame begins by drawing it out of sight.
+	backend->warmPending = backend->warmPending || part + 1 == parts;
 }
 
 void RenderService::WarmUp() {
-	// Into one corner pixel, which the first frame clears: the scene as collected, hidden parts
+	// Into one corner pixel, which the frame's clear then covers: the scene, hidden renderers
 	// included, and the UI's every program with every kind of picture.
-	glViewport(0, 0, std::max(1, Screen::Width()), std::max(1, Screen::Height()));
 	glEnable(GL_SCISSOR_TEST);
 	glScissor(0, 0, 1, 1);
-	if (Camera *camera = Camera::Active()) {
+	if (Camera *camera = Camera::Active(); camera && Scene::Current()) {
+		CollectScene(true);
 		backend->scene.Draw(*camera, Screen::Aspect(), backend->queue, backend->resources);
+		backend->queue.Clear();
 	}
 	if (!backend->uiWarm) {
 		backend->ui.WarmUp(backend->resources);

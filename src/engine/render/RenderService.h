@@ -30,6 +30,10 @@ public:
 	// included, so the cost falls on the scene's loading rather than on its first frame or later.
 	// The runner calls it once the first scene is built, before its clock starts.
 	void				UploadScene();
+	// The same for a scene loaded in the background, a slice of its draws at a time while the
+	// loading screen still shows: most of what a player waits for is this painting and uploading.
+	float				PreparationShare() const override;
+	void				PrepareScene(Scene &scene, int part, int parts) override;
 	void				Render() override;
 	void				SceneUnloading(Scene &) override;
 
@@ -42,10 +46,10 @@ private:
 	// Fills the queue with this frame's draws of the current scene's renderers (with `hiddenToo`,
 	// those switched invisible as well); their count.
 	int					CollectScene(bool hiddenToo = false);
-	// Draws the collected queue and every UI shader state once, out of sight. A software
-	// rasteriser (llvmpipe) builds machine code for each draw state the first time it is used,
-	// tens of milliseconds each: a stall when the shot meter or a panel first appears mid-match,
-	// unless it is paid for before the first frame.
+	// At the start of a prepared scene's first frame: draws the scene (hidden renderers included)
+	// and every UI shader state once, out of sight. A software rasteriser (llvmpipe) builds machine
+	// code for each draw state the first time it is used, tens of milliseconds each: a stall when
+	// the shot meter or a panel first appears mid-match, unless it is paid for before play.
 	void				WarmUp();
 
 	std::unique_ptr<Backend> backend;
