@@ -59,14 +59,6 @@ void Sound(void (Sound_Manager::*play)()) {
 	}
 }
 
-// A build without the main menu goes back to the first scene, whose intro goes on to the next game.
-std::string Reachable(const char *scene) {
-	if (engine::SceneManager::Has(scene) || engine::SceneManager::NameOfIndex(0).empty()) {
-		return scene;
-	}
-	return engine::SceneManager::NameOfIndex(0);
-}
-
 } // namespace
 
 int PaneltyGamePlay::SafeUserTeam(int stored) { return stored >= 0 && stored < looks::kTeamCount ? stored : 0; }
@@ -350,14 +342,14 @@ void PaneltyGamePlay::ResumeGame() {
 
 void PaneltyGamePlay::RestartGame() {
 	Switch(LoadingScreen, true);
-	engine::SceneManager::Load(Reachable("Panelty"));
+	engine::SceneManager::Load("Panelty");
 	AskAds([](flow::MatchAdPlacements &ads) { ads.GameOver_RestartAds(); });
 }
 
 void PaneltyGamePlay::BackToMain() {
 	Switch(LoadingScreen, true);
 	engine::Time::SetScale(1.0f);
-	engine::SceneManager::Load(Reachable("mainmenu"));
+	engine::SceneManager::Load("mainmenu");
 	AskAds([](flow::MatchAdPlacements &ads) { ads.MainMenu_Ads(); });
 }
 

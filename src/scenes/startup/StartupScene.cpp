@@ -10,7 +10,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiScreen.h"
-#include "flow/QuickMatch.h"
 #include "looks/MatchLooks.h"
 #include "looks/TeamTable.h"
 #include "match/Tags.h"
@@ -67,12 +66,6 @@ void BuildHall(engine::Scene &scene) {
 	looks::DressShadow(ball, kBallShadowRadius);
 }
 
-// Without the main menu, start what the menu's quick match would.
-void HandOverToQuickMatch() {
-	career::GameValues::LoadValues();
-	flow::SetQuickMatchFlags(flow::DrawOpponent(career::GameValues::SelectedTeam));
-}
-
 } // namespace
 
 void BuildStartupScene(engine::Scene &scene) {
@@ -91,10 +84,6 @@ void BuildStartupScene(engine::Scene &scene) {
 	}
 	BuildScreens(scene, flight);
 	ads::BuildRunAdvertising(scene);
-	if (!engine::SceneManager::Has("mainmenu")) {
-		flight.nextScene = "GamePlay";
-		flight.beforeLoad = HandOverToQuickMatch;
-	}
 	looks::DarkenCameras(scene);
 }
 
