@@ -109,7 +109,7 @@ void RenderService::PrepareScene(Scene &, int part, int parts) {
 	if (!backend->ready || parts <= 0) {
 		return;
 	}
-	// Hidden renderers too: what shows later (a shot meter) must not be uploaded mid-match.
+	// Hidden renderers too: what shows only later (a gauge) must not be uploaded during play.
 	CollectScene(true);
 	const std::vector<DrawCall> &calls = backend->queue.Calls();
 	const size_t from = calls.size() * part / parts;

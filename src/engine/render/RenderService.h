@@ -49,7 +49,7 @@ private:
 	// At the start of a prepared scene's first frame: draws the scene (hidden renderers included)
 	// and every UI shader state once, out of sight. A software rasteriser (llvmpipe) builds machine
 	// code for each draw state the first time it is used, tens of milliseconds each: a stall when
-	// the shot meter or a panel first appears mid-match, unless it is paid for before play.
+	// a gauge or a panel first appears during play, unless it is paid for before.
 	void				WarmUp();
 
 	std::unique_ptr<Backend> backend;

@@ -34,7 +34,7 @@ void main() {
 // The fill test mirrors InsideFill (UiLayout.cpp). A software rasteriser runs both sides of every
 // branch for every pixel, so the fill test, the rounded edge and the picture itself are built in
 // only where a quad needs them (see Variant): most of the screen's UI is plain pictures and text,
-// and the largest quads (the panels that dim the match) are one colour.
+// and the largest quads (the panels that dim the game behind them) are one colour.
 const char *kFragment = R"(
 in vec2 vLocal;
 in vec2 vUv;
