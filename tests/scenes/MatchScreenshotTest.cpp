@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 namespace {
 
@@ -60,4 +62,21 @@ TEST(MatchScreenshot, ShowsTheCourtBothTeamsAndTheHud) {
 	EXPECT_GT(CountNear(pic, CourtLayout().court), total / 4) << "the court should fill much of the view";
 	EXPECT_GT(CountNear(pic, TellingColour(user)), 60) << "the user's kit " << user.name << " should show";
 	EXPECT_GT(CountNear(pic, TellingColour(other)), 60) << "the opponent's kit " << other.name << " should show";
+}
+
+// The same run kept the time of every frame it showed (--frame-times): one per frame, in order.
+TEST(MatchScreenshot, FrameTimesHoldEverySwapInOrder) {
+	const char *path = std::getenv("FUTSAL_SMOKE_FRAMES");
+	if (!path) {
+		GTEST_SKIP() << "run through ctest: window_smoke_match";
+	}
+	std::ifstream in(path);
+	std::vector<long long> stamps;
+	for (long long s = 0; in >> s;) {
+		stamps.push_back(s);
+	}
+	ASSERT_EQ(stamps.size(), 300u) << path;
+	for (size_t i = 1; i < stamps.size(); ++i) {
+		ASSERT_GT(stamps[i], stamps[i - 1]) << "frame " << i;
+	}
 }
