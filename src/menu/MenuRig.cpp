@@ -6,14 +6,18 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiScreen.h"
+#include "menu/ClothChange.h"
 #include "menu/ControlsPanel.h"
+#include "menu/DailyRewardView.h"
 #include "menu/GameSettings.h"
 #include "menu/MainManager.h"
+#include "menu/MenuParts.h"
 #include "menu/MenuPanels.h"
 #include "menu/Popup.h"
 #include "menu/PressAgainToExit.h"
 #include "menu/SettingsPanel.h"
 #include "sound/Sound_Manager.h"
+#include "tournament/TournamentManager.h"
 #include "ui/GameLanguages.h"
 
 namespace menu {
@@ -54,11 +58,23 @@ MenuRefs BuildMenu(engine::Scene &scene) {
 	r.settings->Controls = r.controls;
 	MainManager &m = *r.manager;
 	Popup &p = *r.popup;
+	DailyRewardView &daily = logic.AddComponent<DailyRewardView>();
+	m.dailyReward = &daily;
+	tournament::TournamentManager &t = logic.AddComponent<tournament::TournamentManager>();
+	t.SelectedColor = look::kHighlight;
+	t.cancelChallenge = [&m] { m.CancelChallangeMode(); };
+	t.startMatch = [&m] {
+		m.SetGameMode("Tournament");
+		m.LoadGamePlay();
+	};
+	m.tournamentManager = &t;
 
+	BuildPreviewFigure(scene, m);
 	engine::GameObject &canvas = engine::UiFactory::CreateCanvas(scene, "MenuCanvas").Object();
 	for (const engine::UiNode &panel : {
 			 HomePanel(m, *r.back), PlayModePanel(m), TeamSelectPanel(m), MatchViewPanel(m), FieldPositionPanel(m),
-			 UpgradePanel(m), StatsPanel(m), SettingsPanelNode(m, *r.settings), ControlsPanelNode(*r.controls),
+			 TournamentPanel(m, t), TournamentMatchPanel(m, t), ChallangePanel(m), UpgradePanel(m), UniformPanel(m), BallPanel(m),
+			 TournamentWonPanel(m), DailyRewardPanel(m, daily), StatsPanel(m), SettingsPanelNode(m, *r.settings), ControlsPanelNode(*r.controls),
 			 PrivacyPanel(m), LoadingPanel(m), ChangeTeamDialog(m, p), MessageDialog(p), QuitDialog(m, p),
 			 InsufficientCashDialog(p), ResetCareerDialog(*r.settings), PressAgainToast(*r.back) }) {
 		UiScreen::Build(canvas, panel);
