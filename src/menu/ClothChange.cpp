@@ -15,6 +15,13 @@ namespace menu {
 
 void ClothChange::Start() { ChangeCloth(career::GameValues::PlayerUniform); }
 
+void ClothChange::OnDestroy() {
+	if (MainManager::instance && MainManager::instance->PlayerCloth == this) {
+		MainManager::instance->PlayerCloth = nullptr;
+	}
+	figure = nullptr;
+}
+
 void ClothChange::ChangeCloth(int id) {
 	worn = id >= 0 && id < looks::kSelectableKitCount ? id : 0;
 	if (figure) {

@@ -20,6 +20,7 @@ public:
 
 protected:
 	void					Start() override;
+	void					OnDestroy() override;
 
 private:
 	int						worn = -1;

@@ -128,6 +128,7 @@ void MainManager::Start() {
 }
 
 void MainManager::OnDestroy() {
+	PlayerCloth = nullptr;
 	if (instance == this) {
 		instance = nullptr;
 	}

@@ -58,15 +58,17 @@ void ShopButton::Choose() {
 
 // ---- kits ----
 
+ClothChange *Uniform::Preview() { return MainManager::instance ? MainManager::instance->PlayerCloth : nullptr; }
+
 void Uniform::UpdateStatus() {
 	ShopButton::UpdateStatus();
-	if (preview) {
+	if (ClothChange *preview = Preview()) {
 		preview->ChangeCloth(career::GameValues::PlayerUniform);
 	}
 }
 
 void Uniform::PreviewUniform() {
-	if (preview) {
+	if (ClothChange *preview = Preview()) {
 		preview->ChangeCloth(Index);
 	}
 }

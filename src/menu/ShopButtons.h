@@ -42,12 +42,11 @@ private:
 	career::ShopItem		kind;
 };
 
-// One kit of the kit panel; it also dresses the menu's preview figure.
+// One kit of the kit panel; it also dresses the menu's preview figure (MainManager::PlayerCloth,
+// read at each use: the figure may go before the buttons when the menu unloads).
 class Uniform : public ShopButton {
 public:
 	static constexpr int	kDefaultPrice = career::kKitPrice;
-
-	ClothChange *			preview = nullptr;		// scene: the menu's figure
 
 							Uniform() : ShopButton(career::ShopItem::Kit) { Price = kDefaultPrice; }
 
@@ -56,6 +55,9 @@ public:
 	void					BuyUniform();
 	// Also dresses the preview in the chosen kit, taking off one only previewed.
 	void					UpdateStatus() override;
+
+private:
+	static ClothChange *	Preview();
 };
 
 // One ball of the ball panel.

@@ -25,15 +25,14 @@ UiNode KitPicture(int kit) {
 	});
 }
 
-UiNode KitCard(MainManager &m, int kit) {
+UiNode KitCard(int kit) {
 	auto button = std::make_shared<Uniform *>(nullptr);
 	ShopCardParts parts{ "Kit", "shop.kit", kit, Uniform::kDefaultPrice, KitPicture(kit),
 						 [button] { if (*button) { (*button)->PreviewUniform(); } },
 						 [button] { if (*button) { (*button)->BuyUniform(); } },
 						 [button] { if (*button) { (*button)->SelectUniform(); } } };
-	return ShopCard(std::move(parts), [&m, button](engine::GameObject &o) -> ShopButton & {
+	return ShopCard(std::move(parts), [button](engine::GameObject &o) -> ShopButton & {
 		*button = &o.AddComponent<Uniform>();
-		(*button)->preview = m.PlayerCloth;
 		return **button;
 	});
 }
@@ -46,7 +45,7 @@ UiNode KitCard(MainManager &m, int kit) {
 UiNode UniformPanel(MainManager &m) {
 	UiNode grid = UiNode::Grid("Kits", kShopCardSize, 5).Spacing(Vec2(12.0f, 12.0f)).At(Place::Left, Vec2(40.0f, -20.0f));
 	for (int kit = 0; kit < looks::kSelectableKitCount; ++kit) {
-		grid.Add(KitCard(m, kit));
+		grid.Add(KitCard(kit));
 	}
 	auto back = [&m] { m.CloseUniformSelection(); };
 	UiNode panel = UiNode::Panel("UniformSelection", engine::Vec4(0.0f)).Hidden().Focus(back).KeepObject(m.UniformSelection);
