@@ -29,7 +29,6 @@ constexpr Vec2			kGap(20.0f, 18.0f);
 constexpr int			kColumns = 4;
 constexpr engine::Vec4	kTickColour(0.12f, 0.62f, 0.33f, 1.0f);
 
-// The tick sits on the button's top right corner, clear of the longest names.
 // Every language under its own name ("Español", not the shown language's word for it).
 std::string OwnName(const std::string &language) {
 	const int index = StringTable::IndexOf(language);
@@ -38,6 +37,7 @@ std::string OwnName(const std::string &language) {
 
 using Owner = std::shared_ptr<SetLanguage *>;
 
+// The tick sits on the button's top right corner, clear of the longest names.
 UiNode LanguageButton(const std::string &language, int id, const Owner &owner) {
 	return UiNode::Button(language, "", [owner, id] {
 			   if (*owner) {
