@@ -1,5 +1,6 @@
 #include "menu/MenuRig.h"
 
+#include "ads/AdsLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,7 @@
 #include "menu/GameSettings.h"
 #include "menu/MainManager.h"
 #include "menu/MenuParts.h"
+#include "menu/OnRewardedComplete.h"
 #include "menu/MenuPanels.h"
 #include "menu/Popup.h"
 #include "menu/PressAgainToExit.h"
@@ -41,6 +43,13 @@ void WireSound(engine::Scene &scene, SettingsPanel &settings) {
 			settings.MusicSlider->SetValueWithoutNotify(level);
 		}
 	};
+}
+
+// The run's ad networks pay a rewarded video through the game's one listener, which needs no menu.
+void WireRewards() {
+	if (ads::AdsLoader *loader = ads::AdsLoader::instance) {
+		loader->onReward = [] { OnRewardedComplete::instance().OnRewardedVideoCompleted(); };
+	}
 }
 
 } // namespace
@@ -80,6 +89,7 @@ MenuRefs BuildMenu(engine::Scene &scene) {
 		UiScreen::Build(canvas, panel);
 	}
 	WireSound(scene, *r.settings);
+	WireRewards();
 	return r;
 }
 
