@@ -17,7 +17,7 @@ namespace {
 // One day of the week: its number, its prize, and the mark when it is today's.
 UiNode Day(DailyRewardView &view, int day) {
 	const std::string n = std::to_string(day + 1);
-	return UiNode::Panel("Day" + n, look::kBox).Size(140.0f, 170.0f).Children({
+	return UiNode::Image("Day" + n, "ui/rounded", look::kBox).Size(140.0f, 170.0f).Children({
 		UiNode::Image("Today" + n, "ui/rounded", look::kChosen).Fill(-4.0f).Hidden().KeepObject(view.Today[static_cast<size_t>(day)]),
 		UiNode::Label("DayName", "daily.day", { n }).At(Place::Top, Vec2(0.0f, -14.0f)).Size(124.0f, 40.0f).Font(24.0f).Bold(),
 		UiNode::Label("Prize", "daily.prize", { std::to_string(DailyReward::kPrizes[static_cast<size_t>(day)]) })
