@@ -26,12 +26,14 @@ UiNode ChallangeRow(MainManager &m, ChallangeParts &list, int id) {
 	if (id == 0) {
 		button.First();
 	}
-	return UiNode::Row("ChallangeRow" + std::to_string(id)).Spacing(16.0f).ChildAlignment(engine::TextAnchor::MiddleLeft).Children({
-		button.Size(250.0f, 60.0f).Keep(list.ChallangeButtons[i]),
-		UiNode::Label("Description" + std::to_string(id), ChallangeMode::DescriptionKey(id), { goals }).Size(560.0f, 60.0f).Font(22.0f)
-			.Align(engine::TextAnchor::MiddleLeft).Keep(list.Descriptions[i]),
-		UiNode::Label("Lock" + std::to_string(id), "challenge.locked").Size(150.0f, 60.0f).Font(22.0f).Bold().Colour(look::kOpponentFill)
-			.KeepObject(list.Locks[i]),
+	return UiNode::Row("ChallangeRow" + std::to_string(id)).Spacing(12.0f).ChildAlignment(engine::TextAnchor::MiddleLeft).Children({
+		button.Size(230.0f, 56.0f).Font(24.0f).Keep(list.ChallangeButtons[i]),
+		UiNode::Column("About" + std::to_string(id)).Spacing(2.0f).ChildAlignment(engine::TextAnchor::UpperLeft).Children({
+			UiNode::Label("Description" + std::to_string(id), ChallangeMode::DescriptionKey(id), { goals }).Size(340.0f, 58.0f).Font(18.0f)
+				.Align(engine::TextAnchor::MiddleLeft).Keep(list.Descriptions[i]),
+			UiNode::Label("Lock" + std::to_string(id), "challenge.locked").Size(340.0f, 26.0f).Font(18.0f).Bold()
+				.Align(engine::TextAnchor::MiddleLeft).Colour(look::kOpponentFill).KeepObject(list.Locks[i]),
+		}),
 	});
 }
 
@@ -43,7 +45,8 @@ UiNode ChallangeRow(MainManager &m, ChallangeParts &list, int id) {
 UiNode ChallangePanel(MainManager &m) {
 	auto gathered = std::make_shared<ChallangeParts>();
 	ChallangeParts &list = *gathered;
-	UiNode rows = UiNode::Column("Challanges").Spacing(10.0f).ChildAlignment(engine::TextAnchor::UpperLeft).Pad(8.0f);
+	// Two columns of five, the whole list on one screen.
+	UiNode rows = UiNode::Grid("Challanges", Vec2(590.0f, 92.0f), 2).Spacing(Vec2(24.0f, 6.0f)).At(Place::Center, Vec2(0.0f, -6.0f));
 	for (int id = 0; id < career::kChallengeCount; ++id) {
 		rows.Add(ChallangeRow(m, list, id));
 	}
@@ -53,7 +56,7 @@ UiNode ChallangePanel(MainManager &m) {
 	}).Children({
 		Heading("challenge.title"),
 		TopBar(m),
-		UiNode::Scroll("ChallangeList", std::move(rows)).At(Place::Center, Vec2(0.0f, -10.0f)).Size(1040.0f, 500.0f),
+		std::move(rows),
 		BackButton(back),
 	});
 }

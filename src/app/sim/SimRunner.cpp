@@ -3,6 +3,7 @@
 #include "app/autoplay/Autoplay.h"
 #include "app/EngineSetup.h"
 #include "app/QuickMatchRun.h"
+#include "app/sim/CareerSim.h"
 #include "app/sim/MatchTally.h"
 #include "app/sim/ShootOutSim.h"
 #include "career/GameValues.h"
@@ -129,6 +130,12 @@ int RunSim(const Options &options) {
 	const app::SimOptions sim = options.sim.value_or(app::SimOptions{});
 	if (sim.mode == "penalty") {
 		return RunShootOutSim(options);
+	}
+	if (sim.mode == "tournament") {
+		return RunTournamentSim(options);
+	}
+	if (sim.mode == "challenge") {
+		return RunChallengeSim(options);
 	}
 	engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
 	RegisterPlayableMatchScene();
