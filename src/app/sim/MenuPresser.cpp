@@ -49,7 +49,8 @@ std::string MenuPresser::VersusButton() const {
 	if (const int step = Direction(Shown("MatchViewScreen/DifficultyText"), levels, difficulty)) {
 		return step > 0 ? "MatchViewScreen/DifficultyNextButton" : "MatchViewScreen/DifficultyPrevButton";
 	}
-	return route == MenuRoute::QuickMatch ? "MatchViewScreen/PlayButton" : "MatchViewScreen/BackButton";
+	const bool here = route == MenuRoute::QuickMatch || route == MenuRoute::ShootOut;
+	return here ? "MatchViewScreen/PlayButton" : "MatchViewScreen/BackButton";
 }
 
 // The tournament's and the challenge's panels, in the order they come.
@@ -68,7 +69,7 @@ bool MenuPresser::IsStart(const std::string &button) const {
 	switch (route) {
 	case MenuRoute::Tournament: return button == "TournamentMatchScreen/PlayButton";
 	case MenuRoute::Challenge: return button == "BallSelectionScreen/PlayButton";
-	default: return button == "MatchViewScreen/PlayButton";
+	default: return button == "MatchViewScreen/PlayButton";		// a quick match or a shoot-out
 	}
 }
 
@@ -86,6 +87,9 @@ std::string MenuPresser::NextButton() const {
 		return on;
 	}
 	if (UiDriver::IsPressable("PlayModeScreen/QuickMatchButton")) {
+		if (route == MenuRoute::ShootOut) {
+			return "PlayModeScreen/PenaltiesButton";
+		}
 		if (route == MenuRoute::QuickMatch || !matchSet) {
 			return "PlayModeScreen/QuickMatchButton";
 		}

@@ -11,7 +11,7 @@
 
 namespace app {
 
-enum class MenuRoute { QuickMatch, Tournament, Challenge };
+enum class MenuRoute { QuickMatch, ShootOut, Tournament, Challenge };
 
 class MenuPresser {
 public:
