@@ -8,7 +8,10 @@
 #include "career/GameValues.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/input/InputService.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiNavigator.h"
 #include "looks/FigureRenderer.h"
 #include "looks/TeamTable.h"
 #include "menu/ClothChange.h"
@@ -254,6 +257,41 @@ TEST_F(MenuTest, TheDailyRewardIsOfferedOnTheHomePanelAndPaysOnceADay) {
 	EXPECT_TRUE(Visible("DailyRewardScreen/Today2"));
 	Press("DailyRewardScreen/ClaimButton");
 	EXPECT_EQ(Stored(keys::PlayerMoney), 125);
+}
+
+} // namespace menutest
+
+namespace menutest {
+
+// The shop with the keyboard alone: from the home panel to the kits, onto a kit's price, bought.
+TEST_F(MenuTest, TheKeyboardAloneBuysAKit) {
+	ReturningPlayer();
+	Money(500);
+	StartMenu();
+	engine::InputService *input = engine::InputService::Current();
+	auto tap = [&](engine::KeyCode key) {
+		input->Keyboard().KeyDown(key);
+		Engine().Step();
+		input->Keyboard().KeyUp(key);
+		Engine().Step();
+	};
+	auto focused = [] {
+		const engine::Selectable *s = engine::UiNavigator::Get().Focused();
+		return s ? s->Object().Name() : std::string("<none>");
+	};
+	tap(engine::KeyCode::LeftArrow);
+	ASSERT_EQ(focused(), "KitsButton");
+	tap(engine::KeyCode::Return);
+	ASSERT_TRUE(Visible("UniformSelection/Kit0"));
+	for (int i = 0; i < 8 && focused() != "BuyKit1"; ++i) {
+		tap(focused().starts_with("Kit") && focused() != "Kit1" ? engine::KeyCode::RightArrow : engine::KeyCode::DownArrow);
+	}
+	ASSERT_EQ(focused(), "BuyKit1");
+	tap(engine::KeyCode::Return);
+	EXPECT_EQ(Stored(keys::PlayerUniform), 1);
+	EXPECT_EQ(Stored(keys::PlayerMoney), 300);
+	tap(engine::KeyCode::Escape);
+	EXPECT_TRUE(Visible("MainMenuScreen/KitsButton"));
 }
 
 } // namespace menutest
