@@ -14,6 +14,7 @@ class Material;
 
 namespace looks {
 
+// Scrolls one board material through its panels on the game clock.
 class BannerControl : public engine::Component {
 public:
 	static constexpr float	kScrollSpeed = 0.1f;	// texture heights a second: a quarter in 2.5 s

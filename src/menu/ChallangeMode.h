@@ -22,6 +22,7 @@ struct ChallangeParts {
 	std::array<engine::Button *, career::kChallengeCount> ChallangeButtons{};
 };
 
+// Keeps the list's buttons and lock marks in step with the career's locks.
 class ChallangeMode : public engine::Component, public ChallangeParts {
 public:
 	// Lock marks and buttons by the career's lock state.

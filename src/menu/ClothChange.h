@@ -9,6 +9,7 @@ class FigureRenderer;
 
 namespace menu {
 
+// Puts the chosen (or a tried-on) kit on one figure.
 class ClothChange : public engine::Component {
 public:
 	looks::FigureRenderer *	figure = nullptr;		// scene

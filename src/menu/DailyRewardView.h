@@ -13,6 +13,7 @@ class GameObject;
 
 namespace menu {
 
+// Shows the daily reward's state and pays the claim.
 class DailyRewardView : public engine::Component {
 public:
 	static constexpr int	kDays = 7;

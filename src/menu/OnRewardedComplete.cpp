@@ -16,11 +16,6 @@ OnRewardedComplete &OnRewardedComplete::instance() {
 	return listener;
 }
 
-void OnRewardedComplete::RequestFreeCash() {
-	SettingsStore::SetInt(keys::FreeCash, 1);
-	SettingsStore::Save();
-}
-
 int OnRewardedComplete::GiveReward() {
 	if (SettingsStore::GetInt(keys::FreeCash, 0) != 1) {
 		return 0;

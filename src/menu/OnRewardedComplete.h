@@ -17,6 +17,7 @@ public:
 	virtual void		OnRewardedVideoCompleted() = 0;
 };
 
+// The game's one listener: pays the free-currency video.
 class OnRewardedComplete : public RewardedVideoListener {
 public:
 	static constexpr int kReward = 100;
@@ -27,8 +28,6 @@ public:
 	void				OnRewardedVideoCompleted() override { GiveReward(); }
 	// Pays the prize when a free-currency video was asked for; returns the amount paid.
 	int					GiveReward();
-	// The free-currency button: marks the next rewarded video as the menu's.
-	static void			RequestFreeCash();
 };
 
 } // namespace menu

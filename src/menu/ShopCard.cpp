@@ -30,10 +30,10 @@ UiNode BuyControl(const std::string &id, int price, std::function<void()> buy) {
 UiNode ShopCard(ShopCardParts parts, std::function<ShopButton &(engine::GameObject &)> attach) {
 	const std::string n = std::to_string(parts.index);
 	const std::string item = parts.item;
-	UiNode card = UiNode::Button(item + n, "", std::move(parts.preview)).Colour(look::kBox).Size(kShopCardSize);
-	if (!card.action) {
-		card.action = [] {};
-	}
+	// Only an item that can be tried on is a control of its own; the others are a picture.
+	UiNode card = parts.preview ? UiNode::Button(item + n, "", std::move(parts.preview)).Colour(look::kBox)
+								: UiNode::Image(item + n, "ui/rounded", look::kBox);
+	card.Size(kShopCardSize);
 	const int index = parts.index;
 	const int price = parts.price;
 	return card.Children({

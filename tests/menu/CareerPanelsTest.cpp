@@ -217,7 +217,7 @@ TEST_F(MenuTest, ARewardedVideoPaysOnceAndOnlyWhenTheMenuAskedForIt) {
 	reward.OnRewardedVideoCompleted();		// not the menu's video
 	EXPECT_EQ(Stored(keys::PlayerMoney), 10);
 
-	menu::OnRewardedComplete::RequestFreeCash();
+	SettingsStore::SetInt(keys::FreeCash, 1);		// the free-currency button asked for it
 	reward.OnRewardedVideoCompleted();
 	reward.OnRewardedVideoCompleted();		// a network that reports twice
 	EXPECT_EQ(Stored(keys::PlayerMoney), 110);
@@ -230,7 +230,7 @@ TEST_F(MenuTest, ARewardArrivingWithNoMenuLoadedPaysWithoutReachingForIt) {
 	ReturningPlayer();
 	Money(10);
 	GameValues::LoadValues();
-	menu::OnRewardedComplete::RequestFreeCash();
+	SettingsStore::SetInt(keys::FreeCash, 1);		// the free-currency button asked for it
 	ASSERT_EQ(menu::MainManager::instance, nullptr);
 	EXPECT_EQ(menu::OnRewardedComplete::instance().GiveReward(), 100);
 	EXPECT_EQ(Stored(keys::PlayerMoney), 110);

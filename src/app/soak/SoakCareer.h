@@ -16,6 +16,7 @@
 
 namespace soak {
 
+// One career's books over the steps a soak worker plays on it.
 class SoakCareer {
 public:
 	enum class Step { QuickMatch, ShootOut, Tournament, Challenge, Purchase, Count };
