@@ -128,6 +128,23 @@ TEST_F(MenuTest, AFreshCareerOpensChallengeOneOnlyAndItLeadsThroughKitAndBallToI
 	EXPECT_TRUE(GameValues::isChallangeMode);
 }
 
+TEST_F(MenuTest, AShootOutChallengeOnceOpenLeadsToThePenaltyScene) {
+	ReturningPlayer();
+	SettingsStore::SetInt(keys::Indexed(keys::ChallangeLockStatus, 1), 1);
+	StartMenu();
+	Press("MainMenuScreen/PlayButton");
+	Press("PlayModeScreen/ChallangeButton");
+	EXPECT_FALSE(Visible("ChallangeScreen/Lock1"));
+	Press("ChallangeScreen/Challange1");
+	EXPECT_TRUE(GameValues::PaneltyChallange);
+	EXPECT_FALSE(GameValues::MatchChallange);
+	EXPECT_EQ(GameValues::GoalsRequired, 2);
+	Press("UniformSelection/NextButton");
+	Press("BallSelectionScreen/PlayButton");
+	StepSeconds(4.0f);
+	EXPECT_EQ(engine::SceneManager::ActiveName(), "Panelty");
+}
+
 TEST_F(MenuTest, AnyOtherModeLeavesChallengeMode) {
 	ReturningPlayer();
 	StartMenu();
