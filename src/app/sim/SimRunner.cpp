@@ -81,6 +81,7 @@ json ToJson(const app::SimOptions &sim, const MatchResult &r, const MatchTally &
 		{ "halftime_at_s", t.halftimeAt }, { "fulltime_at_s", t.fulltimeAt },
 		{ "reached_fulltime", r.reachedFullTime }, { "result", ResultWord(r.scorePlayer, r.scoreOpponent) },
 		{ "reward", r.reward }, { "career", r.career.ToJson() },
+		{ "ball", GameValues::SelectedBall }, { "kit", GameValues::PlayerUniform },		// what the user's side played with
 	};
 }
 
