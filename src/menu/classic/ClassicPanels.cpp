@@ -8,6 +8,7 @@
 #include "menu/classic/Menu.h"
 #include "menu/classic/NewMainMenu.h"
 #include "menu/classic/Tournament_status.h"
+#include "tournament/ClassicTournament.h"
 
 namespace menu::classic {
 
@@ -98,7 +99,7 @@ UiNode StatusFlag(Menu &m, const std::vector<std::string> &flags, bool playerTea
 
 UiNode TournamentPanel(Menu &m, const std::vector<std::string> &flags) {
 	UiNode marks = UiNode::Row("Stages").Spacing(24.0f).At(Place::Center, Vec2(0.0f, -150.0f));
-	for (int i = 0; i < 4; ++i) {
+	for (int i = 0; i < tournament::kClassicStages; ++i) {
 		marks.Add(UiNode::Image("Stage" + std::to_string(i), "ui/circle").Size(44.0f, 44.0f).Then([&m](engine::GameObject &o) {
 			m.Tounament_status.push_back(o.GetComponent<engine::Image>());
 		}));

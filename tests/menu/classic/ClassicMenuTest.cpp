@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputService.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/SettingsStore.h"
@@ -338,6 +339,35 @@ TEST(ClassicMenuToMatch, TheTeamInMemoryIsTheStoredTeamThroughoutAMatch) {
 		}
 		testkit::ResetRun();
 	}
+}
+
+} // namespace
+
+namespace {
+
+// The keyboard alone: arrows move between the home panel's buttons, Enter presses, Escape goes back.
+TEST_F(ClassicMenuTest, KeysWorkThePanels) {
+	engine::KeyboardSource &keys = engine::InputService::Current()->Keyboard();
+	auto tap = [&](engine::KeyCode key) {
+		keys.KeyDown(key);
+		headless->Step();
+		keys.KeyUp(key);
+		headless->Step();
+	};
+	Open("Menu");
+	tap(engine::KeyCode::DownArrow);
+	tap(engine::KeyCode::Return);
+	EXPECT_TRUE(engine::UiDriver::IsVisible("ClassicTournamentSetupScreen/StartButton"));
+	tap(engine::KeyCode::Escape);
+	EXPECT_TRUE(engine::UiDriver::IsVisible("ClassicMenuScreen/QuickMatchButton"));
+	tap(engine::KeyCode::UpArrow);
+	tap(engine::KeyCode::Return);
+	ASSERT_TRUE(engine::UiDriver::IsVisible("ClassicQuickPlayScreen/PlayButton"));
+	tap(engine::KeyCode::Escape);
+	EXPECT_TRUE(engine::UiDriver::IsVisible("ClassicMenuScreen/QuickMatchButton"));
+	tap(engine::KeyCode::Escape);
+	headless->Step(2);
+	EXPECT_EQ(Active(), "mainmenu");
 }
 
 } // namespace
