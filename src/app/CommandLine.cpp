@@ -57,8 +57,9 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	SimOptions sim;
 	bool simJson = false;
 	CLI::App *simCmd = cli.add_subcommand("sim", "play matches headless with the autoplay");
-	simCmd->add_option("--mode", sim.mode, "what is played: match, or penalty (a shoot-out each)")
-		->check(CLI::IsMember({ "match", "penalty" }));
+	simCmd->add_option("--mode", sim.mode,
+					   "what is played: match, penalty (a shoot-out each), tournament (one, to its end) or challenge (in turn)")
+		->check(CLI::IsMember({ "match", "penalty", "tournament", "challenge" }));
 	simCmd->add_option("--matches", sim.matches, "number of matches")->check(CLI::Range(1, 1000000));
 	simCmd->add_option("--minutes", sim.minutes, "match length in minutes")->check(CLI::IsMember({ 5, 10, 15, 30, 45 }));
 	simCmd->add_option("--difficulty", sim.difficulty, "0 easy, 1 normal, 2 hard")->check(CLI::Range(0, 2));
@@ -69,8 +70,10 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 
 	SoakOptions soak;
 	CLI::App *soakCmd = cli.add_subcommand("soak", "play many matches headless and check the game's invariants after every frame");
-	soakCmd->add_option("--mode", soak.mode, "what is played: match, or penalty (a shoot-out each)")
-		->check(CLI::IsMember({ "match", "penalty" }));
+	soakCmd->add_option("--mode", soak.mode,
+						"what is played: match, penalty (a shoot-out each), or career (quick matches, shoot-outs, the tournament, "
+						"challenges and purchases drawn at random, the books checked after each)")
+		->check(CLI::IsMember({ "match", "penalty", "career" }));
 	soakCmd->add_option("--matches", soak.matches, "number of matches")->check(CLI::Range(1, 1000000));
 	soakCmd->add_option("--minutes", soak.minutes, "match length in minutes")->check(CLI::IsMember({ 5, 10, 15, 30, 45 }));
 	soakCmd->add_option("--difficulty", soak.difficulty, "0 easy, 1 normal, 2 hard; -1 varies with the seed")->check(CLI::Range(-1, 2));

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,7 +60,12 @@ TEST(MatchScreenshot, ShowsTheCourtBothTeamsAndTheHud) {
 	EXPECT_GT(pic.Share(Vec4(0.86f, 0.89f, 0.93f, 1.0f), 40, 0.0f, 0.55f, 0.3f, 1.0f), 0.01f) << "no joystick";
 	EXPECT_GT(pic.Share(Rgb(0x1f9d55), 60, 0.6f, 0.55f, 1.0f, 1.0f), 0.005f) << "no pass button";
 
-	EXPECT_GT(CountNear(pic, CourtLayout().court), total / 4) << "the court should fill much of the view";
+	// The court wears one of the hall's surfaces, drawn as the match starts.
+	int court = 0;
+	for (int scheme = 0; scheme < CourtLayout::kSchemeCount; ++scheme) {
+		court = std::max(court, CountNear(pic, CourtLayout().WithScheme(scheme).court));
+	}
+	EXPECT_GT(court, total / 4) << "the court should fill much of the view";
 	EXPECT_GT(CountNear(pic, TellingColour(user)), 60) << "the user's kit " << user.name << " should show";
 	EXPECT_GT(CountNear(pic, TellingColour(other)), 60) << "the opponent's kit " << other.name << " should show";
 }
