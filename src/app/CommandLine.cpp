@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include <cstdio>
 #include <sstream>
 
 namespace app {
@@ -37,10 +38,18 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	cli.add_option("--fps", o.fps, "frames per second of the fixed frame time")->check(CLI::Range(1, 1000));
 	cli.add_option("--screenshot", o.screenshot, "write the last frame as PNG (windowed)");
 	cli.add_option("--data-dir", o.dataDir, "where settings.db lives");
+	std::string window;
+	cli.add_option("--window", window, "window size in pixels, WxH (e.g. 800x480)")
+		->check([](const std::string &v) {
+			int w = 0, h = 0;
+			return std::sscanf(v.c_str(), "%dx%d", &w, &h) == 2 && w >= 160 && h >= 120 ? std::string() : std::string("expected WxH, at least 160x120");
+		});
 
 	SimOptions sim;
 	bool simJson = false;
 	CLI::App *simCmd = cli.add_subcommand("sim", "play matches headless with the autoplay");
+	simCmd->add_option("--mode", sim.mode, "what is played: match, or penalty (a shoot-out each)")
+		->check(CLI::IsMember({ "match", "penalty" }));
 	simCmd->add_option("--matches", sim.matches, "number of matches")->check(CLI::Range(1, 1000000));
 	simCmd->add_option("--minutes", sim.minutes, "match length in minutes")->check(CLI::IsMember({ 5, 10, 15, 30, 45 }));
 	simCmd->add_option("--difficulty", sim.difficulty, "0 easy, 1 normal, 2 hard")->check(CLI::Range(0, 2));
@@ -78,6 +87,9 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 		result.exitCode = 2;
 		result.message = out.str();
 		return result;
+	}
+	if (!window.empty()) {
+		std::sscanf(window.c_str(), "%dx%d", &o.windowWidth, &o.windowHeight);
 	}
 	if (simCmd->parsed()) {
 		sim.json = simJson;

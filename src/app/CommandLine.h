@@ -12,6 +12,7 @@ struct SimOptions {
 	int					minutes = 5;
 	int					difficulty = 0;
 	bool				json = false;
+	std::string			mode = "match";		// match, or penalty (a shoot-out each)
 };
 
 // `futsal soak`: many whole matches with invariant checks after every frame (src/app/soak).
@@ -35,6 +36,8 @@ struct Options {
 	int					frames = 0;			// 0: until quit
 	int					fps = 60;
 	std::string			screenshot;
+	int					windowWidth = 1280;		// --window WxH
+	int					windowHeight = 720;
 	std::string			dataDir;			// empty: $FUTSAL_DATA_DIR, $XDG_DATA_HOME/futsal or ~/.local/share/futsal
 	std::optional<SimOptions> sim;
 	std::optional<SoakOptions> soak;

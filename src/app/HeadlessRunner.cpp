@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "app/penalty/ShootOutRun.h"
 
 #include <filesystem>
 #include <optional>
@@ -51,6 +52,9 @@ int Play(const Options &options) {
 	if (!first.started) {
 		return 2;
 	}
+	if (first.shootOut && options.autoplay) {
+		return RunShootOutHeadless(engine, options);
+	}
 	// With no frame count a match plays to full time (or until it stands frozen, see MatchReport),
 	// within the bound of every unattended match; any other scene plays one second, enough to see
 	// it come up.
@@ -65,7 +69,7 @@ int Play(const Options &options) {
 	ReportWatch watch(first.match);
 	loop.Watch(watch);
 	loop.Run(FixedFrames(options.fps));
-	if (first.match && options.frames <= 0 && !watch.report.Stopped()) {
+	if (first.match && options.frames <= 0 && loop.HitBound()) {
 		engine::Log::Warningf("The match did not reach its end within {} frames", bound);
 	}
 	watch.report.PrintSummary();

@@ -72,7 +72,10 @@ bool RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderServi
 
 int RunWindowed(const Options &options) {
 	engine::Window window;
-	if (!window.Open(engine::WindowSettings{ kGameTitle })) {
+	engine::WindowSettings settings{ kGameTitle };
+	settings.width = options.windowWidth;
+	settings.height = options.windowHeight;
+	if (!window.Open(settings)) {
 		engine::Log::Error("No window could be opened; run with --headless to play without one");
 		return 1;
 	}

@@ -1,5 +1,6 @@
 #include "flow/Next_half.h"
 
+#include "career/Challenges.h"
 #include "career/GameValues.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -9,6 +10,7 @@
 #include "flow/ScreenFill.h"
 #include "match/Score.h"
 #include "sound/Sound_Manager.h"
+#include "tournament/TournamentProgress.h"
 
 namespace flow {
 
@@ -60,9 +62,7 @@ void Next_half::winner() {
 	const int p = SettingsStore::GetInt(keys::score_player);
 	const int o = SettingsStore::GetInt(keys::score_opponent);
 	if (p > o) {
-		if (GameValues::TournamentStatus == 1 && GameValues::IsTournamentMatch == 1) {
-			GameValues::TournamentStage += 1;
-		}
+		tournament::RecordWin();
 		GameValues::Add(GameValues::TotalMatchWon, 1);
 		Reward(kWinReward);
 		ShowText(text_status, NameOf(UserTeam()) + "  WON THE MATCH");
@@ -86,10 +86,7 @@ void Next_half::winner() {
 
 void Next_half::ChallangeComplete(bool isPlayerWon) {
 	if (isPlayerWon) {
-		if (GameValues::ChallangeID >= 0 && GameValues::ChallangeID < kLastChallenge) {
-			GameValues::ChallangeLockStatus[GameValues::ChallangeID + 1] = 1;
-			GameValues::Save();
-		}
+		career::OpenNextChallange();
 		ShowText(text_status, "CHALLANGE COMPLETE");
 		Celebrate(true);
 		Reward(kWinReward);

@@ -184,7 +184,9 @@ void InGameState_Script::StepChallenge() {
 		return;
 	}
 	MatchEndScreen *screen = gameover ? gameover->GetComponent<MatchEndScreen>() : nullptr;
-	if (Score::Goal_player == GameValues::GoalsRequired) {
+	// At least the target: a goal that overshoots it (two in one restart) still completes it; and
+	// a challenge completed is never failed on the same check.
+	if (Score::Goal_player >= GameValues::GoalsRequired) {
 		if (screen) {
 			screen->ChallangeComplete(true);
 		}
@@ -195,8 +197,7 @@ void InGameState_Script::StepChallenge() {
 		whistled = true;
 		isChallangeComplete = true;
 		MatchEvents::Raise(MatchEventKind::ChallengeWon, true);
-	}
-	if (Score::Goal_player < Score::Goal_oplayer) {
+	} else if (Score::Goal_player < Score::Goal_oplayer) {
 		if (screen) {
 			screen->ChallangeComplete(false);
 		}
