@@ -269,7 +269,7 @@ void PaneltyGamePlay::DoGameOver() { Invoke("GameOver", kGameOverDelay, [this] {
 void PaneltyGamePlay::ShowResult(const std::string &line, int amount, bool won, const char *kind) {
 	ShowText(GameOverResult, line);
 	ShowText(XPReward, "XP Reward: " + std::to_string(amount) + (std::string(kind) == "challenge failed" ? "" : "xp"));
-	GameValues::PlayerMoney += amount;
+	GameValues::Add(GameValues::PlayerMoney, amount);
 	reward += amount;
 	result = kind;
 	Switch(won ? WinEffect : FailEffect, true);

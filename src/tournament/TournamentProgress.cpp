@@ -39,7 +39,7 @@ WinOutcome RecordWin() {
 	if (GameValues::TournamentStage < career::kTournamentOpponents) {
 		return WinOutcome::NextOpponent;
 	}
-	GameValues::PlayerMoney += kTournamentPrize;
+	GameValues::Add(GameValues::PlayerMoney, kTournamentPrize);
 	End();
 	return WinOutcome::TournamentWon;
 }
