@@ -38,11 +38,16 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	cli.add_option("--fps", o.fps, "frames per second of the fixed frame time")->check(CLI::Range(1, 1000));
 	cli.add_option("--screenshot", o.screenshot, "write the last frame as PNG (windowed)");
 	cli.add_option("--data-dir", o.dataDir, "where settings.db lives");
+	cli.add_option("--press", o.press, "press these buttons in turn as a person would, \"Screen/Button;Screen/Other\"");
+	cli.add_flag("--list-buttons", o.listButtons, "print the buttons a person could press, scene by scene, as they come up");
 	std::string window;
 	cli.add_option("--window", window, "window size in pixels, WxH (e.g. 800x480)")
 		->check([](const std::string &v) {
 			int w = 0, h = 0;
-			return std::sscanf(v.c_str(), "%dx%d", &w, &h) == 2 && w >= 160 && h >= 120 ? std::string() : std::string("expected WxH, at least 160x120");
+			char x = 0;
+			std::istringstream in(v);
+			const bool whole = (in >> w >> x >> h) && x == 'x' && in.peek() == EOF;
+			return whole && w >= 160 && h >= 120 ? std::string() : std::string("expected WxH, at least 160x120");
 		});
 
 	SimOptions sim;

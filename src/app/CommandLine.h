@@ -38,6 +38,8 @@ struct Options {
 	std::string			screenshot;
 	int					windowWidth = 1280;		// --window WxH
 	int					windowHeight = 720;
+	std::string			press;				// --press "Screen/Button;...": buttons pressed in turn
+	bool				listButtons = false;
 	std::string			dataDir;			// empty: $FUTSAL_DATA_DIR, $XDG_DATA_HOME/futsal or ~/.local/share/futsal
 	std::optional<SimOptions> sim;
 	std::optional<SoakOptions> soak;

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Wiring.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Graphic.h"
 #include "flow/ScreenFill.h"
 #include "match/Score.h"
@@ -21,14 +22,16 @@ using engine::SettingsStore;
 namespace keys = career::keys;
 using flow::Entry;
 using flow::ShowPicture;
+using flow::ShowKey;
+using flow::ShowTeamName;
 using flow::ShowText;
+using flow::TeamNameArg;
 using flow::Switch;
 using flow::OpponentTeam;
 using flow::UserTeam;
 
 static_assert(Next_half::kLastChallenge + 1 == career::kChallengeCount);
 
-std::string Next_half::RewardLine(int amount) { return "XP Reward: " + std::to_string(amount) + "xp"; }
 
 const std::string &Next_half::NameOf(int team) const { return Entry(country, team); }
 
@@ -44,8 +47,8 @@ void Next_half::OnEnable() {
 void Next_half::ShowTeams() {
 	ShowPicture(Player_flage, Entry(flage, UserTeam()));
 	ShowPicture(oplayer_flage, Entry(flage, OpponentTeam()));
-	ShowText(player_text, NameOf(UserTeam()));
-	ShowText(oplayer_text, NameOf(OpponentTeam()));
+	ShowTeamName(player_text, NameOf(UserTeam()));
+	ShowTeamName(oplayer_text, NameOf(OpponentTeam()));
 	ShowText(Score_player, std::to_string(SettingsStore::GetInt(keys::score_player)));
 	ShowText(Score_oponent, std::to_string(SettingsStore::GetInt(keys::score_opponent)));
 }
@@ -65,15 +68,15 @@ void Next_half::winner() {
 		tournament::RecordWin();
 		GameValues::Add(GameValues::TotalMatchWon, 1);
 		Reward(kWinReward);
-		ShowText(text_status, NameOf(UserTeam()) + "  WON THE MATCH");
+		ShowKey(text_status, "result.won", { TeamNameArg(NameOf(UserTeam())) });
 		Celebrate(true);
 	} else if (p < o) {
-		ShowText(text_status, NameOf(OpponentTeam()) + "  WON THE MATCH");
+		ShowKey(text_status, "result.won", { TeamNameArg(NameOf(OpponentTeam())) });
 		Celebrate(false);
 		GameValues::Add(GameValues::TotalMatchLose, 1);
 		Reward(kLossReward);
 	} else {
-		ShowText(text_status, "Match WithDraw !");
+		ShowKey(text_status, "result.draw");
 		Reward(kDrawReward);
 	}
 	ShowText(Text_Goal_player, std::to_string(Score::Goal_player));
@@ -87,11 +90,11 @@ void Next_half::winner() {
 void Next_half::ChallangeComplete(bool isPlayerWon) {
 	if (isPlayerWon) {
 		career::OpenNextChallange();
-		ShowText(text_status, "CHALLANGE COMPLETE");
+		ShowKey(text_status, "result.challenge_complete");
 		Celebrate(true);
 		Reward(kWinReward);
 	} else {
-		ShowText(text_status, "CHALLANGE FAILED!");
+		ShowKey(text_status, "result.challenge_failed");
 		Celebrate(false);
 		Reward(kLossReward);
 	}
@@ -110,7 +113,7 @@ void Next_half::CloseTheBooks() {
 }
 
 void Next_half::Reward(int amount) {
-	ShowText(RewardText, RewardLine(amount));
+	ShowKey(RewardText, "result.reward", { std::to_string(amount) });
 	GameValues::Add(GameValues::PlayerMoney, amount);
 }
 

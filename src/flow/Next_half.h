@@ -51,9 +51,6 @@ public:
 	void					winner();
 	void					ChallangeComplete(bool isPlayerWon) override;
 
-	// The reward line for an amount: "XP Reward: 50xp".
-	static std::string		RewardLine(int amount);
-
 protected:
 	void					OnEnable() override;
 

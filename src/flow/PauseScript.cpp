@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Wiring.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AppLife.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "flow/MatchAdPlacements.h"
@@ -24,6 +25,7 @@ using engine::SettingsStore;
 namespace keys = career::keys;
 using flow::Entry;
 using flow::ShowPicture;
+using flow::ShowTeamName;
 using flow::ShowText;
 using flow::Switch;
 using flow::OpponentTeam;
@@ -69,6 +71,12 @@ void PauseScript::Update() {
 
 void PauseScript::LateUpdate() { ShowScore(); }
 
+void PauseScript::OnEnable() {
+	lookAwaySub = engine::AppLife::PauseRequested().Subscribe([this] { AskedToPause(); });
+}
+
+void PauseScript::OnDisable() { engine::AppLife::PauseRequested().Unsubscribe(lookAwaySub); }
+
 // A game already frozen by a result panel or a tutorial screen is not paused on top of it (resuming
 // would run the match on behind the panel), nor is a goal replay, which keeps its own speed.
 void PauseScript::AskedToPause() {
@@ -85,9 +93,9 @@ void PauseScript::ShowTeams() {
 	const bool first = firstHalfShown;
 	const int left = first ? UserTeam() : OpponentTeam();
 	const int right = first ? OpponentTeam() : UserTeam();
-	ShowText(text_player, NameOf(left));
+	ShowTeamName(text_player, NameOf(left));
 	ShowPicture(sp_Pflage, FlagOf(left));
-	ShowText(text_oplayer, NameOf(right));
+	ShowTeamName(text_oplayer, NameOf(right));
 	ShowPicture(sp_oflage, FlagOf(right));
 }
 
@@ -100,8 +108,8 @@ void PauseScript::ShowScore() {
 // ---- buttons ----
 
 void PauseScript::Pause() {
-	ShowText(p.player_txt, NameOf(UserTeam()));
-	ShowText(p.oppent_txt, NameOf(OpponentTeam()));
+	ShowTeamName(p.player_txt, NameOf(UserTeam()));
+	ShowTeamName(p.oppent_txt, NameOf(OpponentTeam()));
 	ShowText(p.PlayerScore, std::to_string(Score::Goal_player));
 	ShowText(p.OPlayerScore, std::to_string(Score::Goal_oplayer));
 	ShowPicture(p.player_flage, FlagOf(UserTeam()));
@@ -147,16 +155,7 @@ void PauseScript::Next() {
 void PauseScript::Leave(const char *scene, int matchStart) {
 	engine::Time::SetScale(1.0f);
 	SettingsStore::SetInt(keys::is_match_start, matchStart);
-	engine::SceneManager::Load(Reachable(scene));
-}
-
-// A build without the main menu goes back to the first scene instead, whose intro hands over to the
-// next quick match: leaving a match must never strand the player on a panel or a loading screen.
-std::string PauseScript::Reachable(std::string_view scene) {
-	if (engine::SceneManager::Has(scene) || engine::SceneManager::NameOfIndex(0).empty()) {
-		return std::string(scene);
-	}
-	return engine::SceneManager::NameOfIndex(0);
+	engine::SceneManager::Load(scene);
 }
 
 } // namespace flow

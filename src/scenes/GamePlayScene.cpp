@@ -10,12 +10,16 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/Colliders.h"
+#include "engine/platform/KeepScreenAwake.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiScreen.h"
 #include "engine/ui/VirtualControls.h"
 #include "flow/MatchFlowRig.h"
 #include "looks/AnimationSets.h"
@@ -38,6 +42,7 @@
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRig.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -409,7 +414,8 @@ GameObject &GoalBanner(GameObject &root, std::string name) {
 	GameObject &banner = engine::UiFactory::CreateElement(root, std::move(name), engine::Vec2(0.0f, -190.0f), size);
 	engine::UiFactory::CreateImage(banner, "Plate", engine::Vec2(0.0f), size, "ui/pill",
 								   engine::Vec4(0.05f, 0.07f, 0.12f, 0.75f)).raycastTarget = false;
-	engine::Label &text = engine::UiFactory::CreateLabel(banner, "Text", engine::Vec2(0.0f), size, "GOAL!", 64.0f);
+	engine::Label &text = engine::UiFactory::CreateLabel(banner, "Text", engine::Vec2(0.0f), size, "", 64.0f);
+	text.SetKey("hud.goal");
 	text.bold = true;
 	text.color = engine::Vec4(1.0f, 0.84f, 0.2f, 1.0f);
 	banner.SetActive(false);
@@ -420,12 +426,29 @@ void BuildScreens(Scene &scene, Built &b) {
 	engine::Canvas &canvas = engine::UiFactory::CreateCanvas(scene, "MatchCanvas");
 	GameObject &root = canvas.Object();
 	b.canvas = &root;
-	b.gameUI = &engine::UiFactory::CreateElement(root, "GameUI", engine::Vec2(0.0f, 320.0f), engine::Vec2(400.0f, 60.0f));
-	GameObject &controls = engine::UiFactory::CreateElement(root, "ControlButtons", engine::Vec2(0.0f), engine::Vec2(1280.0f, 720.0f));
-	b.controls.push_back(&engine::UiFactory::CreateJoystick(controls, "Joystick", engine::Vec2(-480.0f, -200.0f), 220.0f).Object());
-	b.controls.push_back(&engine::UiFactory::CreateVirtualButton(controls, "PassButton", "pass", engine::Vec2(420.0f, -230.0f), 130.0f).Object());
-	b.controls.push_back(&engine::UiFactory::CreateVirtualButton(controls, "ShootButton", "shoot", engine::Vec2(560.0f, -120.0f), 130.0f).Object());
-	b.controls.push_back(&engine::UiFactory::CreateVirtualButton(controls, "PauseButton", "pause", engine::Vec2(590.0f, 310.0f), 70.0f).Object());
+	// The display and the controls cover the whole screen; each part keeps to its edge or corner,
+	// at the distance it has on a 1280x720 screen, whatever the screen's shape.
+	b.gameUI = &engine::UiFactory::CreateElement(root, "GameUI", engine::Vec2(0.0f), engine::Vec2(0.0f));
+	b.gameUI->GetComponent<engine::RectTransform>()->Stretch();
+	GameObject &controls = engine::UiFactory::CreateElement(root, "ControlButtons", engine::Vec2(0.0f), engine::Vec2(0.0f));
+	controls.GetComponent<engine::RectTransform>()->Stretch();
+	auto pin = [&b](GameObject &control, engine::Place place, const engine::Vec2 &offset) {
+		const engine::Vec2 size = control.GetComponent<engine::RectTransform>()->sizeDelta;
+		engine::UiScreen::Pin(control, place, offset, size);
+		b.controls.push_back(&control);
+	};
+	pin(engine::UiFactory::CreateJoystick(controls, "Joystick", engine::Vec2(0.0f), 220.0f).Object(), engine::Place::BottomLeft,
+		engine::Vec2(50.0f, 50.0f));
+	GameObject &pass = engine::UiFactory::CreateVirtualButton(controls, "PassButton", "pass", engine::Vec2(0.0f), 130.0f).Object();
+	GameObject &shoot = engine::UiFactory::CreateVirtualButton(controls, "ShootButton", "shoot", engine::Vec2(0.0f), 130.0f).Object();
+	pin(pass, engine::Place::BottomRight, engine::Vec2(-155.0f, 65.0f));
+	pin(shoot, engine::Place::BottomRight, engine::Vec2(-15.0f, 175.0f));
+	for (auto [button, key] : { std::pair{ &pass, "hud.pass" }, std::pair{ &shoot, "hud.shoot" } }) {
+		engine::UiScreen::Build(*button, engine::UiNode::Label("Caption", key).Fill(10.0f).Font(29.0f).Bold()
+											 .Colour(engine::Vec4(1.0f, 1.0f, 1.0f, 0.8f)));
+	}
+	pin(engine::UiFactory::CreateVirtualButton(controls, "PauseButton", "pause", engine::Vec2(0.0f), 70.0f).Object(),
+		engine::Place::TopRight, engine::Vec2(-15.0f, -15.0f));
 
 	for (match::Goal_Script *mouth : b.goalMouths) {
 		mouth->Goal = &GoalBanner(root, "GoalDisplay_" + mouth->Object().Name().substr(std::string("GoalMouth_").size()));
@@ -502,50 +525,71 @@ void ChooseKits(Built &b) {
 
 } // namespace
 
+// The match is built in pieces so a loading screen's bar follows it: the hall and the ball, the
+// goals, each team, the keepers and what knows them, the officials and the screens, the replay.
+std::vector<engine::SceneStep> PlanGamePlay() {
+	auto b = std::make_shared<Built>();
+	const auto step = [b](void (*piece)(Scene &, Built &)) {
+		return engine::SceneStep{ [b, piece](Scene &scene) { piece(scene, *b); } };
+	};
+	return {
+		step([](Scene &scene, Built &b) {
+			ChooseKits(b);
+			BuildCamera(scene, b);
+			BuildPitch(scene, b);
+			BuildBall(scene, b);
+			b.inGame->sphere = b.sphere;
+			b.inGame->center = b.center;
+			BuildBallModels(scene, b);
+		}),
+		step([](Scene &scene, Built &b) {
+			BuildGoal(scene, kUserEnd, b);
+			BuildGoal(scene, kComputerEnd, b);
+			BuildTouchLines(scene);
+		}),
+		step([](Scene &scene, Built &b) { BuildTeam(scene, kUserEnd, b); }),
+		step([](Scene &scene, Built &b) { BuildTeam(scene, kComputerEnd, b); }),
+		step([](Scene &scene, Built &b) {
+			b.userKeeper = &BuildKeeper(scene, kUserEnd, b);
+			b.computerKeeper = &BuildKeeper(scene, kComputerEnd, b);
+			for (match::Player_Script *p : b.players) {
+				p->O_GoalKeeper = b.computerKeeper;
+				p->P_GoalKeeper = b.userKeeper;
+			}
+			// The goal mouths, goal lines and dive zones know the keeper of their end.
+			b.goalMouths[0]->goalKeeper = &b.userKeeper->Object();
+			b.goalMouths[1]->goalKeeper = &b.computerKeeper->Object();
+			for (match::Corner_Script *line : scene.FindAll<match::Corner_Script>()) {
+				const bool computers = line->Object().CompareTag(match::tags::Corner_Oponent);
+				line->goalKeeper = computers ? &b.computerKeeper->Object() : &b.userKeeper->Object();
+			}
+			BuildDiveZones(scene, kUserEnd, *b.userKeeper, b);
+			BuildDiveZones(scene, kComputerEnd, *b.computerKeeper, b);
+		}),
+		step([](Scene &scene, Built &b) {
+			BuildReferee(scene, b);
+			BuildSounds(scene);
+			scene.CreateObject("ScreenAwake").AddComponent<engine::KeepScreenAwake>();
+			BuildScreens(scene, b);
+		}),
+		step([](Scene &scene, Built &b) {
+			for (match::Player_Script *p : b.players) {
+				b.figures.push_back(&p->Object());
+			}
+			b.figures.push_back(&b.userKeeper->Object());
+			b.figures.push_back(&b.computerKeeper->Object());
+			const replay::ReplayRig rig = BuildReplay(scene, b);
+			BuildCameras(scene, b, rig);
+			BuildFlow(scene, b);
+			looks::DarkenCameras(scene);
+		}),
+	};
+}
+
 void BuildGamePlay(Scene &scene) {
-	Built b;
-	ChooseKits(b);
-	BuildCamera(scene, b);
-	BuildPitch(scene, b);
-	BuildBall(scene, b);
-	b.inGame->sphere = b.sphere;
-	b.inGame->center = b.center;
-	BuildBallModels(scene, b);
-
-	BuildGoal(scene, kUserEnd, b);
-	BuildGoal(scene, kComputerEnd, b);
-	BuildTouchLines(scene);
-
-	BuildTeam(scene, kUserEnd, b);
-	BuildTeam(scene, kComputerEnd, b);
-	b.userKeeper = &BuildKeeper(scene, kUserEnd, b);
-	b.computerKeeper = &BuildKeeper(scene, kComputerEnd, b);
-	for (match::Player_Script *p : b.players) {
-		p->O_GoalKeeper = b.computerKeeper;
-		p->P_GoalKeeper = b.userKeeper;
+	for (const engine::SceneStep &step : PlanGamePlay()) {
+		step.build(scene);
 	}
-	// The goal mouths, goal lines and dive zones know the keeper of their end.
-	b.goalMouths[0]->goalKeeper = &b.userKeeper->Object();
-	b.goalMouths[1]->goalKeeper = &b.computerKeeper->Object();
-	for (match::Corner_Script *line : scene.FindAll<match::Corner_Script>()) {
-		const bool computers = line->Object().CompareTag(match::tags::Corner_Oponent);
-		line->goalKeeper = computers ? &b.computerKeeper->Object() : &b.userKeeper->Object();
-	}
-	BuildDiveZones(scene, kUserEnd, *b.userKeeper, b);
-	BuildDiveZones(scene, kComputerEnd, *b.computerKeeper, b);
-
-	BuildReferee(scene, b);
-	BuildSounds(scene);
-	BuildScreens(scene, b);
-	for (match::Player_Script *p : b.players) {
-		b.figures.push_back(&p->Object());
-	}
-	b.figures.push_back(&b.userKeeper->Object());
-	b.figures.push_back(&b.computerKeeper->Object());
-	const replay::ReplayRig rig = BuildReplay(scene, b);
-	BuildCameras(scene, b, rig);
-	BuildFlow(scene, b);
-	looks::DarkenCameras(scene);
 }
 
 } // namespace scenes

@@ -9,6 +9,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/KeepScreenAwake.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "looks/FigureRenderer.h"
@@ -609,6 +610,8 @@ void BuildPanelty(Scene &scene) {
 	WireBall(b);
 	BuildTaker(scene, b);
 	BuildSounds(scene);
+	// A shoot-out is played, not read: the screen stays on.
+	scene.CreateObject("ScreenAwake").AddComponent<engine::KeepScreenAwake>();
 	BuildFlow(scene, b);
 	looks::DarkenCameras(scene);
 }

@@ -7,6 +7,7 @@
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/UiDriver.h"
 #include "flow/Next_half.h"
 #include "match/InGameState_Script.h"
@@ -144,6 +145,32 @@ INSTANTIATE_TEST_SUITE_P(Challenges, ChallengeEndTest, ::testing::Values(
 	ChallengeEnd{ "LastOpensNothing", 9, 2, 0, "CHALLANGE COMPLETE", 50, -1, "Sound/match_win" },
 	ChallengeEnd{ "FellBehind", 3, 0, 1, "CHALLANGE FAILED!", 20, -1, "Sound/match_lose" }),
 	[](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace flowtest
+
+namespace flowtest {
+namespace {
+
+// The panels speak the player's language, team names included, and follow a change at once.
+TEST_F(FlowTest, TheVerdictAndTheTeamsReadInThePlayersLanguage) {
+	QuickMatchFlags();
+	StartMatch();
+	Engine().Step();
+	engine::StringTable::SetLanguage("es");
+	EXPECT_EQ(TextOf("HudRightName"), "Japón");		// the opponent 11, as the display shows it
+	SettingsStore::SetInt(keys::score_player, 0);
+	SettingsStore::SetInt(keys::score_opponent, 2);
+	FullTime()->manage_window();
+	EXPECT_EQ(TextOf("GameOverPanel/ResultText"), "¡Japón GANA EL PARTIDO!");
+	EXPECT_EQ(TextOf("GameOverPanel/RewardText"), "Premio: 20xp");
+	EXPECT_EQ(TextOf("GameOverPanel/Title"), "FINAL DEL PARTIDO");
+	engine::StringTable::SetLanguage("de");
+	EXPECT_EQ(TextOf("HudLeftName"), "Portugal");
+	EXPECT_EQ(TextOf("GameOverPanel/ResultText"), "Japan GEWINNT DAS SPIEL");
+	EXPECT_EQ(TextOf("GameOverPanel/RewardText"), "Belohnung: 20xp");
+	EXPECT_EQ(TextOf("PausePanel/ResumeButton/Text"), "WEITER");
+}
 
 } // namespace
 } // namespace flowtest

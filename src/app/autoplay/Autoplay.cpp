@@ -89,7 +89,7 @@ void Autoplay::PressOnThroughScreens(float dt) {
 		"NextHalfPanel/SecondHalfButton",
 	};
 	for (const char *path : kOnwards) {
-		if (engine::UiDriver::IsVisible(path) && engine::UiDriver::Click(path)) {
+		if (engine::UiDriver::Press(path)) {
 			return;
 		}
 	}

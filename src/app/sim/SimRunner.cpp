@@ -87,7 +87,7 @@ json ToJson(const app::SimOptions &sim, const MatchResult &r, const MatchTally &
 MatchResult PlayMatch(const app::SimOptions &sim, uint32_t seed, int fps, MatchTally &tally) {
 	MatchResult r;
 	r.seed = seed;
-	WholeMatch match({ seed, sim.minutes, sim.difficulty, fps });
+	WholeMatch match({ .seed = seed, .minutes = sim.minutes, .difficulty = sim.difficulty, .fps = fps, .fromMenu = true });
 	const int moneyBefore = GameValues::PlayerMoney;
 	const int shotsBefore = GameValues::TotalShoots;
 	AutoplayHands hands(seed);

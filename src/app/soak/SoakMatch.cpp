@@ -151,7 +151,7 @@ const char *ToString(Hands hands) {
 MatchVerdict PlaySoakMatch(const MatchPlan &plan) {
 	MatchVerdict v;
 	v.plan = plan;
-	app::WholeMatch match({ plan.seed, plan.minutes, plan.difficulty, plan.fps });
+	app::WholeMatch match({ .seed = plan.seed, .minutes = plan.minutes, .difficulty = plan.difficulty, .fps = plan.fps, .fromMenu = true });
 	CareerBooks books;
 	books.Open();
 	ErrorLines errors;
