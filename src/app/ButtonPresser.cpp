@@ -52,6 +52,9 @@ FrameObserver::Verdict ButtonPresser::AfterFrame(const LoopFrame &frame) {
 		return endAfterLast && sinceLast >= kAfterLast ? Verdict::LastFrame : Verdict::Go;
 	}
 	ready = UiDriver::IsPressable(paths[next]);
+	if (!ready) {
+		UiDriver::ScrollIntoView(paths[next]);		// an entry further down a list is scrolled to first
+	}
 	waited += frame.seconds;
 	if (!ready && waited >= kWaitSeconds) {
 		timedOut = true;

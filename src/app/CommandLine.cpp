@@ -64,6 +64,8 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 
 	SoakOptions soak;
 	CLI::App *soakCmd = cli.add_subcommand("soak", "play many matches headless and check the game's invariants after every frame");
+	soakCmd->add_option("--mode", soak.mode, "what is played: match, or penalty (a shoot-out each)")
+		->check(CLI::IsMember({ "match", "penalty" }));
 	soakCmd->add_option("--matches", soak.matches, "number of matches")->check(CLI::Range(1, 1000000));
 	soakCmd->add_option("--minutes", soak.minutes, "match length in minutes")->check(CLI::IsMember({ 5, 10, 15, 30, 45 }));
 	soakCmd->add_option("--difficulty", soak.difficulty, "0 easy, 1 normal, 2 hard; -1 varies with the seed")->check(CLI::Range(-1, 2));

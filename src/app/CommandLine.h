@@ -26,6 +26,7 @@ struct SoakOptions {
 	bool				untilFailure = false;	// play in this process and stop at the first failed match
 	long long			careerFrom = -1;	// first seed played on the career in the data directory
 	int					kill = 0;			// > 0: this many crash trials instead of matches (CrashTrials)
+	std::string			mode = "match";		// match, or penalty (a shoot-out each)
 };
 
 struct Options {

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/text/StringTable.h"
 #include "menu/SetLanguage.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/PaneltyScene.h"
@@ -23,7 +24,9 @@ FirstScene StartFirstScene(engine::Engine &engine, const std::string &asked) {
 	engine::AudioMixer::Get().SetFloat("Sounds", career::GameValues::SoundVolume);
 	engine::AudioMixer::Get().SetFloat("Music", career::GameValues::MusicVolume);
 	// The language the player chose on an earlier start, whatever scene comes first.
-	menu::SetLanguage::ApplyStoredChoice();
+	if (menu::SetLanguage::ApplyStoredChoice()) {
+		engine::Log::Infof("Language: {}", engine::StringTable::CurrentCode());
+	}
 	if (!engine::SceneManager::Has(first.name)) {
 		engine::Log::Errorf("Unknown scene '{}'", first.name);
 		return first;

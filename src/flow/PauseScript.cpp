@@ -33,8 +33,9 @@ using flow::UserTeam;
 
 namespace {
 
-// The advertising component's registration dies with its scene (the pause window asks it first).
-const engine::RunStatics::Registrar kAdStatics{ "MatchAdPlacements", engine::RunStatics::Lifetime::Scene,
+// The advertising loader lives for the run and takes its registration with it when it goes; a run
+// reset forgets it too (the pause window asks it first).
+const engine::RunStatics::Registrar kAdStatics{ "MatchAdPlacements", engine::RunStatics::Lifetime::Run,
 												[] { flow::MatchAdPlacements::instance = nullptr; } };
 
 // The display's own reading: only the exact "False" is the first half; a missing value swaps.

@@ -132,6 +132,9 @@ void LoadingManager::CoverTheScreen() {
 }
 
 void LoadingManager::LoadLevel(const std::string &name) {
+	if (load) {
+		return;		// a second tap on the button that started it
+	}
 	CoverTheScreen();
 	instance = this;
 	ShowProgress(0.0f);

@@ -38,7 +38,8 @@ public:
 	engine::Label *			loadingText = nullptr;		// scene: "<n> %"
 	std::string				LevelName;					// scene: loaded when the screen starts; empty: none
 
-	// Loads `name` through this screen: shows it, starts the load and the pictures.
+	// Loads `name` through this screen: shows it, starts the load and the pictures. Once loading,
+	// the screen stays on that load.
 	void					LoadLevel(const std::string &name);
 	bool					Loading() const { return load != nullptr; }
 

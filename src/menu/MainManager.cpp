@@ -11,6 +11,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "flow/MatchAdPlacements.h"
 #include "flow/QuickMatch.h"
 #include "looks/TeamTable.h"
 #include "menu/GameLinks.h"
@@ -75,6 +76,13 @@ int &RatingOf(Rating rating, int team) {
 }
 
 bool IsTeam(int team) { return team >= 0 && team < career::kTeamCount; }
+
+// An advertisement placement, when the run has advertising; the panel opens either way.
+void AskAds(void (*ask)(flow::MatchAdPlacements &)) {
+	if (flow::MatchAdPlacements *ads = flow::MatchAdPlacements::instance) {
+		ask(*ads);
+	}
+}
 
 // A team's strength on the versus screen: its three ratings together, as a share of the most.
 float Strength(int team) {
@@ -167,6 +175,9 @@ void MainManager::ShowTeam(int team, bool endTournament) {
 }
 
 void MainManager::OpenTeamSelectScreen(bool isOpen) {
+	if (isOpen) {
+		AskAds([](flow::MatchAdPlacements &ads) { ads.MainMenu_Ads(); });
+	}
 	Show(MainMenuScreen, !isOpen);
 	Show(TeamSelectScreen, isOpen);
 	Show(TournamentMatchScreen, false);
@@ -245,6 +256,9 @@ void MainManager::OpenUpgradeScreen(bool isOpen) {
 // ---- play modes and the versus screen ----
 
 void MainManager::OpenPlayScreen(bool isOpen) {
+	if (isOpen) {
+		AskAds([](flow::MatchAdPlacements &ads) { ads.PauseMenuAds(); });
+	}
 	Show(PlayModeScreen, isOpen);
 	Show(MainMenuScreen, !isOpen);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "ui/GameLanguages.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -24,6 +25,9 @@ namespace keys = career::keys;
 namespace {
 
 constexpr Vec2			kButton(280.0f, 70.0f);
+constexpr Vec2			kGap(20.0f, 18.0f);
+constexpr int			kColumns = 4;
+constexpr engine::Vec4	kTickColour(0.12f, 0.62f, 0.33f, 1.0f);
 
 // Every language under its own name ("Español", not the shown language's word for it).
 std::string OwnName(const std::string &language) {
@@ -33,6 +37,7 @@ std::string OwnName(const std::string &language) {
 
 using Owner = std::shared_ptr<SetLanguage *>;
 
+// The tick sits on the button's top right corner, clear of the longest names.
 UiNode LanguageButton(const std::string &language, int id, const Owner &owner) {
 	return UiNode::Button(language, "", [owner, id] {
 			   if (*owner) {
@@ -40,12 +45,13 @@ UiNode LanguageButton(const std::string &language, int id, const Owner &owner) {
 			   }
 		   })
 		.Size(kButton)
+		.Sprite("ui/rounded")
 		.Then([name = OwnName(language)](GameObject &o) {
 			if (engine::Label *label = o.GetComponentInChildren<engine::Label>()) {
 				label->SetText(name);
 			}
 		})
-		.Children({ UiNode::Image("Tick", "ui/check").At(Place::Right, Vec2(-10.0f, 0.0f)).Size(34.0f, 34.0f).Hidden() });
+		.Children({ UiNode::Image("Tick", "ui/check", kTickColour).At(Place::TopRight, Vec2(12.0f, 12.0f)).Size(34.0f, 34.0f).Hidden() });
 }
 
 } // namespace
@@ -136,9 +142,12 @@ void SetLanguage::Close() {
 UiNode SetLanguage::Describe(const std::vector<std::string> &languages, std::function<void()> onClosed) {
 	// The buttons reach the component once it is on the panel; the description is built first.
 	const Owner owner = std::make_shared<SetLanguage *>(nullptr);
-	UiNode grid = UiNode::Grid("Languages", kButton, 4).Spacing(Vec2(20.0f, 18.0f)).At(Place::Center, Vec2(0.0f, 10.0f));
-	for (size_t i = 0; i < languages.size() && i < static_cast<size_t>(kSlots); ++i) {
-		grid.Add(LanguageButton(languages[i], static_cast<int>(i), owner));
+	const int count = static_cast<int>(std::min(languages.size(), static_cast<size_t>(kSlots)));
+	const int rows = (count + kColumns - 1) / kColumns;
+	const Vec2 gridSize(kColumns * kButton.x + (kColumns - 1) * kGap.x, rows * kButton.y + (rows - 1) * kGap.y);
+	UiNode grid = UiNode::Grid("Languages", kButton, kColumns).Spacing(kGap).Size(gridSize).At(Place::Center, Vec2(0.0f, 10.0f));
+	for (int i = 0; i < count; ++i) {
+		grid.Add(LanguageButton(languages[i], i, owner));
 	}
 	UiNode panel = UiNode::Panel("LanguagePanel", engine::Vec4(0.02f, 0.03f, 0.06f, 0.96f)).Focus().Children({
 		UiNode::Label("Title", "language.title").At(Place::Top, Vec2(0.0f, -70.0f)).Size(900.0f, 80.0f).Font(52.0f).Bold(),
@@ -147,7 +156,7 @@ UiNode SetLanguage::Describe(const std::vector<std::string> &languages, std::fun
 			if (*owner) {
 				(*owner)->Close();
 			}
-		}).At(Place::Bottom, Vec2(0.0f, 70.0f)).Size(260.0f, 70.0f),
+		}).At(Place::Bottom, Vec2(0.0f, 70.0f)).Size(260.0f, 70.0f).Sprite("ui/rounded"),
 	});
 	panel.Then([owner, languages, onClosed = std::move(onClosed)](GameObject &o) {
 		SetLanguage &set = o.AddComponent<SetLanguage>();

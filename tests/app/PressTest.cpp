@@ -65,6 +65,7 @@ TEST_F(PressTest, TheThirdLanguageChosenByNameIsTheNextStartsLanguage) {
 	EXPECT_NE(listed.find("# startup"), std::string::npos);
 	EXPECT_EQ(listed.find("LanguagePanel/"), std::string::npos) << "no panel on the second start:\n" << listed;
 	EXPECT_EQ(engine::StringTable::CurrentCode(), "pt");
+	EXPECT_TRUE(log.Contains("Language: pt"));
 }
 
 TEST_F(PressTest, AButtonThatNeverComesUpFailsTheRunNamingIt) {
@@ -87,6 +88,14 @@ TEST_F(PressTest, AButtonThatNeverComesUpFailsTheRunNamingIt) {
 		EXPECT_EQ(Run({ "--frames", "120", "--press", c.press }), app::ButtonPresser::kFailedExit);
 		EXPECT_EQ(log.Count(c.named), 1);
 	}
+}
+
+// The built-in player on a first start takes the language as it comes and plays on.
+TEST_F(PressTest, TheAutoplayGetsPastTheLanguagePanel) {
+	ASSERT_EQ(Run({ "--autoplay", "--frames", "600" }), 0);
+	EXPECT_TRUE(log.Contains("pressed LanguagePanel/OkButton"));
+	EXPECT_TRUE(log.Contains("Scene 'mainmenu' loaded"));
+	EXPECT_EQ(Stored("isLanguageSelected"), 1);
 }
 
 TEST(ButtonPresserSplit, PathsAreSplitAtSemicolonsAndTrimmed) {

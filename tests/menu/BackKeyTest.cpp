@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputService.h"
 #include "menu/MainManager.h"
+#include "menu/Popup.h"
 
 namespace menutest {
 
@@ -65,6 +66,23 @@ TEST_F(MenuTest, TheQuitDialogLeavesOnlyWhenConfirmed) {
 	Press("MainMenuScreen/ExitButton");
 	Press("QuitDialog/YesButton");
 	EXPECT_TRUE(Engine().Get().QuitRequested());
+}
+
+// The message box shows the text it is given, in the player's language, until OK or the back key.
+TEST_F(MenuTest, TheMessageBoxShowsItsTextUntilClosed) {
+	ReturningPlayer();
+	StartMenu();
+	menu::Popup::instance->ShowDefaultPopup("popup.rewarded", true);
+	Engine().Step();
+	EXPECT_EQ(TextOf("DefaultPopup/DefaultPopupBodyText"), "You have been rewarded 100 xp points.");
+	Press("DefaultPopup/OkButton");
+	EXPECT_FALSE(Visible("DefaultPopup"));
+	menu::Popup::instance->ShowDefaultPopup("popup.insufficient", true);
+	Engine().Step();
+	Back();
+	EXPECT_FALSE(Visible("DefaultPopup"));
+	EXPECT_TRUE(Visible("MainMenuScreen/PlayButton"));
+	EXPECT_FALSE(Visible("PressAgainToast"));		// the press closed the box and did nothing more
 }
 
 // The keyboard alone reaches a match: each panel opens with its way on focused.

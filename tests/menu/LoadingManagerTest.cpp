@@ -79,6 +79,9 @@ TEST_F(LoadingTest, TheBarAndTheLabelFollowTheBuildStepByStep) {
 	ShownEachFrame::labels.clear();
 	ShownEachFrame::bars.clear();
 	for (int frame = 0; frame < 20 && engine::SceneManager::ActiveName() != "built-in-steps"; ++frame) {
+		if (frame == 3) {
+			screen->LoadLevel("built-in-steps");	// a second tap changes nothing
+		}
 		Engine().Step();
 		EXPECT_TRUE(!Screen() || LoadingManager::instance == screen) << "the screen stays the shared instance through the build";
 	}

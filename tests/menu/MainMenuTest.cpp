@@ -10,6 +10,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDriver.h"
+#include "flow/MatchAdPlacements.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
 #include "menu/GameLinks.h"
@@ -58,6 +59,21 @@ TEST_F(MenuTest, AFirstRunReadsThePrivacyNoteThenPicksATeam) {
 	EXPECT_FALSE(Visible("PrivacyScreen"));
 	EXPECT_FALSE(Visible("TeamSelectScreen"));
 	EXPECT_TRUE(Visible("MainMenuScreen/PlayButton"));
+}
+
+// The list holds more teams than fit: the last ones are out of sight until the list is scrolled to
+// them, as a person scrolls before tapping.
+TEST_F(MenuTest, TeamsFurtherDownTheListArePressedOnceScrolledTo) {
+	ReturningPlayer();
+	StartMenu();
+	Press("MainMenuScreen/TeamButton");
+	EXPECT_FALSE(engine::UiDriver::IsPressable("TeamSelectScreen/Team30"));
+	EXPECT_TRUE(engine::UiDriver::ScrollIntoView("TeamSelectScreen/Team30"));
+	Engine().Step();
+	EXPECT_FALSE(engine::UiDriver::IsPressable("TeamSelectScreen/Team0"));
+	Press("TeamSelectScreen/Team30");
+	EXPECT_EQ(SettingsStore::GetInt(keys::flag_player_no), 30);
+	EXPECT_FALSE(engine::UiDriver::ScrollIntoView("MainMenuScreen/PlayButton"));	// hidden, and in no list
 }
 
 TEST_F(MenuTest, FiveSpeedUpgradesFillTheRatingAndTheButtonsStopThere) {
@@ -317,6 +333,29 @@ TEST_F(MenuTest, TheLinksOpenTheGamesOwnAddressesAndNothingElse) {
 														   menu::GameLinks::PrivacyPolicy }));
 	EXPECT_TRUE(std::string(menu::GameLinks::RateUs).ends_with(menu::GameLinks::kApplicationId));
 	engine::Platform::Use(nullptr);
+}
+
+// The team panel and the mode panel ask for their advertisement placements when the run has
+// advertising, and open all the same.
+TEST_F(MenuTest, TheTeamAndModePanelsAskForTheirAdvertisements) {
+	struct Placements : flow::MatchAdPlacements {
+		std::vector<std::string> asked;
+		void PauseMenuAds() override { asked.push_back("mode"); }
+		void GameOver_RestartAds() override { asked.push_back("restart"); }
+		void MainMenu_Ads() override { asked.push_back("menu"); }
+		void GameOver_NextAds() override { asked.push_back("next"); }
+	} ads;
+	ReturningPlayer();
+	StartMenu();
+	flow::MatchAdPlacements::instance = &ads;
+	Press("MainMenuScreen/TeamButton");
+	Press("TeamSelectScreen/DoneButton");
+	Press("MainMenuScreen/PlayButton");
+	Press("PlayModeScreen/BackButton");
+	flow::MatchAdPlacements::instance = nullptr;
+	EXPECT_EQ(ads.asked, (std::vector<std::string>{ "menu", "mode" }));
+	Press("MainMenuScreen/PlayButton");
+	EXPECT_TRUE(Visible("PlayModeScreen/QuickMatchButton"));
 }
 
 // Every control clicks; a dialog opening sounds; a bought upgrade unlocks.

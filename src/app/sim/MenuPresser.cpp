@@ -33,13 +33,13 @@ int Direction(const std::string &shown, const std::vector<std::string> &rungs, i
 } // namespace
 
 std::string MenuPresser::NextButton() const {
-	if (UiDriver::IsVisible("PrivacyScreen/AcceptButton")) {
+	if (UiDriver::IsPressable("PrivacyScreen/AcceptButton")) {
 		return "PrivacyScreen/AcceptButton";
 	}
-	if (UiDriver::IsVisible("TeamSelectScreen/DoneButton")) {
+	if (UiDriver::IsPressable("TeamSelectScreen/DoneButton")) {
 		return "TeamSelectScreen/DoneButton";
 	}
-	if (UiDriver::IsVisible("MatchViewScreen/PlayButton")) {
+	if (UiDriver::IsPressable("MatchViewScreen/PlayButton")) {
 		std::vector<std::string> lengths;
 		for (int m : kLadder) {
 			lengths.push_back(engine::StringTable::Format("match.minutes", std::vector<std::string>{ std::to_string(m) }));
@@ -57,10 +57,10 @@ std::string MenuPresser::NextButton() const {
 		}
 		return "MatchViewScreen/PlayButton";
 	}
-	if (UiDriver::IsVisible("PlayModeScreen/QuickMatchButton")) {
+	if (UiDriver::IsPressable("PlayModeScreen/QuickMatchButton")) {
 		return "PlayModeScreen/QuickMatchButton";
 	}
-	if (UiDriver::IsVisible("MainMenuScreen/PlayButton")) {
+	if (UiDriver::IsPressable("MainMenuScreen/PlayButton")) {
 		return "MainMenuScreen/PlayButton";
 	}
 	return {};
@@ -80,7 +80,7 @@ bool MenuPresser::Think(float realSeconds) {
 		return false;
 	}
 	seen = 0.0f;
-	started = UiDriver::Click(button) && button == "MatchViewScreen/PlayButton";
+	started = UiDriver::Press(button) && button == "MatchViewScreen/PlayButton";
 	return started;
 }
 

@@ -1,6 +1,7 @@
 #include "app/soak/SoakMatch.h"
 
 #include "app/QuickMatchRun.h"
+#include "app/soak/ErrorLines.h"
 
 #include "app/autoplay/Autoplay.h"
 #include "app/sim/MatchTally.h"
@@ -68,24 +69,6 @@ private:
 	std::mt19937		rng;
 	float				turnLeft = 0.0f;
 	bool				randomTurn = true;
-};
-
-// Error lines of the log while a match plays: a sound match writes none.
-class ErrorLines {
-public:
-						ErrorLines() {
-							sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-								if (level == engine::LogLevel::Error) {
-									lines.emplace_back(line);
-								}
-							});
-						}
-						~ErrorLines() { engine::Log::RemoveSink(sink); }
-
-	std::vector<std::string> lines;
-
-private:
-	int					sink = 0;
 };
 
 std::string Where(int frame) {

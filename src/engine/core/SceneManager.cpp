@@ -107,26 +107,27 @@ void DropBackground() {
 	R().background.reset();
 }
 
-// Its shown object and the wake hold go; what it built goes with the next load's tear-down.
+// The end of a build, finished or not: its shown object goes and the new objects may wake.
+void Release(Scene &scene, const Background &bg) {
+	if (bg.shown && Alive(scene, bg.shown)) {
+		GameObject::Destroy(&bg.shown->GetTransform().Root().Object());
+		scene.FlushDestroyed();
+	}
+	scene.HoldCreations(false);
+}
+
+// What an abandoned build made goes with the next load's tear-down.
 void Abandon(Scene &scene, std::optional<Background> &bg) {
 	if (bg && bg->begun) {
-		scene.HoldCreations(false);
-		if (bg->shown && Alive(scene, bg->shown)) {
-			GameObject::Destroy(&bg->shown->GetTransform().Root().Object());
-			scene.FlushDestroyed();
-		}
+		Release(scene, *bg);
 	}
 	bg.reset();
 }
 
 bool TakeOver(Scene &scene, Background &bg) {
 	const Entry *e = FindEntry(bg.name);
-	if (bg.shown && Alive(scene, bg.shown)) {
-		GameObject::Destroy(&bg.shown->GetTransform().Root().Object());
-		scene.FlushDestroyed();
-	}
+	Release(scene, bg);
 	scene.SetIdentity(bg.name, e ? e->buildIndex : -1);
-	scene.HoldCreations(false);
 	bg.op->progress = 1.0f;
 	bg.op->done = true;
 	Log::Infof("Scene '{}' loaded in the background over {} frames ({:.1f} ms of building)", bg.name, bg.op->frames,
@@ -303,6 +304,8 @@ bool SceneManager::BuildNow(Scene &scene, std::string_view name) {
 		return false;
 	}
 	const Entry entry = *e;		// a builder may register scenes
+	DropBackground();			// a scene built at once ends any build under way
+	Abandon(scene, R().abandoned);
 	TearDown(scene, entry, nullptr);
 	scene.SetIdentity(entry.name, entry.buildIndex);
 	for (const SceneStep &step : entry.plan()) {

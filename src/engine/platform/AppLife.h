@@ -4,7 +4,7 @@
 //
 // One plain state machine fed by the platform's events (PlatformService in a window; tests and
 // headless tools call Notify themselves). Leaving the foreground state asks once for a pause
-// (PauseRequested) while pauseOnFocusLoss is on, so a match stops when the player looks away;
+// (PauseRequested) while pauseOnFocusLoss is on, so play stops when the player looks away;
 // whoever runs a pausable activity listens, and nothing pauses by itself.
 
 #include "engine/core/Event.h"

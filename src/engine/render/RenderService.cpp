@@ -94,7 +94,7 @@ void RenderService::UploadScene() {
 	}
 }
 
-// Measured on Mesa llvmpipe: building the match scene takes about 1 ms, painting and uploading
+// Measured on Mesa llvmpipe: building a scene of some 400 objects takes about 1 ms, painting and uploading
 // what it draws about 185 ms.
 float RenderService::PreparationShare() const { return backend->ready ? 0.85f : 0.0f; }
 

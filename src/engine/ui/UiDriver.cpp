@@ -8,6 +8,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusScope.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiLayout.h"
@@ -179,6 +180,19 @@ bool UiDriver::Press(std::string_view path) {
 		return false;
 	}
 	Log::Infof("pressed {}", path);
+	return true;
+}
+
+bool UiDriver::ScrollIntoView(std::string_view path) {
+	const GameObject *target = Find(path);
+	if (!target || !target->ActiveInHierarchy() || !Interactable(*target)) {
+		return false;
+	}
+	ScrollView *view = target->GetComponentInParent<ScrollView>();
+	if (!view) {
+		return false;
+	}
+	view->Reveal(*target);
 	return true;
 }
 

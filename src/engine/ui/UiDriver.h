@@ -38,6 +38,10 @@ public:
 	static bool			IsPressable(std::string_view path);
 	// Clicks it when it is pressable and logs "pressed <path>"; false (and no click) otherwise.
 	static bool			Press(std::string_view path);
+	// Scrolls the list it lies in (if any) so it comes wholly into view, as a person scrolls to an
+	// entry before tapping it; it is in view from the list's next layout. False when it is hidden,
+	// not interactable, or in no scroll view.
+	static bool			ScrollIntoView(std::string_view path);
 	// The paths of everything pressable now, in creation order; each finds its element again.
 	static std::vector<std::string> PressablePaths();
 	// The same at a screen point.

@@ -50,9 +50,6 @@ void IntroCameraAnim::FadeImage() {
 }
 
 void IntroCameraAnim::OnComplete() {
-	if (beforeLoad) {
-		beforeLoad();
-	}
 	menu::LoadingManager *loading = LoadingScreen ? LoadingScreen->Object().GetComponent<menu::LoadingManager>() : nullptr;
 	if (loading) {
 		loading->LoadLevel(nextScene);

@@ -10,7 +10,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Path.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +32,6 @@ public:
 	engine::Ease			ease = engine::Ease::InSine;
 	std::vector<engine::Vec3> Points;					// CameraPath's positions, taken at creation
 	std::string				nextScene = "mainmenu";		// what OnComplete loads
-	std::function<void()>	beforeLoad;					// optional: readies the next scene's start
 	bool					holdUntilBegun = false;
 
 	void					Begin();

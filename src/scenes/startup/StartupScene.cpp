@@ -1,5 +1,6 @@
 #include "scenes/startup/StartupScene.h"
 
+#include "ads/AdsRig.h"
 #include "career/GameValues.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiScreen.h"
-#include "flow/QuickMatch.h"
 #include "looks/MatchLooks.h"
 #include "looks/TeamTable.h"
 #include "match/Tags.h"
@@ -66,12 +66,6 @@ void BuildHall(engine::Scene &scene) {
 	looks::DressShadow(ball, kBallShadowRadius);
 }
 
-// Without the main menu, start what the menu's quick match would.
-void HandOverToQuickMatch() {
-	career::GameValues::LoadValues();
-	flow::SetQuickMatchFlags(flow::DrawOpponent(career::GameValues::SelectedTeam));
-}
-
 } // namespace
 
 void BuildStartupScene(engine::Scene &scene) {
@@ -89,10 +83,7 @@ void BuildStartupScene(engine::Scene &scene) {
 		flight.CameraPath.push_back(&point.GetTransform());
 	}
 	BuildScreens(scene, flight);
-	if (!engine::SceneManager::Has("mainmenu")) {
-		flight.nextScene = "GamePlay";
-		flight.beforeLoad = HandOverToQuickMatch;
-	}
+	ads::BuildRunAdvertising(scene);
 	looks::DarkenCameras(scene);
 }
 

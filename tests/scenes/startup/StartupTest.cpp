@@ -1,9 +1,9 @@
 // The start-up scene: the language panel of a first start, the intro flight, the loading screen
-// fading in, then the next scene loaded through it with the start the menu would have given it.
+// fading in, then the main menu loaded through it.
 
 #include "testkit/game/FlowFixture.h"
 
-#include "career/GameValues.h"
+#include "career/StoreKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -116,7 +116,8 @@ TEST_F(StartupTest, APlayerWhoQuitsAtThePanelIsAskedAgain) {
 	EXPECT_TRUE(Visible("LanguagePanel/OkButton"));
 }
 
-TEST_F(StartupTest, FlightThenFadeThenTheLoadingScreenThenAQuickMatchWhileThereIsNoMenu) {
+TEST_F(StartupTest, FlightThenFadeThenTheMainMenuThroughTheLoadingScreen) {
+	engine::SceneManager::Register("mainmenu", 1, [](engine::Scene &s) { s.CreateObject("MenuRoot"); });
 	ChoseBefore(0);
 	Start();
 	engine::GameObject *camera = engine::GameObject::Find("IntroCamera");
@@ -131,22 +132,11 @@ TEST_F(StartupTest, FlightThenFadeThenTheLoadingScreenThenAQuickMatchWhileThereI
 	Engine().StepSeconds(0.8f);
 	EXPECT_GT(fade->alpha, 0.7f);
 	EXPECT_EQ(engine::SceneManager::ActiveName(), scenes::kStartupScene);
-	ASSERT_TRUE(Engine().StepUntil([] { return engine::SceneManager::ActiveName() == "GamePlay"; }, 40));
+	ASSERT_TRUE(Engine().StepUntil([] { return engine::SceneManager::ActiveName() == "mainmenu"; }, 30));
+	EXPECT_TRUE(Engine().Log().Contains("Scene 'mainmenu' loaded in the background")) << "through the loading screen";
 	EXPECT_EQ(engine::GameObject::Find("LoadingScreen"), nullptr) << "the loading screen goes with the scene it loaded";
-	EXPECT_EQ(SettingsStore::GetInt(keys::is_match_start), 1);
-	EXPECT_EQ(SettingsStore::GetInt(keys::is_Quickmatch), 1);
-	EXPECT_FALSE(career::IsSecondHalf());
-	EXPECT_NE(SettingsStore::GetInt(keys::flag_oplayer_no), career::GameValues::SelectedTeam);
-	EXPECT_EQ(career::GameValues::PlayerMoney, 500);		// the career was loaded as the menu loads it
-}
-
-TEST_F(StartupTest, TheMainMenuFollowsWhenItExists) {
-	engine::SceneManager::Register("mainmenu", 1, [](engine::Scene &) {});
-	ChoseBefore(0);
-	Start();
-	Engine().StepSeconds(6.5f);
-	EXPECT_EQ(engine::SceneManager::ActiveName(), "mainmenu");
-	EXPECT_FALSE(SettingsStore::HasKey(keys::is_match_start));
+	EXPECT_NE(engine::GameObject::Find("MenuRoot"), nullptr);
+	EXPECT_FALSE(SettingsStore::HasKey(keys::is_match_start)) << "the menu, not the start-up, starts matches";
 }
 
 } // namespace
