@@ -4,6 +4,7 @@
 #include "menu/MainManager.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuParts.h"
+#include "menu/Popup.h"
 #include "menu/PressAgainToExit.h"
 
 namespace menu {
@@ -47,6 +48,11 @@ UiNode HomePanel(MainManager &m, PressAgainToExit &back) {
 			small("PrivacyButton", "menu.privacy", [&m] { m.OpenPrivacy(true); }),
 			small("RateUsButton", "menu.rate_us", [&m] { m.RateUs(); }),
 			small("MoreGamesButton", "menu.more_games", [&m] { m.MoreGames(); }),
+			small("FreeCashButton", "menu.free_xp", [] {
+				if (Popup *p = Popup::instance) {
+					p->ShowRewardedVideoDialog(true);
+				}
+			}),
 		}),
 	});
 }

@@ -1,5 +1,6 @@
 #include "menu/MainManager.h"
 
+#include "ads/AdsLoader.h"
 #include "career/Challenges.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Toast.h"
 #include "flow/MatchAdPlacements.h"
 #include "flow/QuickMatch.h"
 #include "looks/TeamTable.h"
@@ -486,6 +488,23 @@ void MainManager::OpenPrivacy(bool isOpen) {
 void MainManager::OpenPrivacyLink() { GameLinks::Open(GameLinks::PrivacyPolicy); }
 void MainManager::RateUs() { GameLinks::Open(GameLinks::RateUs); }
 void MainManager::MoreGames() { GameLinks::Open(GameLinks::MoreGames); }
+
+void MainManager::PlayVideoAd() {
+	if (Popup *p = Dialogs()) {
+		p->ShowRewardedVideoDialog(false);
+	}
+	if (ads::AdsLoader *loader = ads::AdsLoader::instance) {
+		loader->FreeCash();
+	} else {
+		ShowNoVideoNotice();		// a run without advertising at all: nothing can be shown either
+	}
+}
+
+void MainManager::ShowNoVideoNotice() {
+	if (NoVideoNotice) {
+		NoVideoNotice->Object().SetActive(true);
+	}
+}
 
 void MainManager::Exit() {
 	if (Popup *p = Dialogs()) {

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Button;
+class Toast;
 class GameObject;
 class Image;
 class Label;
@@ -73,6 +74,7 @@ public:
 	engine::GameObject *	ChallangeScreen = nullptr;
 	engine::GameObject *	PrivacyScreen = nullptr;
 	engine::GameObject *	LoadingScreen = nullptr;
+	engine::Toast *			NoVideoNotice = nullptr;	// "Sorry! No Video Available..."
 	engine::GameObject *	Player = nullptr;
 	engine::GameObject *	TournamentWonScreen = nullptr;
 	engine::GameObject *	DailyRewardScreen = nullptr;
@@ -151,6 +153,10 @@ public:
 	void					OpenPrivacyLink();
 	void					RateUs();
 	void					MoreGames();
+	// The free-currency video: the offer's dialog closes and the run's advertising is asked for its
+	// rewarded video. With none to show (a desktop has no network), the notice says so.
+	void					PlayVideoAd();
+	void					ShowNoVideoNotice();
 	void					Exit();
 	void					QuitApp();
 	// Shows the loading screen and starts the picked mode; false (and no loading screen) when

@@ -42,5 +42,7 @@ engine::UiNode			QuitDialog(MainManager &m, Popup &p);
 engine::UiNode			InsufficientCashDialog(Popup &p);
 engine::UiNode			ResetCareerDialog(SettingsPanel &settings);
 engine::UiNode			PressAgainToast(PressAgainToExit &back);
+engine::UiNode			WatchVideoDialog(MainManager &m, Popup &p);
+engine::UiNode			NoVideoToast(MainManager &m);
 
 } // namespace menu

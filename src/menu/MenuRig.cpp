@@ -45,10 +45,16 @@ void WireSound(engine::Scene &scene, SettingsPanel &settings) {
 	};
 }
 
-// The run's ad networks pay a rewarded video through the game's one listener, which needs no menu.
+// The run's ad networks pay a rewarded video through the game's one listener, which needs no menu;
+// their notice reaches whichever menu is up (the loader outlives every menu scene).
 void WireRewards() {
 	if (ads::AdsLoader *loader = ads::AdsLoader::instance) {
 		loader->onReward = [] { OnRewardedComplete::instance().OnRewardedVideoCompleted(); };
+		loader->notice = [](const std::string &) {
+			if (MainManager::instance) {
+				MainManager::instance->ShowNoVideoNotice();
+			}
+		};
 	}
 }
 
@@ -85,7 +91,8 @@ MenuRefs BuildMenu(engine::Scene &scene) {
 			 TournamentPanel(m, t), TournamentMatchPanel(m, t), ChallangePanel(m), UpgradePanel(m), UniformPanel(m), BallPanel(m),
 			 TournamentWonPanel(m), DailyRewardPanel(m, daily), StatsPanel(m), SettingsPanelNode(m, *r.settings), ControlsPanelNode(*r.controls),
 			 PrivacyPanel(m), LoadingPanel(m), ChangeTeamDialog(m, p), MessageDialog(p), QuitDialog(m, p),
-			 InsufficientCashDialog(p), ResetCareerDialog(*r.settings), PressAgainToast(*r.back) }) {
+			 InsufficientCashDialog(p), WatchVideoDialog(m, p), ResetCareerDialog(*r.settings), PressAgainToast(*r.back),
+			 NoVideoToast(m) }) {
 		UiScreen::Build(canvas, panel);
 	}
 	WireSound(scene, *r.settings);

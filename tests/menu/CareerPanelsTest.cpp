@@ -4,6 +4,8 @@
 
 #include "MenuFixture.h"
 
+#include "ads/AdsLoader.h"
+#include "ads/AdsRig.h"
 #include "career/DailyReward.h"
 #include "career/GameValues.h"
 #include "engine/core/SceneManager.h"
@@ -309,6 +311,35 @@ TEST_F(MenuTest, TheKeyboardAloneBuysAKit) {
 	EXPECT_EQ(Stored(keys::PlayerMoney), 300);
 	tap(engine::KeyCode::Escape);
 	EXPECT_TRUE(Visible("MainMenuScreen/KitsButton"));
+}
+
+} // namespace menutest
+
+namespace menutest {
+
+namespace keys = career::keys;
+
+// A desktop's advertising: the run's loader with no network that can show anything.
+TEST_F(MenuTest, OnADesktopTheFreeCurrencyVideoSaysThereIsNoneAndPaysNothing) {
+	ReturningPlayer();
+	Money(120);
+	StartMenu();
+	for (bool withLoader : { false, true }) {
+		SCOPED_TRACE(withLoader ? "the run's loader" : "no advertising at all");
+		if (withLoader) {
+			ads::BuildRunAdvertising(Engine().Scene());
+			StepSeconds(0.1f);
+			ads::AdsLoader::instance->notice = [](const std::string &) { menu::MainManager::instance->ShowNoVideoNotice(); };
+		}
+		Press("MainMenuScreen/FreeCashButton");
+		ASSERT_TRUE(Visible("WatchVideoDialog/WatchButton"));
+		Press("WatchVideoDialog/WatchButton");
+		EXPECT_FALSE(Visible("WatchVideoDialog/WatchButton"));
+		EXPECT_TRUE(Visible("NoVideoToast"));
+		EXPECT_EQ(Stored(keys::PlayerMoney), 120);
+		StepSeconds(3.0f);
+		EXPECT_FALSE(Visible("NoVideoToast")) << "the notice hides itself";
+	}
 }
 
 } // namespace menutest
