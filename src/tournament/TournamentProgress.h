@@ -2,7 +2,7 @@
 // TournamentProgress: a tournament's course in the career record: the stored draw, the next
 // opponent, a won tournament match moving the stage on, and the end after the third win.
 //
-// The Part of the career that holds it is GameValues (TournamentStatus, TournamentStage,
+// The career keeps it in GameValues (TournamentStatus, TournamentStage,
 // IsTournamentMatch, Group1-Group4, GroupOpponentID). A draw or a loss leaves the stage where it
 // is, so the same opponent comes again; the third win wins the tournament, pays its prize and
 // ends it, so the next visit draws a new one.
