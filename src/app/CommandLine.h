@@ -38,6 +38,7 @@ struct Options {
 	int					frames = 0;			// 0: until quit
 	int					fps = 60;
 	std::string			screenshot;
+	std::string			frameTimes;			// windowed: the time of every buffer swap, one a line
 	int					windowWidth = 1280;		// --window WxH
 	int					windowHeight = 720;
 	std::string			press;				// --press "Screen/Button;...": buttons pressed in turn

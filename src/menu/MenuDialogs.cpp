@@ -65,6 +65,19 @@ UiNode ResetCareerDialog(SettingsPanel &s) {
 	}).KeepObject(s.ResetDialog);
 }
 
+UiNode WatchVideoDialog(MainManager &m, Popup &p) {
+	return Box("WatchVideoDialog", UiNode::Label("Body", "popup.watch_video"), {
+		DialogButton("NoButton", "common.no", [&p] { p.ShowRewardedVideoDialog(false); }).First(),
+		DialogButton("WatchButton", "common.watch", [&m] { m.PlayVideoAd(); }),
+	}).KeepObject(p.WatchVideoDialog);
+}
+
+UiNode NoVideoToast(MainManager &m) {
+	UiNode toast = UiNode::Toast("NoVideoToast", 2.5f);
+	toast.text = "ads.no_video";
+	return toast.Keep(m.NoVideoNotice);
+}
+
 UiNode PressAgainToast(PressAgainToExit &back) {
 	UiNode toast = UiNode::Toast("PressAgainToast", back.requiredTime);
 	toast.text = "toast.press_again";

@@ -54,8 +54,14 @@ void Popup::OpenQuitDialog(bool isOpen) {
 
 void Popup::ShowInsufficientCash(bool isOpen) { Show(InsufficientCashDialog, isOpen); }
 
+void Popup::ShowRewardedVideoDialog(bool doOpen) {
+	PlayDialogSound();
+	Show(WatchVideoDialog, doOpen);
+}
+
 bool Popup::AnyOpen() const {
-	return Shown(ChangeTeamPopup) || Shown(DefaultPopup) || Shown(QuitDialog) || Shown(InsufficientCashDialog);
+	return Shown(ChangeTeamPopup) || Shown(DefaultPopup) || Shown(QuitDialog) || Shown(InsufficientCashDialog) ||
+		   Shown(WatchVideoDialog);
 }
 
 } // namespace menu

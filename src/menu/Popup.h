@@ -23,12 +23,15 @@ public:
 	engine::Label *			DefaultPopupBodyText = nullptr;
 	engine::GameObject *	QuitDialog = nullptr;
 	engine::GameObject *	InsufficientCashDialog = nullptr;
+	engine::GameObject *	WatchVideoDialog = nullptr;		// the offer of a video for currency
 
 	void					ShowChangeTeamPopup(bool DoEnable);
 	// `Body` is a string table key, so the message reads in the player's language.
 	void					ShowDefaultPopup(const std::string &Body, bool DoEnable);
 	void					OpenQuitDialog(bool isOpen);
 	void					ShowInsufficientCash(bool isOpen);
+	// The offer to watch a rewarded video for currency; the dialog sound both ways.
+	void					ShowRewardedVideoDialog(bool doOpen);
 	bool					AnyOpen() const;
 
 	static void				ResetStatics() { instance = nullptr; }

@@ -273,7 +273,7 @@ void PaneltyGamePlay::ShowResult(const std::string &lineKey, std::vector<std::st
 	// A failed challenge's reward line has always shown the bare figure.
 	const bool failed = std::string(kind) == "challenge failed";
 	ShowKey(XPReward, failed ? "penalty.reward_bare" : "result.reward", { std::to_string(amount) });
-	GameValues::PlayerMoney += amount;
+	GameValues::Add(GameValues::PlayerMoney, amount);
 	reward += amount;
 	result = kind;
 	Switch(won ? WinEffect : FailEffect, true);

@@ -175,7 +175,7 @@ T &Volume(Scene &scene, std::string name, const Vec3 &center, const Vec3 &size, 
 
 void BuildPitch(Scene &scene, Built &b) {
 	Solid(scene, "Pitch", Vec3(0.0f, -0.5f, 0.0f), Vec3(80.0f, 1.0f, 130.0f));
-	looks::DressHall(scene, kHalfWidth, kHalfLength, kGoalHalfWidth);
+	looks::DressHall(scene, kHalfWidth, kHalfLength, kGoalHalfWidth, true);
 	// The hall's walls keep a wild ball near the pitch; the lines' volumes stop play long before.
 	Solid(scene, "Wall_Left", Vec3(-34.0f, 5.0f, 0.0f), Vec3(1.0f, 10.0f, 124.0f), 0.4f);
 	Solid(scene, "Wall_Right", Vec3(34.0f, 5.0f, 0.0f), Vec3(1.0f, 10.0f, 124.0f), 0.4f);

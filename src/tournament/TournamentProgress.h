@@ -2,7 +2,7 @@
 // TournamentProgress: a tournament's course in the career record: the stored draw, the next
 // opponent, a won tournament match moving the stage on, and the end after the third win.
 //
-// The Part of the career that holds it is GameValues (TournamentStatus, TournamentStage,
+// The career keeps it in GameValues (TournamentStatus, TournamentStage,
 // IsTournamentMatch, Group1-Group4, GroupOpponentID). A draw or a loss leaves the stage where it
 // is, so the same opponent comes again; the third win wins the tournament, pays its prize and
 // ends it, so the next visit draws a new one.
@@ -29,5 +29,8 @@ int						NextOpponent();
 WinOutcome				RecordWin();
 // No tournament: status, stage and the tournament-match flag back to 0. The caller saves.
 void					End();
+// True once after a tournament was won (the menu's panel that says so); in memory for the run.
+bool					TakeWonNotice();
+void					ResetStatics();
 
 } // namespace tournament

@@ -3,6 +3,7 @@
 #include "app/autoplay/Autoplay.h"
 #include "app/EngineSetup.h"
 #include "app/QuickMatchRun.h"
+#include "app/sim/CareerSim.h"
 #include "app/sim/MatchTally.h"
 #include "app/sim/ShootOutSim.h"
 #include "app/sim/SimSummary.h"
@@ -91,6 +92,7 @@ json ToJson(const app::SimOptions &sim, const MatchResult &r, const MatchTally &
 		{ "halftime_at_s", t.halftimeAt }, { "fulltime_at_s", t.fulltimeAt },
 		{ "reached_fulltime", r.reachedFullTime }, { "result", ResultWord(r.scorePlayer, r.scoreOpponent) },
 		{ "reward", r.reward }, { "career", r.career.ToJson() },
+		{ "ball", GameValues::SelectedBall }, { "kit", GameValues::PlayerUniform },		// what the user's side played with
 	};
 }
 
@@ -141,6 +143,12 @@ int RunSim(const Options &options) {
 	const app::SimOptions sim = options.sim.value_or(app::SimOptions{});
 	if (sim.mode == "penalty") {
 		return RunShootOutSim(options);
+	}
+	if (sim.mode == "tournament") {
+		return RunTournamentSim(options);
+	}
+	if (sim.mode == "challenge") {
+		return RunChallengeSim(options);
 	}
 	engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
 	RegisterPlayableMatchScene();
