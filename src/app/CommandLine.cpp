@@ -21,6 +21,9 @@ void CheckTogether(const Options &o, const SoakOptions &soak, bool headlessComma
 	if (!o.frameTimes.empty() && (o.headless || headlessCommand)) {
 		throw CLI::ValidationError("--frame-times", "frame times are those of a window; there are none with --headless, sim or soak");
 	}
+	if (o.gles && (o.headless || headlessCommand)) {
+		throw CLI::ValidationError("--gles", "OpenGL ES is a window's context; there is none with --headless, sim or soak");
+	}
 	if (soak.careerFrom > static_cast<long long>(o.seed)) {
 		throw CLI::ValidationError("--career-from",
 								   fmt::format("the career must begin at or before the first seed played ({}), not at {}", o.seed, soak.careerFrom));
@@ -40,6 +43,7 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	cli.add_option("--frames", o.frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
 	cli.add_option("--fps", o.fps, "frames per second of the fixed frame time")->check(CLI::Range(1, 1000));
 	cli.add_option("--screenshot", o.screenshot, "write the last frame as PNG (windowed)");
+	cli.add_flag("--gles", o.gles, "draw through an OpenGL ES 3.0 context, as a phone does (windowed)");
 	cli.add_option("--frame-times", o.frameTimes, "write when each frame was shown, in monotonic nanoseconds (windowed)");
 	cli.add_option("--data-dir", o.dataDir, "where settings.db lives");
 	cli.add_option("--press", o.press, "press these buttons in turn as a person would, \"Screen/Button;Screen/Other\"");

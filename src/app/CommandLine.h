@@ -39,6 +39,7 @@ struct Options {
 	int					fps = 60;
 	std::string			screenshot;
 	std::string			frameTimes;			// windowed: the time of every buffer swap, one a line
+	bool				gles = false;		// windowed: an OpenGL ES 3.0 context, as on a phone
 	int					windowWidth = 1280;		// --window WxH
 	int					windowHeight = 720;
 	std::string			press;				// --press "Screen/Button;...": buttons pressed in turn

@@ -85,6 +85,7 @@ int RunWindowed(const Options &options) {
 	engine::WindowSettings settings{ kGameTitle };
 	settings.width = options.windowWidth;
 	settings.height = options.windowHeight;
+	settings.openGlEs = options.gles;
 	settings.fullscreen = menu::GameSettings::Fullscreen();		// as the player left it last time
 	if (!window.Open(settings)) {
 		engine::Log::Error("No window could be opened; run with --headless to play without one");

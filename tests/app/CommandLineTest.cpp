@@ -47,7 +47,7 @@ TEST(CommandLineTest, BadInputIsUsageErrorWithExitTwo) {
 			 { "--bogus" }, { "--frames", "ten" }, { "--fps", "0" }, { "sim", "--minutes", "7" }, { "sim", "--difficulty", "3" },
 			 { "--window", "800" }, { "--window", "10x10" },
 			 // asked for what the run cannot do: a screenshot without a window, a career begun after its seeds
-			 { "--headless", "--screenshot", "shot.png" }, { "--screenshot", "shot.png", "sim" },
+			 { "--headless", "--screenshot", "shot.png" }, { "--screenshot", "shot.png", "sim" }, { "--headless", "--gles" },
 			 { "--headless", "--frame-times", "t.txt" },
 			 { "soak", "--seed", "10", "--career-from", "11" }, { "soak", "--career-from", "4294967296" },
 			 { "soak", "--career-from", "-1" } }) {

@@ -21,6 +21,7 @@ struct WindowSettings {
 	bool				fullscreen = false;
 	bool				vsync = true;
 	int					samples = 4;		// multisampling; 0 for none
+	bool				openGlEs = false;	// an OpenGL ES 3.0 context, as on phones, instead of desktop GL 3.3
 };
 
 class Window {
