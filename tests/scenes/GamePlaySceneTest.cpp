@@ -18,6 +18,7 @@
 #include "looks/TeamTable.h"
 #include "match/cameras/Camera_Script.h"
 #include "match/InGameState_Script.h"
+#include "match/keeper/GoalKeeper_Script.h"
 #include "match/keeper/GoalKeeperDiveZones.h"
 #include "match/player/Player_Script.h"
 #include "match/recording/Recorder.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -101,6 +103,40 @@ TEST_F(GamePlaySceneTest, HoldsEveryObjectTheMatchLooksUp) {
 	ASSERT_NE(GameObject::Find("soccer_ball"), nullptr);
 	ASSERT_NE(GameObject::Find("Referee"), nullptr);
 	EXPECT_EQ(eng.Scene().FindAll<match::Recorder>().size(), 2u);
+}
+
+// The difficulty sets the computer's side: a harder match has a faster computer team and a keeper
+// quicker onto a shot; the user's side stays as the career has it.
+TEST(GamePlayDifficulty, SetsTheComputersSpeedAndKeeperReach) {
+	struct Side {
+		float			userSpeed = 0.0f;
+		float			computerSpeed = 0.0f;
+		float			userReach = 0.0f;
+		float			computerReach = 0.0f;
+	};
+	std::vector<Side> sides;
+	for (int difficulty = 0; difficulty < 3; ++difficulty) {
+		testkit::ResetRun();
+		career::GameValues::GameDifficulity = difficulty;
+		testkit::HeadlessEngine eng;
+		eng.StartScene("GamePlayDifficulty", scenes::BuildGamePlay);
+		Side side;
+		for (const match::Player_Script *p : eng.Scene().FindAll<match::Player_Script>()) {
+			(p->Object().CompareTag("OponentTeam") ? side.computerSpeed : side.userSpeed) = p->Speed;
+		}
+		for (const match::GoalKeeper_Script *k : eng.Scene().FindAll<match::GoalKeeper_Script>()) {
+			(k->Object().CompareTag("GoalKeeper_Oponent") ? side.computerReach : side.userReach) = k->shotReach;
+		}
+		sides.push_back(side);
+	}
+	testkit::ResetRun();
+	for (size_t d = 1; d < sides.size(); ++d) {
+		EXPECT_GT(sides[d].computerSpeed, sides[d - 1].computerSpeed) << d;
+		EXPECT_GT(sides[d].computerReach, sides[d - 1].computerReach) << d;
+		EXPECT_EQ(sides[d].userSpeed, sides[0].userSpeed) << d;
+		EXPECT_EQ(sides[d].userReach, sides[0].userReach) << d;
+	}
+	EXPECT_GT(sides[0].userReach, 0.0f) << "the user's keeper reads shots too";
 }
 
 TEST_F(GamePlaySceneTest, WiresTheMatchTogether) {

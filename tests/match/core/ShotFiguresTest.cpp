@@ -1,8 +1,10 @@
-// The sim's shot figures read from real play: a shot on target, a save and a goal are told apart.
+// The sim's shot figures read from real play: a shot on target, a save and a goal are told apart;
+// a keeper steps across onto a shot's line and stops one struck beside him.
 
 #include "match/core/MatchSceneFixture.h"
 
 #include "app/sim/MatchTally.h"
+#include "career/GameValues.h"
 #include "match/InGameState_Script.h"
 #include "match/keeper/GoalKeeper_Script.h"
 #include "match/player/Player_Script.h"
@@ -25,6 +27,7 @@ class ShotFiguresTest : public MatchSceneFixture, public ::testing::WithParamInt
 
 TEST_P(ShotFiguresTest, ShotsOnTargetSavesAndGoals) {
 	const ShotCase &c = GetParam();
+	career::GameValues::GameDifficulity = 2;		// the computer's keeper at his quickest
 	Begin();
 	app::MatchTally tally;
 	StepSeconds(2.0f);
@@ -45,6 +48,7 @@ TEST_P(ShotFiguresTest, ShotsOnTargetSavesAndGoals) {
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotFiguresTest, ::testing::Values(
 	ShotCase{ "SavedAtTheKeepersFeet", Vec3(0.0f, 0.2f, 38.0f), Vec3(0.0f, 0.0f, 9.0f), true, 1, 1, 0 },
+	ShotCase{ "SteppedAcrossOntoItsLine", Vec3(0.0f, 0.2f, 38.0f), Vec3(1.8f, 0.0f, 20.0f), true, 1, 1, 0 },
 	ShotCase{ "WideIsNoSave", Vec3(0.0f, 0.2f, 38.0f), Vec3(6.0f, 0.0f, 12.0f), true, 0, 0, 0 },
 	ShotCase{ "InTheNetIsNoSave", Vec3(2.5f, 0.2f, 40.0f), Vec3(0.0f, 0.0f, 14.0f), false, 1, 0, 1 }),
 	[](const ::testing::TestParamInfo<ShotCase> &info) { return std::string(info.param.name); });
