@@ -43,6 +43,9 @@ futsal_web_target(Threads::Threads)
 set(CLI11_INCLUDE_DIR ${web_inc})
 set(STB_INCLUDE_DIR ${web_inc}/stb)
 
+# Standard headers the browser's C++ library lacks or keeps elsewhere, ahead of its own.
+include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/src/engine/platform/web/compat)
+
 # C++ exceptions stay on: CLI11 and nlohmann-json report bad input by throwing.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

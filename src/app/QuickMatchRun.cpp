@@ -59,17 +59,28 @@ FrameObserver::Verdict WholeMatch::Presser::BeforeFrame(const LoopFrame &frame) 
 	return engine::SceneManager::ChangePending() ? Verdict::LastFrame : Verdict::StopNow;
 }
 
-WholeMatch::WholeMatch(const QuickMatchPlan &plan) : plan(plan), loop(engine, MatchFrameLimit(plan.minutes, plan.fps)) {
+WholeMatch::WholeMatch(const QuickMatchPlan &plan) : plan(plan), clock(FixedFrames(plan.fps)), loop(engine, MatchFrameLimit(plan.minutes, plan.fps)) {
 	InstallGameServices(engine, true);
 	BeginQuickMatch(plan);
 	loop.Watch(presser);
 }
 
 void WholeMatch::Play() {
+	Begin();
+	while (Step()) {
+	}
+}
+
+void WholeMatch::Begin() {
 	engine.StartScene(scenes::kGamePlay);
-	const float startedAt = engine::Time::Now();
-	frames = loop.Run(FixedFrames(plan.fps));
+	startedAt = engine::Time::Now();
+}
+
+bool WholeMatch::Step() {
+	const bool more = loop.Step(clock);
+	frames = loop.Played();
 	gameSeconds = engine::Time::Now() - startedAt;
+	return more;
 }
 
 } // namespace app

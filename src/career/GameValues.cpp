@@ -91,7 +91,7 @@ const std::vector<IntField> &IntFields() {
 
 int Repaired(const IntField &f, int v) {
 	switch (f.repair) {
-	case Repair::Minutes: return std::ranges::find(kMatchMinutes, v) != std::end(kMatchMinutes) ? v : f.loadDefault;
+	case Repair::Minutes: return std::find(std::begin(kMatchMinutes), std::end(kMatchMinutes), v) != std::end(kMatchMinutes) ? v : f.loadDefault;
 	case Repair::Clamp: return std::clamp(v, f.lo, f.hi);
 	case Repair::Flag: return v == 0 ? 0 : 1;
 	case Repair::Default: return v >= f.lo && v <= f.hi ? v : f.loadDefault;

@@ -10,6 +10,7 @@
 #include "engine/store/SettingsStore.h"
 #include "match/Score.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -82,16 +83,45 @@ json ToJson(const app::SimOptions &sim, const MatchResult &r, const MatchTally &
 	};
 }
 
-// One quick match as a person plays it, the autoplay on the controls.
-MatchResult PlayMatch(const app::SimOptions &sim, uint32_t seed, int fps, MatchTally &tally) {
+std::string LineOf(const app::SimOptions &sim, const MatchResult &r, const MatchTally &t) {
+	if (sim.json) {
+		return ToJson(sim, r, t).dump();
+	}
+	return fmt::format("match seed {}: {} {}-{}, {} goals, shots {}-{}, half time at {:.1f} s, full time at {:.1f} s, reward {}",
+					   r.seed, ResultWord(r.scorePlayer, r.scoreOpponent), r.scorePlayer, r.scoreOpponent,
+					   t.goals.size(), r.shotsPlayer, r.shotsOpponent, t.halftimeAt, t.fulltimeAt, r.reward);
+}
+
+} // namespace
+
+void PrepareSim() {
+	engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+	RegisterPlayableMatchScene();
+}
+
+// One quick match as a person plays it, the autoplay on the controls. The tally is counting before
+// the match begins (and the run's statics are reset).
+SimMatch::SimMatch(const SimOptions &sim, uint32_t seed, int fps)
+	: sim(sim), seed(seed), match({ seed, sim.minutes, sim.difficulty, fps }), hands(seed),
+	  moneyBefore(GameValues::PlayerMoney), shotsBefore(GameValues::TotalShoots) {
+	match.Watch(hands);
+	match.Begin();
+}
+
+bool SimMatch::Step() {
+	if (!line.empty()) {
+		return false;
+	}
+	if (match.Step()) {
+		return true;
+	}
+	Finish();
+	return false;
+}
+
+void SimMatch::Finish() {
 	MatchResult r;
 	r.seed = seed;
-	WholeMatch match({ seed, sim.minutes, sim.difficulty, fps });
-	const int moneyBefore = GameValues::PlayerMoney;
-	const int shotsBefore = GameValues::TotalShoots;
-	AutoplayHands hands(seed);
-	match.Watch(hands);
-	match.Play();
 	r.frames = match.Frames();
 	r.reachedFullTime = match.ReachedFullTime();
 	tally.Stop();
@@ -108,33 +138,21 @@ MatchResult PlayMatch(const app::SimOptions &sim, uint32_t seed, int fps, MatchT
 	SettingsStore::Save();
 	GameValues::LoadValues();
 	r.career = CareerFigures::Now();
-	return r;
+	line = LineOf(sim, r, tally);
 }
-
-void PrintLine(const app::SimOptions &sim, const MatchResult &r, const MatchTally &t) {
-	if (sim.json) {
-		std::printf("%s\n", ToJson(sim, r, t).dump().c_str());
-	} else {
-		std::printf("match seed %u: %s %d-%d, %d goals, shots %d-%d, half time at %.1f s, full time at %.1f s, reward %d\n",
-					r.seed, ResultWord(r.scorePlayer, r.scoreOpponent), r.scorePlayer, r.scoreOpponent,
-					static_cast<int>(t.goals.size()), r.shotsPlayer, r.shotsOpponent, t.halftimeAt, t.fulltimeAt, r.reward);
-	}
-	std::fflush(stdout);
-}
-
-} // namespace
 
 int RunSim(const Options &options) {
 	const app::SimOptions sim = options.sim.value_or(app::SimOptions{});
-	engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-	RegisterPlayableMatchScene();
+	PrepareSim();
 	const int fps = options.fps > 0 ? options.fps : 60;
 	int unfinished = 0;
 	for (int i = 0; i < sim.matches; ++i) {
-		MatchTally tally;
-		const MatchResult r = PlayMatch(sim, options.seed + static_cast<uint32_t>(i), fps, tally);
-		PrintLine(sim, r, tally);
-		unfinished += r.reachedFullTime ? 0 : 1;
+		SimMatch m(sim, options.seed + static_cast<uint32_t>(i), fps);
+		while (m.Step()) {
+		}
+		std::printf("%s\n", m.Line().c_str());
+		std::fflush(stdout);
+		unfinished += m.ReachedFullTime() ? 0 : 1;
 	}
 	return unfinished == 0 ? 0 : 3;
 }
