@@ -21,6 +21,10 @@ jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 prefix=$cache/prefix
 what=${1:-all}
 
+# Debian's emscripten runs its JavaScript tools on node, with their modules (acorn) where Debian
+# keeps node modules.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
 # Bumped when a recipe below changes, so the cached build of that library is made again.
 recipe=1
 
@@ -217,11 +221,19 @@ build_libs() {
 	link_headers
 }
 
+# The page's files at the top of $out, the build's own in $out/obj.
 build_game() {
 	say "building the game into $out"
-	emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DFUTSAL_WEB_PREFIX="$prefix" \
+	emcmake cmake -S "$root" -B "$out/obj" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+		-DFUTSAL_WEB_PREFIX="$prefix" -DFUTSAL_WEB_PAGE_DIR="$out" \
 		-DFUTSAL_BUILD_TESTS=OFF -DFUTSAL_BUILD_BENCH=OFF >/dev/null
-	cmake --build "$out" -j "$jobs"
+	cmake --build "$out/obj" -j "$jobs"
+	local f
+	for f in index.html futsal.js futsal.wasm futsal.data; do
+		[ -s "$out/$f" ] || { echo "build-web: $out/$f was not made" >&2; exit 1; }
+	done
+	say "page: $(cd "$out" && du -cb futsal.js futsal.wasm futsal.data index.html page.js page.css | tail -1 | cut -f1) bytes" \
+		"(futsal.wasm $(stat -c %s "$out/futsal.wasm"), futsal.data $(stat -c %s "$out/futsal.data"))"
 }
 
 case $what in

@@ -86,11 +86,12 @@ public:
 	explicit			PlayedPage(const Options &options);
 						~PlayedPage() override;
 	bool				Frame() override;
+	json				Final() const override;
+	bool				OffersStore() const override { return options.frames > 0; }
 
 private:
 	bool				Start();
-	void				Finish();
-	void				Report(bool done);
+	json				State() const;
 
 	const Options		options;
 	engine::Window		window;
@@ -104,6 +105,7 @@ private:
 	std::vector<float>	workMs;					// time spent in each frame's callback
 	double				startedAt = 0.0;
 	bool				running = false;
+	std::string			failure;
 };
 
 PlayedPage::PlayedPage(const Options &options) : options(options) { running = Start(); }
@@ -117,7 +119,7 @@ PlayedPage::~PlayedPage() {
 
 bool PlayedPage::Start() {
 	if (!window.Open(engine::WindowSettings{ kGameTitle })) {
-		ReportFailure("This browser gives the page no WebGL 2 context");
+		failure = "This browser gives the page no WebGL 2 context";
 		return false;
 	}
 	engine = std::make_unique<engine::Engine>();
@@ -125,11 +127,11 @@ bool PlayedPage::Start() {
 	InstallGameServices(*engine, /*headless=*/false);
 	render = &engine->AddService<engine::RenderService>();
 	if (!render->Ready()) {
-		ReportFailure("The renderer could not start on this browser's WebGL 2");
+		failure = "The renderer could not start on this browser's WebGL 2";
 		return false;
 	}
 	if (!StartFirstScene(*engine, options.scene).started) {
-		ReportFailure("No scene \"" + options.scene + "\"");
+		failure = "No scene \"" + options.scene + "\"";
 		return false;
 	}
 	render->UploadScene();
@@ -156,53 +158,40 @@ bool PlayedPage::Frame() {
 		return false;
 	}
 	const double begin = emscripten_get_now();
-	const bool more = loop->Step(frameClock);
+	running = loop->Step(frameClock);
 	workMs.push_back(static_cast<float>(emscripten_get_now() - begin));
-	if (!more) {
-		Finish();
-		return false;
+	if (running && loop->Played() % kReportEvery == 0) {
+		BrowserPage::Report(State().dump());
 	}
-	if (loop->Played() % kReportEvery == 0) {
-		Report(false);
-	}
-	return true;
+	return running;
 }
 
-void PlayedPage::Finish() {
-	running = false;
-	Report(true);
-	// Closing the store saves what is left and copies it to lasting storage.
-	engine::SettingsStore::Close();
-	if (options.frames > 0) {
-		BrowserPage::OfferFile(std::string(kPageDataDir) + "/" + engine::kSettingsFileName, engine::kSettingsFileName);
+// Frames drawn and their pace, the canvas, the match at hand and its events so far.
+json PlayedPage::State() const {
+	if (!loop) {
+		return { { "error", failure } };
 	}
-}
-
-void PlayedPage::Report(bool done) {
 	const double seconds = (emscripten_get_now() - startedAt) / 1000.0;
 	std::vector<float> sorted = workMs;
 	std::sort(sorted.begin(), sorted.end());
-	const float median = sorted.empty() ? 0.0f : sorted[sorted.size() / 2];
+	const MatchReport &events = show->events;
 	json r = MatchState();
-	r["done"] = done;
 	r["frames"] = loop->Played();
 	r["drawn"] = show->drawn;
 	r["fps"] = seconds > 0.0 ? show->drawn / seconds : 0.0;
-	r["frame_ms_median"] = median;
+	r["frame_ms_median"] = sorted.empty() ? 0.0f : sorted[sorted.size() / 2];
 	r["canvas"] = { engine::Screen::Width(), engine::Screen::Height() };
 	r["audio"] = BrowserPage::AudioState();
-	r["lasting_storage"] = engine::BrowserStorage::Lasting();
-	const MatchReport &events = show->events;
 	r["events"] = { { "passes", events.Count(match::MatchEventKind::Pass) },
 					{ "shots", events.Count(match::MatchEventKind::Shot) },
 					{ "tackles", events.Count(match::MatchEventKind::Tackle) },
 					{ "goals", events.Count(match::MatchEventKind::Goal) },
 					{ "throw_ins", events.Count(match::MatchEventKind::ThrowIn) } };
-	BrowserPage::Report(r.dump());
-	if (done) {
-		std::printf("page: %s\n", r.dump().c_str());
-	}
+	r["done"] = false;
+	return r;
 }
+
+json PlayedPage::Final() const { return State(); }
 
 // SimPage: `futsal sim --json` in the page, a slice of frames per display refresh.
 class SimPage : public PageRun {
@@ -212,6 +201,8 @@ public:
 							PrepareSim();
 						}
 	bool				Frame() override;
+	json				Final() const override { return { { "sim", lines }, { "unfinished", unfinished } }; }
+	bool				OffersStore() const override { return true; }
 
 private:
 	const SimOptions	sim;
@@ -237,8 +228,6 @@ bool SimPage::Frame() {
 		unfinished += match->ReachedFullTime() ? 0 : 1;
 		match.reset();
 		if (++played == sim.matches) {
-			engine::SettingsStore::Close();
-			BrowserPage::Report(json{ { "done", true }, { "sim", lines }, { "unfinished", unfinished } }.dump());
 			return false;
 		}
 	}
@@ -246,6 +235,60 @@ bool SimPage::Frame() {
 							  { "frames", match ? match->Frames() : 0 } }.dump());
 	return true;
 }
+
+// PageEnd: the last steps of every page run, a display refresh apart: the store closed (its last
+// save copied to lasting storage), then, once storage has it, the final report and the files.
+class PageEnd {
+public:
+	// False once the page is done.
+	bool				Frame(const PageRun &run) {
+							if (!closed) {
+								engine::SettingsStore::Close();
+								closed = true;
+								return true;
+							}
+							if (!engine::BrowserStorage::Idle()) {
+								return true;
+							}
+							json r = run.Final();
+							r["done"] = true;
+							r["stored"] = engine::BrowserStorage::Lasting();
+							r["storage_copies"] = engine::BrowserStorage::PersistedCount();
+							std::printf("page: %s\n", r.dump().c_str());
+							if (run.OffersStore()) {
+								BrowserPage::OfferFile(std::string(kPageDataDir) + "/" + engine::kSettingsFileName,
+													   engine::kSettingsFileName);
+							}
+							BrowserPage::Report(r.dump());
+							return false;
+						}
+
+private:
+	bool				closed = false;
+};
+
+// The page's frames: nothing reads the career before the browser has handed the stored files back.
+struct PageFrames {
+	Options				options;
+	std::unique_ptr<PageRun> run;
+	std::optional<PageEnd> end;
+
+	bool				Frame() {
+							if (!engine::BrowserStorage::Loaded()) {
+								return true;
+							}
+							if (!run) {
+								run = PageRun::Create(options);
+							}
+							if (!end && run->Frame()) {
+								return true;
+							}
+							if (!end) {
+								end.emplace();
+							}
+							return end->Frame(*run);
+						}
+};
 
 } // namespace
 
@@ -270,18 +313,9 @@ int RunPage() {
 	}
 	engine::BrowserStorage::Load(kPageDataDir);
 	BrowserPage::WakeAudioOnGesture();
-	const Options options = parsed.options;
-	auto run = std::make_shared<std::unique_ptr<PageRun>>();
-	BrowserPage::RunFrames([options, run] {
-		// Nothing reads the career before the browser has handed the stored files back.
-		if (!engine::BrowserStorage::Loaded()) {
-			return true;
-		}
-		if (!*run) {
-			*run = PageRun::Create(options);
-		}
-		return (*run)->Frame();
-	});
+	auto frames = std::make_shared<PageFrames>();
+	frames->options = parsed.options;
+	BrowserPage::RunFrames([frames] { return frames->Frame(); });
 }
 
 } // namespace app

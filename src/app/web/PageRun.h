@@ -11,6 +11,8 @@
 
 #include "app/CommandLine.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 
 namespace app {
@@ -23,6 +25,10 @@ public:
 	virtual				~PageRun() = default;
 	// One display refresh; false when the run is over.
 	virtual bool		Frame() = 0;
+	// The last report, once the run is over (the page adds that its career is stored).
+	virtual nlohmann::json Final() const = 0;
+	// The run leaves its settings file for the page's test to read.
+	virtual bool		OffersStore() const = 0;
 
 	static std::unique_ptr<PageRun> Create(const Options &options);
 };

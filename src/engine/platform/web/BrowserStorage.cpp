@@ -79,6 +79,11 @@ EM_JS(void, StoragePersist, (), {
 	run();
 });
 
+EM_JS(int, StorageBusy, (), {
+	const copy = Module.storageCopy;
+	return copy && (copy.busy || copy.again) ? 1 : 0;
+});
+
 void BrowserStorage::Load(const std::string &folder) { StorageMount(folder.c_str()); }
 
 bool BrowserStorage::Loaded() { return loaded; }
@@ -92,5 +97,7 @@ void BrowserStorage::Persist() {
 }
 
 int BrowserStorage::PersistedCount() { return persisted; }
+
+bool BrowserStorage::Idle() { return StorageBusy() == 0; }
 
 } // namespace engine

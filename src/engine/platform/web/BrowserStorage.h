@@ -22,6 +22,8 @@ public:
 	static void			Persist();
 	// Copies made so far, finished with success.
 	static int			PersistedCount();
+	// No copy under way or waiting: what was persisted is in storage now.
+	static bool			Idle();
 };
 
 } // namespace engine

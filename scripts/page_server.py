@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Serves the built page on 127.0.0.1 only, for a person (make serve) or the page's test.
 
+With --test-pages DIR, that folder is served under /test/ (the test's helper pages).
 With --inbox DIR the server also takes what a page opened with "report" in its address sends
 back: POST /report (the game's JSON reports, appended one per line to DIR/reports.jsonl) and
 POST /file/NAME (a file the game offered, written as DIR/NAME; NAME is one plain file name).
@@ -26,10 +27,24 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         ".data": "application/octet-stream",
     }
 
-    def __init__(self, *args, inbox=None, quiet=False, **kwargs):
+    def __init__(self, *args, inbox=None, test_pages=None, quiet=False, **kwargs):
         self.inbox = inbox
+        self.test_pages = test_pages
         self.quiet = quiet
         super().__init__(*args, **kwargs)
+
+    def translate_path(self, path):
+        # /test/NAME: one plain file of the test's own pages, nothing below or above it.
+        clean = path.split("?", 1)[0].split("#", 1)[0]
+        if self.test_pages and clean.startswith("/test/"):
+            name = clean[len("/test/"):]
+            if FILE_NAME.match(name):
+                return os.path.join(self.test_pages, name)
+            return os.path.join(self.test_pages, ".missing")
+        # The page is the files at the top of its folder; the build's own files below it are not.
+        if "/" in clean.lstrip("/") or (clean not in ("", "/") and not FILE_NAME.match(clean.lstrip("/"))):
+            return os.path.join(self.directory, ".missing")
+        return super().translate_path(path)
 
     def end_headers(self):
         # Every run of the page takes the files just built, never a cached copy.
@@ -66,8 +81,8 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         self.end_headers()
 
 
-def make_server(folder, port, inbox=None, quiet=False):
-    handler = functools.partial(PageHandler, directory=folder, inbox=inbox, quiet=quiet)
+def make_server(folder, port, inbox=None, test_pages=None, quiet=False):
+    handler = functools.partial(PageHandler, directory=folder, inbox=inbox, test_pages=test_pages, quiet=quiet)
     return http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
 
 
