@@ -1,10 +1,30 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
+#include <cstdint>
+
+#include <cstdio>
 #include <sstream>
 
 namespace app {
+
+namespace {
+
+// What each option accepts alone is checked as it is parsed; these are the options that only
+// make sense together. A run that cannot do what was asked refuses to start.
+void CheckTogether(const Options &o, const SoakOptions &soak, bool headlessCommand) {
+	if (!o.screenshot.empty() && (o.headless || headlessCommand)) {
+		throw CLI::ValidationError("--screenshot", "a screenshot needs a window; it cannot be taken with --headless, sim or soak");
+	}
+	if (soak.careerFrom > static_cast<long long>(o.seed)) {
+		throw CLI::ValidationError("--career-from",
+								   fmt::format("the career must begin at or before the first seed played ({}), not at {}", o.seed, soak.careerFrom));
+	}
+}
+
+} // namespace
 
 ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	ParseResult result;
@@ -18,10 +38,18 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	cli.add_option("--fps", o.fps, "frames per second of the fixed frame time")->check(CLI::Range(1, 1000));
 	cli.add_option("--screenshot", o.screenshot, "write the last frame as PNG (windowed)");
 	cli.add_option("--data-dir", o.dataDir, "where settings.db lives");
+	std::string window;
+	cli.add_option("--window", window, "window size in pixels, WxH (e.g. 800x480)")
+		->check([](const std::string &v) {
+			int w = 0, h = 0;
+			return std::sscanf(v.c_str(), "%dx%d", &w, &h) == 2 && w >= 160 && h >= 120 ? std::string() : std::string("expected WxH, at least 160x120");
+		});
 
 	SimOptions sim;
 	bool simJson = false;
 	CLI::App *simCmd = cli.add_subcommand("sim", "play matches headless with the autoplay");
+	simCmd->add_option("--mode", sim.mode, "what is played: match, or penalty (a shoot-out each)")
+		->check(CLI::IsMember({ "match", "penalty" }));
 	simCmd->add_option("--matches", sim.matches, "number of matches")->check(CLI::Range(1, 1000000));
 	simCmd->add_option("--minutes", sim.minutes, "match length in minutes")->check(CLI::IsMember({ 5, 10, 15, 30, 45 }));
 	simCmd->add_option("--difficulty", sim.difficulty, "0 easy, 1 normal, 2 hard")->check(CLI::Range(0, 2));
@@ -41,10 +69,14 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	soakCmd->add_option("--data-dir", o.dataDir, "where the workers' settings stores live (default: a temporary directory)");
 	soakCmd->add_flag("--json", soak.json, "one JSON object per match");
 	soakCmd->add_flag("--until-failure", soak.untilFailure, "play in this process and stop at the first failed match (a worker)");
-	soakCmd->add_option("--career-from", soak.careerFrom, "first seed played on the career in the data directory (a worker)");
+	soakCmd->add_option("--kill", soak.kill, "crash trials: runs killed at random moments, their stores checked")
+		->check(CLI::Range(1, 1000000));
+	soakCmd->add_option("--career-from", soak.careerFrom, "first seed played on the career in the data directory (a worker)")
+		->check(CLI::Range(0LL, static_cast<long long>(UINT32_MAX)));
 
 	try {
 		cli.parse(argc, argv);
+		CheckTogether(o, soak, simCmd->parsed() || soakCmd->parsed());
 	} catch (const CLI::CallForHelp &e) {
 		result.exitCode = 0;
 		result.message = cli.help();
@@ -55,6 +87,9 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 		result.exitCode = 2;
 		result.message = out.str();
 		return result;
+	}
+	if (!window.empty()) {
+		std::sscanf(window.c_str(), "%dx%d", &o.windowWidth, &o.windowHeight);
 	}
 	if (simCmd->parsed()) {
 		sim.json = simJson;

@@ -12,6 +12,7 @@ struct SimOptions {
 	int					minutes = 5;
 	int					difficulty = 0;
 	bool				json = false;
+	std::string			mode = "match";		// match, or penalty (a shoot-out each)
 };
 
 // `futsal soak`: many whole matches with invariant checks after every frame (src/app/soak).
@@ -24,6 +25,7 @@ struct SoakOptions {
 	bool				json = false;		// one JSON object per match
 	bool				untilFailure = false;	// play in this process and stop at the first failed match
 	long long			careerFrom = -1;	// first seed played on the career in the data directory
+	int					kill = 0;			// > 0: this many crash trials instead of matches (CrashTrials)
 };
 
 struct Options {
@@ -34,6 +36,8 @@ struct Options {
 	int					frames = 0;			// 0: until quit
 	int					fps = 60;
 	std::string			screenshot;
+	int					windowWidth = 1280;		// --window WxH
+	int					windowHeight = 720;
 	std::string			dataDir;			// empty: $FUTSAL_DATA_DIR, $XDG_DATA_HOME/futsal or ~/.local/share/futsal
 	std::optional<SimOptions> sim;
 	std::optional<SoakOptions> soak;

@@ -11,11 +11,15 @@
 #include "engine/store/SettingsStoreService.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/UiService.h"
+#include "ui/GameLanguages.h"
+#include "ui/GameTheme.h"
 #include "sound/synth/SoundTable.h"
 
 namespace app {
 
 void InstallGameServices(engine::Engine &engine, std::unique_ptr<engine::AudioBackend> audio) {
+	ui::EnsureLanguages();
+	ui::UseGameTheme();
 	engine.AddService<engine::SettingsStoreService>();
 	engine.AddService<engine::InputService>().SetControlScheme(GameControls());
 	engine.AddService<engine::UiService>();

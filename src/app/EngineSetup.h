@@ -1,5 +1,6 @@
 #pragma once
-// EngineSetup: installs the engine services every run of the game needs, in their stage order.
+// EngineSetup: installs the engine services every run of the game needs, in their stage order,
+// the game's texts in every language it ships and the look of its screens.
 //
 // Order (each stage runs its services in this order): settings saver (the previous frame's changes
 // reach the file first), input, UI (joins the input stage for the on-screen controls), physics,

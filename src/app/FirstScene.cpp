@@ -1,11 +1,13 @@
 #include "app/FirstScene.h"
 
 #include "app/autoplay/MatchSetup.h"
+#include "app/penalty/ShootOutRun.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/PaneltyScene.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
@@ -19,8 +21,11 @@ FirstScene StartFirstScene(engine::Engine &engine, const std::string &asked) {
 		return first;
 	}
 	first.match = first.name == std::string(scenes::kGamePlay);
+	first.shootOut = first.name == std::string(scenes::kPanelty);
 	if (first.match) {
 		PrepareMatchFlags();
+	} else if (first.shootOut) {
+		PreparePenaltyFlags();
 	}
 	first.started = engine.StartScene(first.name);
 	return first;

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "app/penalty/ShootOutRun.h"
 
 #include <filesystem>
 #include <optional>
@@ -50,6 +51,9 @@ int Play(const Options &options) {
 	const FirstScene first = StartFirstScene(engine, options.scene);
 	if (!first.started) {
 		return 2;
+	}
+	if (first.shootOut && options.autoplay) {
+		return RunShootOutHeadless(engine, options);
 	}
 	// With no frame count a match plays to full time (or until it stands frozen, see MatchReport),
 	// within the bound of every unattended match; any other scene plays one second, enough to see

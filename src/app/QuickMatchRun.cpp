@@ -46,6 +46,7 @@ void BeginQuickMatch(const QuickMatchPlan &plan) {
 FrameObserver::Verdict AutoplayHands::BeforeFrame(const LoopFrame &frame) {
 	if (engine::Input::Running()) {
 		autoplay.Think(engine::Input::Scripted(), frame.seconds);
+		shootOut.Think(engine::Input::Scripted(), frame.seconds);
 	}
 	return Verdict::Go;
 }

@@ -4,6 +4,7 @@
 
 #include "app/FrameLoop.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/autoplay/PenaltyAutoplay.h"
 #include "app/sim/PanelPresser.h"
 #include "engine/core/Engine.h"
 
@@ -34,14 +35,17 @@ struct QuickMatchPlan {
 // reaches the next), the generator seeded, then the menu's quick-match set-up.
 void					BeginQuickMatch(const QuickMatchPlan &plan);
 
-// AutoplayHands: the built-in player on the user's controls before every frame.
+// AutoplayHands: the built-in player on the user's controls before every frame: the match's
+// player in a match, the shoot-out's taker and keeper in a shoot-out (each plays only where its
+// game is on; a shoot-out's result panel is left for the person watching).
 class AutoplayHands : public FrameObserver {
 public:
-	explicit			AutoplayHands(uint32_t seed) : autoplay(seed) {}
+	explicit			AutoplayHands(uint32_t seed) : autoplay(seed), shootOut(seed, "") {}
 	Verdict				BeforeFrame(const LoopFrame &frame) override;
 
 private:
 	Autoplay			autoplay;
+	PenaltyAutoplay		shootOut;
 };
 
 // WholeMatch: one quick match played from "GamePlay" loading to the full-time panel's continue

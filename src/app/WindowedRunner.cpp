@@ -26,22 +26,26 @@ public:
 							: window(window), render(render), screenshot(screenshot) {}
 	Verdict				AfterFrame(const LoopFrame &frame) override {
 							if (frame.last && !screenshot.empty()) {
-								render.WriteScreenshot(screenshot);
+								written = render.WriteScreenshot(screenshot);
 							}
 							window.Swap();
 							return Verdict::Go;
 						}
+	// True when no screenshot was asked for, or it reached its file.
+	bool				Delivered() const { return screenshot.empty() || written; }
 
 private:
 	engine::Window &	window;
 	engine::RenderService &render;
 	const std::string &	screenshot;
+	bool				written = false;
 };
 
 // The frames of a window: real time per frame, drawn and shown until quit or the frame count.
 // A scripted run (the autoplay for a set number of frames) steps the fixed frame time of --fps
 // instead, so it shows the same match as the headless run of that seed, frame for frame.
-void RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderService &render, const Options &options) {
+// False when a screenshot was asked for and could not be written.
+bool RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderService &render, const Options &options) {
 	FrameLoop loop(engine, options.frames);
 	std::optional<AutoplayHands> hands;
 	if (options.autoplay) {
@@ -57,13 +61,21 @@ void RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderServi
 		const float real = clock.Tick();
 		return scripted ? fixed() : real;
 	});
+	if (!presenter.Delivered()) {
+		engine::Log::Errorf("No screenshot was written to '{}'", options.screenshot);
+		return false;
+	}
+	return true;
 }
 
 } // namespace
 
 int RunWindowed(const Options &options) {
 	engine::Window window;
-	if (!window.Open(engine::WindowSettings{ kGameTitle })) {
+	engine::WindowSettings settings{ kGameTitle };
+	settings.width = options.windowWidth;
+	settings.height = options.windowHeight;
+	if (!window.Open(settings)) {
 		engine::Log::Error("No window could be opened; run with --headless to play without one");
 		return 1;
 	}
@@ -82,7 +94,7 @@ int RunWindowed(const Options &options) {
 				code = 2;
 			} else {
 				render.UploadScene();
-				RunLoop(engine, window, render, options);
+				code = RunLoop(engine, window, render, options) ? 0 : 1;
 			}
 		}
 	}

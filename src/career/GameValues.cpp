@@ -5,7 +5,7 @@
 #include "engine/store/SettingsStore.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -24,13 +24,18 @@ enum class Repair {
 	Minutes,	// one of the match lengths, else the load default
 };
 
-struct IntField {
-	std::string	key;
-	int *		field;
+// What a stored integer may hold, and what takes the place of one that holds anything else.
+struct Range {
 	int			loadDefault;
 	Repair		repair;
 	int			lo;
 	int			hi;
+};
+
+struct IntField {
+	std::string	key;
+	int *		field;
+	Range		range;
 };
 
 constexpr int kMatchMinutes[] = { 5, 10, 15, 30, 45 };
@@ -40,8 +45,8 @@ const std::vector<IntField> &IntFields() {
 	static const std::vector<IntField> fields = [] {
 		using GV = GameValues;
 		std::vector<IntField> f;
-		auto add = [&f](std::string key, int &field, int def, Repair repair, int lo = 0, int hi = INT_MAX) {
-			f.push_back({ std::move(key), &field, def, repair, lo, hi });
+		auto add = [&f](std::string key, int &field, int def, Repair repair, int lo = 0, int hi = GV::kCounterMax) {
+			f.push_back({ std::move(key), &field, { def, repair, lo, hi } });
 		};
 		add(std::string(keys::isFirstRun), GV::isFirstRun, 0, Repair::Flag, 0, 1);
 		add(std::string(keys::MatchTutorial), GV::MatchTutorial, 1, Repair::Flag, 0, 1);
@@ -89,14 +94,51 @@ const std::vector<IntField> &IntFields() {
 	return fields;
 }
 
-int Repaired(const IntField &f, int v) {
-	switch (f.repair) {
-	case Repair::Minutes: return std::find(std::begin(kMatchMinutes), std::end(kMatchMinutes), v) != std::end(kMatchMinutes) ? v : f.loadDefault;
-	case Repair::Clamp: return std::clamp(v, f.lo, f.hi);
+int Repaired(const Range &r, int v) {
+	switch (r.repair) {
+	case Repair::Minutes: return std::ranges::find(kMatchMinutes, v) != std::end(kMatchMinutes) ? v : r.loadDefault;
+	case Repair::Clamp: return std::clamp(v, r.lo, r.hi);
 	case Repair::Flag: return v == 0 ? 0 : 1;
-	case Repair::Default: return v >= f.lo && v <= f.hi ? v : f.loadDefault;
+	case Repair::Default: return v >= r.lo && v <= r.hi ? v : r.loadDefault;
 	}
 	return v;
+}
+
+// A stored integer put back in range, in the store too, so that every reader finds the same value.
+int LoadRepaired(const std::string &key, const Range &r) {
+	const int stored = SettingsStore::GetInt(key, r.loadDefault);
+	const int value = Repaired(r, stored);
+	if (value != stored) {
+		engine::Log::Warningf("GameValues: stored {} = {} is out of range; using {}", key, stored, value);
+		SettingsStore::SetInt(key, value);
+	}
+	return value;
+}
+
+// The shared flags a match scene reads straight from the store. The opponent falls back to the
+// first team that is not the user's.
+void RepairSharedFlags() {
+	const int otherTeam = GameValues::SelectedTeam == 0 ? 1 : 0;
+	const std::pair<std::string_view, Range> flags[] = {
+		{ keys::flag_oplayer_no, { otherTeam, Repair::Default, 0, kTeamCount - 1 } },
+		{ keys::is_match_start, { 0, Repair::Flag, 0, 1 } },
+		{ keys::is_Quickmatch, { 0, Repair::Flag, 0, 1 } },
+		{ keys::score_player, { 0, Repair::Clamp, 0, GameValues::kCounterMax } },
+		{ keys::score_opponent, { 0, Repair::Clamp, 0, GameValues::kCounterMax } },
+	};
+	for (const auto &[key, range] : flags) {
+		if (SettingsStore::HasKey(key)) {
+			LoadRepaired(std::string(key), range);
+		}
+	}
+	// "isHalfTime" is "True" or "False"; the match and its display would read anything else apart.
+	if (SettingsStore::HasKey(keys::isHalfTime)) {
+		const std::string half = SettingsStore::GetString(keys::isHalfTime);
+		if (half != keys::kTrue && half != keys::kFalse) {
+			engine::Log::Warningf("GameValues: stored {} is neither \"True\" nor \"False\"; using \"False\"", keys::isHalfTime);
+			SetSecondHalf(false);
+		}
+	}
 }
 
 float LoadVolume(std::string_view key) {
@@ -114,16 +156,17 @@ void GameValues::LoadValues() {
 	SoundVolume = LoadVolume(keys::SoundVolume);
 	MusicVolume = LoadVolume(keys::MusicVolume);
 	for (const IntField &f : IntFields()) {
-		const int stored = SettingsStore::GetInt(f.key, f.loadDefault);
-		*f.field = Repaired(f, stored);
-		if (*f.field != stored) {
-			engine::Log::Warningf("GameValues: stored {} = {} is out of range; using {}", f.key, stored, *f.field);
-		}
+		*f.field = LoadRepaired(f.key, f.range);
 	}
 	// Kit 0, ball 0 and challenge 0 are always open, whatever the store says.
 	ClothLockStatus[0] = 1;
 	BallLockStatus[0] = 1;
 	ChallangeLockStatus[0] = 1;
+	RepairSharedFlags();
+}
+
+void GameValues::Add(int &value, int amount) {
+	value = static_cast<int>(std::clamp<int64_t>(int64_t{ value } + amount, 0, kCounterMax));
 }
 
 void GameValues::Save() {

@@ -17,6 +17,10 @@
 namespace career {
 
 struct GameValues {
+	// The ceiling of money and of every lifetime count, far below the integer's limit, so that any
+	// reward or count added to a value at the ceiling still fits.
+	static constexpr int kCounterMax = 999'999'999;
+
 	static inline float	SoundVolume = 5.0f;				// load 5.0; level of the sound-effects group
 	static inline float	MusicVolume = 5.0f;				// load 5.0; level of the music group
 	static inline int	SelectedTeam = 0;				// load 0; "flag_player_no": the user's team 0-31
@@ -59,10 +63,14 @@ struct GameValues {
 	static inline bool	PaneltyChallange = false;		// the challenge is played as a shoot-out
 
 	// Fills every stored field from the settings store, with the load defaults for absent keys.
-	// A stored value outside its field's range (a damaged or edited store) is repaired and logged:
-	// ratings, stages, money and counts are clamped into range, an index or choice out of range
-	// takes its load default, a flag other than 0 reads as 1, a volume that is not a number 5.0.
+	// A stored value outside its field's range (a damaged or edited store) is repaired, in memory and
+	// in the store, and logged: ratings, stages, money and counts are clamped into range (money and
+	// counts to 0-kCounterMax), an index or choice out of range takes its load default, a flag other
+	// than 0 reads as 1, a volume that is not a number 5.0. The shared flags that hand a match from
+	// one scene to the next are repaired the same way in the store (see StoreKeys.h).
 	static void			LoadValues();
+	// Adds `amount` to money or a count, held within 0-kCounterMax.
+	static void			Add(int &value, int amount);
 	// Writes every stored field under its key (which also sets the shared flag "flag_player_no")
 	// and commits them, with any other pending change of the store, in one transaction.
 	static void			Save();

@@ -74,6 +74,9 @@ inline constexpr std::string_view FreeCash = "FreeCash";					// 1 while a menu r
 inline constexpr std::string_view IsFreeCash = "IsFreeCash";				// string "Yes" / "No"
 inline constexpr std::string_view SelectedLanguage = "SelectedLanguage";
 inline constexpr std::string_view isLanguageSelected = "isLanguageSelected";
+// The daily reward's own keys.
+inline constexpr std::string_view DailyRewardDay = "DailyRewardDay";		// day number of the last claim; -1 none
+inline constexpr std::string_view DailyRewardStreak = "DailyRewardStreak";	// consecutive days claimed, 0-7
 // The classic menu's own keys.
 inline constexpr std::string_view is_tournament = "is_tournament";			// 2: a classic tournament match
 inline constexpr std::string_view is_tounament_team_set = "is_tounament_team_set";

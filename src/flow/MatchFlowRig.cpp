@@ -2,10 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiScreen.h"
 #include "flow/MatchSoundCues.h"
 #include "flow/Next_half.h"
 #include "flow/PauseScript.h"
@@ -27,112 +26,69 @@ namespace flow {
 using namespace match;
 
 using engine::GameObject;
-using engine::UiFactory;
 using engine::Vec2;
 using engine::Vec4;
 
 namespace {
 
-constexpr Vec4			kPanelColour(0.03f, 0.06f, 0.12f, 0.82f);
+using engine::Place;
+using engine::UiNode;
+using engine::UiScreen;
+
 constexpr Vec4			kBarColour(0.0f, 0.0f, 0.0f, 0.55f);
 constexpr Vec4			kWinColour(0.35f, 0.9f, 0.4f, 1.0f);
 constexpr Vec4			kFailColour(0.95f, 0.35f, 0.3f, 1.0f);
 constexpr Vec4			kCaptionColour(0.75f, 0.8f, 0.9f, 1.0f);
-constexpr Vec2			kButtonSize(300.0f, 70.0f);
 
-constexpr const char *	kTutorialTexts[] = {
-	"MOVE\nDrag the joystick to run with your selected player.",
-	"PASS\nTap PASS to pass to a team-mate. Without the ball, PASS tackles.",
-	"SHOOT\nHold SHOOT to build power and release it to shoot at goal.",
-};
+constexpr const char *	kTutorialKeys[] = { "tutorial.move", "tutorial.pass", "tutorial.shoot" };
 
-// Every control of the match screens clicks before it acts, as the menus' controls do.
-void Bind(engine::Button &button, std::function<void()> action) {
-	button.onClick.Subscribe([action = std::move(action)] {
-		if (sound::Sound_Manager *sound = sound::Sound_Manager::instance) {
-			sound->PlayClickSound();
-		}
-		action();
+UiNode Flag(std::string name, const Vec2 &at, const Vec2 &size, engine::Image *&out) {
+	return UiNode::Image(std::move(name)).At(Place::Center, at).Size(size).Keep(out).Then([](GameObject &o) {
+		engine::Image &flag = *o.GetComponent<engine::Image>();
+		flag.preserveAspect = true;
+		flag.spriteAspect = 1.5f;
 	});
 }
 
-engine::Label &Text(GameObject &parent, std::string name, const Vec2 &at, const Vec2 &size, std::string text, float font,
-					const Vec4 &colour = engine::colors::White) {
-	engine::Label &label = UiFactory::CreateLabel(parent, std::move(name), at, size, std::move(text), font);
-	label.color = colour;
-	return label;
+UiNode Text(std::string name, const Vec2 &at, const Vec2 &size, float font, engine::Label *&out) {
+	return UiNode::Text(std::move(name), "").At(Place::Center, at).Size(size).Font(font).Keep(out);
 }
 
-engine::Image &Flag(GameObject &parent, std::string name, const Vec2 &at, const Vec2 &size) {
-	engine::Image &flag = UiFactory::CreateImage(parent, std::move(name), at, size);
-	flag.raycastTarget = false;
-	flag.preserveAspect = true;
-	flag.spriteAspect = 1.5f;
-	return flag;
+UiNode Caption(std::string name, std::string key, const Vec2 &at, const Vec2 &size, float font) {
+	return UiNode::Label(std::move(name), std::move(key)).At(Place::Center, at).Size(size).Font(font);
 }
 
 // The two teams on a panel: flag, name and score on either side; the user's team on the left.
 struct TeamBlock {
-	engine::Image *		playerFlag;
-	engine::Image *		opponentFlag;
-	engine::Label *		playerName;
-	engine::Label *		opponentName;
-	engine::Label *		playerScore;
-	engine::Label *		opponentScore;
+	engine::Image *		playerFlag = nullptr;
+	engine::Image *		opponentFlag = nullptr;
+	engine::Label *		playerName = nullptr;
+	engine::Label *		opponentName = nullptr;
+	engine::Label *		playerScore = nullptr;
+	engine::Label *		opponentScore = nullptr;
 };
 
-TeamBlock AddTeamBlock(GameObject &panel, const std::string &title) {
-	Text(panel, "Title", Vec2(0.0f, 260.0f), Vec2(700.0f, 70.0f), title, 48.0f).bold = true;
-	TeamBlock b;
-	b.playerFlag = &Flag(panel, "PlayerFlag", Vec2(-300.0f, 130.0f), Vec2(120.0f, 80.0f));
-	b.opponentFlag = &Flag(panel, "OpponentFlag", Vec2(300.0f, 130.0f), Vec2(120.0f, 80.0f));
-	b.playerName = &Text(panel, "PlayerName", Vec2(-300.0f, 50.0f), Vec2(320.0f, 50.0f), "", 30.0f);
-	b.opponentName = &Text(panel, "OpponentName", Vec2(300.0f, 50.0f), Vec2(320.0f, 50.0f), "", 30.0f);
-	b.playerScore = &Text(panel, "PlayerScore", Vec2(-90.0f, 110.0f), Vec2(130.0f, 110.0f), "0", 80.0f);
-	b.opponentScore = &Text(panel, "OpponentScore", Vec2(90.0f, 110.0f), Vec2(130.0f, 110.0f), "0", 80.0f);
-	b.playerScore->bold = b.opponentScore->bold = true;
-	Text(panel, "Dash", Vec2(0.0f, 110.0f), Vec2(40.0f, 110.0f), "-", 60.0f);
-	return b;
+std::vector<UiNode> TeamBlockParts(std::string titleKey, TeamBlock &b) {
+	return {
+		Caption("Title", std::move(titleKey), Vec2(0.0f, 245.0f), Vec2(700.0f, 70.0f), 48.0f).Bold(),
+		Flag("PlayerFlag", Vec2(-300.0f, 125.0f), Vec2(120.0f, 80.0f), b.playerFlag),
+		Flag("OpponentFlag", Vec2(300.0f, 125.0f), Vec2(120.0f, 80.0f), b.opponentFlag),
+		Text("PlayerName", Vec2(-300.0f, 45.0f), Vec2(320.0f, 50.0f), 30.0f, b.playerName),
+		Text("OpponentName", Vec2(300.0f, 45.0f), Vec2(320.0f, 50.0f), 30.0f, b.opponentName),
+		Text("PlayerScore", Vec2(-90.0f, 105.0f), Vec2(130.0f, 110.0f), 80.0f, b.playerScore).Bold(),
+		Text("OpponentScore", Vec2(90.0f, 105.0f), Vec2(130.0f, 110.0f), 80.0f, b.opponentScore).Bold(),
+		UiNode::Text("Dash", "-").At(Place::Center, Vec2(0.0f, 105.0f)).Size(40.0f, 110.0f).Font(60.0f),
+	};
 }
 
-engine::Button &AddButton(GameObject &parent, std::string name, const Vec2 &at, std::string text,
-						  std::function<void()> action) {
-	engine::Button &button = UiFactory::CreateButton(parent, std::move(name), at, kButtonSize, std::move(text), "ui/rounded");
-	Bind(button, std::move(action));
-	return button;
-}
-
-// ---- the head-up display ----
-
-void AddHud(GameObject &gameUI, flow::PauseScript &pause) {
-	UiFactory::CreateImage(gameUI, "HudBar", Vec2(0.0f), Vec2(700.0f, 56.0f), "ui/pill", kBarColour).raycastTarget = false;
-	pause.sp_Pflage = &Flag(gameUI, "HudLeftFlag", Vec2(-300.0f, 0.0f), Vec2(54.0f, 36.0f));
-	pause.text_player = &Text(gameUI, "HudLeftName", Vec2(-190.0f, 0.0f), Vec2(150.0f, 40.0f), "", 24.0f);
-	pause.score_player = &Text(gameUI, "HudLeftScore", Vec2(-75.0f, 0.0f), Vec2(50.0f, 50.0f), "0", 34.0f);
-	pause.Text_time = &Text(gameUI, "HudClock", Vec2(0.0f), Vec2(100.0f, 40.0f), "00.00", 26.0f);
-	pause.score_oplayer = &Text(gameUI, "HudRightScore", Vec2(75.0f, 0.0f), Vec2(50.0f, 50.0f), "0", 34.0f);
-	pause.text_oplayer = &Text(gameUI, "HudRightName", Vec2(190.0f, 0.0f), Vec2(150.0f, 40.0f), "", 24.0f);
-	pause.sp_oflage = &Flag(gameUI, "HudRightFlag", Vec2(300.0f, 0.0f), Vec2(54.0f, 36.0f));
-	pause.score_player->bold = pause.score_oplayer->bold = true;
-}
-
-// ---- the panels ----
-
-GameObject &AddPausePanel(GameObject &canvas, flow::PauseScript &pause) {
-	GameObject &panel = UiFactory::CreatePanel(canvas, "PausePanel", kPanelColour);
-	const TeamBlock b = AddTeamBlock(panel, "PAUSED");
-	pause.p = flow::Pause_window{ b.playerFlag, b.opponentFlag, b.playerName, b.opponentName, b.playerScore, b.opponentScore };
-	AddButton(panel, "ResumeButton", Vec2(0.0f, -60.0f), "RESUME", [&pause] { pause.Resume(); });
-	AddButton(panel, "RestartButton", Vec2(0.0f, -150.0f), "RESTART", [&pause] { pause.Restart(); });
-	AddButton(panel, "MenuButton", Vec2(0.0f, -240.0f), "MENU", [&pause] { pause.Menu(); });
-	pause.pausePanel = &panel;
-	panel.SetActive(false);
-	return panel;
-}
-
-flow::Next_half &AddResultPanel(GameObject &panel, const std::string &title) {
+// A result panel the scene made: a focus scope with the team block.
+flow::Next_half &ResultPanel(GameObject &panel, std::string titleKey, std::vector<UiNode> parts) {
 	auto &screen = panel.AddComponent<flow::Next_half>();
-	const TeamBlock b = AddTeamBlock(panel, title);
+	panel.AddComponent<engine::FocusScope>();
+	TeamBlock b;
+	std::vector<UiNode> all = TeamBlockParts(std::move(titleKey), b);
+	all.insert(all.end(), std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end()));
+	UiScreen::BuildInto(panel, all);
 	screen.Player_flage = b.playerFlag;
 	screen.oplayer_flage = b.opponentFlag;
 	screen.player_text = b.playerName;
@@ -144,53 +100,101 @@ flow::Next_half &AddResultPanel(GameObject &panel, const std::string &title) {
 	return screen;
 }
 
+// ---- the head-up display ----
+
+// The scoreboard hangs from the top edge; the camera switch sits in the top-left corner.
+void AddHud(GameObject &display, flow::PauseScript &pause, match::CamerControler *switcher) {
+	UiNode board = UiNode::Element("Scoreboard").At(Place::Top, Vec2(0.0f, -12.0f)).Size(700.0f, 56.0f).Children({
+		UiNode::Image("HudBar", "ui/pill", kBarColour).Fill(),
+		Flag("HudLeftFlag", Vec2(-300.0f, 0.0f), Vec2(54.0f, 36.0f), pause.sp_Pflage),
+		Text("HudLeftName", Vec2(-190.0f, 0.0f), Vec2(150.0f, 40.0f), 24.0f, pause.text_player),
+		Text("HudLeftScore", Vec2(-75.0f, 0.0f), Vec2(50.0f, 50.0f), 34.0f, pause.score_player).Bold(),
+		Text("HudClock", Vec2(0.0f), Vec2(100.0f, 40.0f), 26.0f, pause.Text_time),
+		Text("HudRightScore", Vec2(75.0f, 0.0f), Vec2(50.0f, 50.0f), 34.0f, pause.score_oplayer).Bold(),
+		Text("HudRightName", Vec2(190.0f, 0.0f), Vec2(150.0f, 40.0f), 24.0f, pause.text_oplayer),
+		Flag("HudRightFlag", Vec2(300.0f, 0.0f), Vec2(54.0f, 36.0f), pause.sp_oflage),
+	});
+	UiScreen::Build(display, board);
+	if (switcher) {
+		UiScreen::Build(display, UiNode::Button("CameraButton", "hud.camera", [switcher] { switcher->ToggleCamera(); })
+									 .At(Place::TopLeft, Vec2(15.0f, -20.0f)).Size(130.0f, 50.0f));
+	}
+	pause.Text_time->text = "00.00";
+	pause.score_player->text = pause.score_oplayer->text = "0";
+}
+
+// ---- the panels ----
+
+// Escape, the back key or pad B resume, as RESUME does.
+GameObject &AddPausePanel(GameObject &canvas, flow::PauseScript &pause) {
+	TeamBlock b;
+	UiNode panel = UiNode::Panel("PausePanel").Focus([&pause] { pause.Resume(); }).Hidden();
+	panel.Children(TeamBlockParts("pause.title", b));
+	panel.Add(UiNode::Column("Buttons").Spacing(20.0f).At(Place::Center, Vec2(0.0f, -150.0f)).Children({
+		UiNode::Button("ResumeButton", "pause.resume", [&pause] { pause.Resume(); }),
+		UiNode::Button("RestartButton", "common.restart", [&pause] { pause.Restart(); }),
+		UiNode::Button("MenuButton", "pause.menu", [&pause] { pause.Menu(); }),
+	}));
+	GameObject &built = UiScreen::Build(canvas, panel);
+	pause.p = flow::Pause_window{ b.playerFlag, b.opponentFlag, b.playerName, b.opponentName, b.playerScore, b.opponentScore };
+	pause.pausePanel = &built;
+	return built;
+}
+
 flow::Next_half &AddHalfTimePanel(GameObject &panel, flow::PauseScript &pause) {
-	flow::Next_half &screen = AddResultPanel(panel, "HALF TIME");
-	AddButton(panel, "SecondHalfButton", Vec2(0.0f, -200.0f), "SECOND HALF", [&pause] { pause.Next_half(); });
-	return screen;
+	return ResultPanel(panel, "result.half_time", {
+		UiNode::Button("SecondHalfButton", "result.second_half", [&pause] { pause.Next_half(); }).At(Place::Center, Vec2(0.0f, -200.0f)),
+	});
 }
 
+// Restart and next share a place: a quick match offers restart, other matches the next match.
 flow::Next_half &AddFullTimePanel(GameObject &panel, flow::PauseScript &pause) {
-	flow::Next_half &screen = AddResultPanel(panel, "FULL TIME");
-	screen.Text_Goal_player = &Text(panel, "PlayerGoals", Vec2(-300.0f, 5.0f), Vec2(200.0f, 36.0f), "0", 24.0f);
-	screen.Text_Goal_oplayer = &Text(panel, "OpponentGoals", Vec2(300.0f, 5.0f), Vec2(200.0f, 36.0f), "0", 24.0f);
-	Text(panel, "GoalsCaption", Vec2(0.0f, 5.0f), Vec2(200.0f, 36.0f), "GOALS", 22.0f, kCaptionColour);
-	screen.text_status = &Text(panel, "ResultText", Vec2(0.0f, -50.0f), Vec2(1000.0f, 60.0f), "", 40.0f);
-	screen.text_status->bold = true;
-	screen.RewardText = &Text(panel, "RewardText", Vec2(0.0f, -110.0f), Vec2(600.0f, 44.0f), "", 30.0f);
-	screen.WinEffect = &Text(panel, "WinEffect", Vec2(0.0f, 200.0f), Vec2(600.0f, 40.0f), "* * *  WELL PLAYED  * * *", 28.0f, kWinColour).Object();
-	screen.FailEffect = &Text(panel, "FailEffect", Vec2(0.0f, 200.0f), Vec2(600.0f, 40.0f), "HARD LUCK", 28.0f, kFailColour).Object();
-	screen.WinEffect->SetActive(false);
-	screen.FailEffect->SetActive(false);
-	// Restart and next share a place: a quick match offers restart, other matches the next match.
-	screen.replay_btn = &AddButton(panel, "ReplayButton", Vec2(-180.0f, -220.0f), "RESTART", [&pause] { pause.Restart(); }).Object();
-	screen.next_btn = &AddButton(panel, "NextButton", Vec2(-180.0f, -220.0f), "NEXT", [&pause] { pause.Next(); }).Object();
-	screen.replay_btn->SetActive(false);
-	AddButton(panel, "ContinueButton", Vec2(180.0f, -220.0f), "CONTINUE", [&pause] { pause.Menu(); });
+	engine::Label *playerGoals = nullptr, *opponentGoals = nullptr, *status = nullptr, *reward = nullptr;
+	GameObject *win = nullptr, *fail = nullptr, *restart = nullptr, *next = nullptr;
+	flow::Next_half &screen = ResultPanel(panel, "result.full_time", {
+		Text("PlayerGoals", Vec2(-300.0f, 0.0f), Vec2(200.0f, 36.0f), 24.0f, playerGoals),
+		Text("OpponentGoals", Vec2(300.0f, 0.0f), Vec2(200.0f, 36.0f), 24.0f, opponentGoals),
+		Caption("GoalsCaption", "result.goals", Vec2(0.0f, 0.0f), Vec2(200.0f, 36.0f), 22.0f).Colour(kCaptionColour),
+		Text("ResultText", Vec2(0.0f, -55.0f), Vec2(1000.0f, 60.0f), 40.0f, status).Bold(),
+		Text("RewardText", Vec2(0.0f, -112.0f), Vec2(600.0f, 44.0f), 30.0f, reward),
+		Caption("WinEffect", "result.well_played", Vec2(0.0f, 192.0f), Vec2(600.0f, 40.0f), 28.0f).Colour(kWinColour).Hidden().KeepObject(win),
+		Caption("FailEffect", "result.hard_luck", Vec2(0.0f, 192.0f), Vec2(600.0f, 40.0f), 28.0f).Colour(kFailColour).Hidden().KeepObject(fail),
+		UiNode::Button("ReplayButton", "common.restart", [&pause] { pause.Restart(); }).At(Place::Center, Vec2(-180.0f, -210.0f)).Hidden().KeepObject(restart),
+		UiNode::Button("NextButton", "common.next", [&pause] { pause.Next(); }).At(Place::Center, Vec2(-180.0f, -210.0f)).KeepObject(next),
+		UiNode::Button("ContinueButton", "common.continue", [&pause] { pause.Menu(); }).At(Place::Center, Vec2(180.0f, -210.0f)),
+	});
+	for (engine::Label *l : { playerGoals, opponentGoals }) {
+		l->text = "0";
+	}
+	screen.Text_Goal_player = playerGoals;
+	screen.Text_Goal_oplayer = opponentGoals;
+	screen.text_status = status;
+	screen.RewardText = reward;
+	screen.WinEffect = win;
+	screen.FailEffect = fail;
+	screen.replay_btn = restart;
+	screen.next_btn = next;
 	return screen;
 }
 
+// Each screen freezes the game until OK (or the back key) closes it.
 flow::Tutorial &AddTutorial(engine::Scene &scene, GameObject &canvas, MatchFlow &out) {
-	GameObject &screens = UiFactory::CreateElement(canvas, "TutorialScreens", Vec2(0.0f), Vec2(1280.0f, 720.0f));
 	auto &tutorial = scene.CreateObject("Tutorial").AddComponent<flow::Tutorial>();
 	tutorial.MatchTutorial = true;
-	for (int i = 0; i < static_cast<int>(std::size(kTutorialTexts)); ++i) {
-		GameObject &screen = UiFactory::CreatePanel(screens, "TutorialScreen" + std::to_string(i), kPanelColour);
-		Text(screen, "TutorialText", Vec2(0.0f, 60.0f), Vec2(900.0f, 200.0f), kTutorialTexts[i], 34.0f);
-		AddButton(screen, "CloseButton", Vec2(0.0f, -180.0f), "OK", [&tutorial] { tutorial.Close(); });
-		screen.SetActive(false);
-		tutorial.TutorialScreens.push_back(&screen);
+	UiNode screens = UiNode::Element("TutorialScreens").Fill().Hidden();
+	for (int i = 0; i < static_cast<int>(std::size(kTutorialKeys)); ++i) {
+		screens.Add(UiNode::Panel("TutorialScreen" + std::to_string(i)).Focus([&tutorial] { tutorial.Close(); }).Hidden().Children({
+			Caption("TutorialText", kTutorialKeys[i], Vec2(0.0f, 60.0f), Vec2(900.0f, 200.0f), 34.0f),
+			UiNode::Button("CloseButton", "common.ok", [&tutorial] { tutorial.Close(); }).At(Place::Center, Vec2(0.0f, -180.0f)),
+		}).Then([&tutorial](GameObject &o) { tutorial.TutorialScreens.push_back(&o); }));
 	}
-	screens.SetActive(false);
-	out.tutorialScreens = &screens;
+	out.tutorialScreens = &UiScreen::Build(canvas, screens);
 	return tutorial;
 }
 
 GameObject &AddLoadingScreen(GameObject &canvas) {
-	GameObject &screen = UiFactory::CreatePanel(canvas, "LoadingScreen", Vec4(0.02f, 0.03f, 0.06f, 1.0f));
-	Text(screen, "LoadingText", Vec2(0.0f), Vec2(600.0f, 60.0f), "LOADING...", 40.0f);
-	screen.SetActive(false);
-	return screen;
+	return UiScreen::Build(canvas, UiNode::Panel("LoadingScreen", Vec4(0.02f, 0.03f, 0.06f, 1.0f)).Hidden().Children({
+		Caption("LoadingText", "loading.title", Vec2(0.0f), Vec2(600.0f, 60.0f), 40.0f) }));
 }
 
 sound::Sound_Manager &AddSound(engine::Scene &scene) {
@@ -199,20 +203,6 @@ sound::Sound_Manager &AddSound(engine::Scene &scene) {
 	sound.CollectAllAudiosources = true;
 	o.AddComponent<flow::MatchSoundCues>();
 	return sound;
-}
-
-// The switch sits with the display: under the result panels, and hidden with it during replays.
-void AddCameraButton(GameObject &display, engine::Scene &scene) {
-	GameObject *camera = scene.FindWithTag(match::tags::MainCamera);
-	match::CamerControler *switcher = camera ? camera->GetComponent<match::CamerControler>() : nullptr;
-	if (!switcher) {
-		return;
-	}
-	const engine::RectTransform *rect = display.GetComponent<engine::RectTransform>();
-	const Vec2 topLeft = Vec2(-560.0f, 315.0f) - (rect ? rect->anchoredPosition : Vec2(0.0f));
-	engine::Button &button = UiFactory::CreateButton(display, "CameraButton", topLeft, Vec2(130.0f, 50.0f),
-													 "CAMERA", "ui/rounded");
-	Bind(button, [switcher] { switcher->ToggleCamera(); });
 }
 
 // By name, switched off or not (the result panels wait switched off).
@@ -240,8 +230,10 @@ MatchFlow BuildMatchFlow(engine::Scene &scene, const MatchFlowRefs &refs) {
 	pause.name_flages = looks::TeamNames();
 	out.pause = &pause;
 	GameObject &display = refs.gameUI ? *refs.gameUI : canvas;
-	AddHud(display, pause);
-	AddCameraButton(display, scene);
+	// The camera switch sits with the display: under the result panels, and hidden with it
+	// during replays.
+	GameObject *camera = scene.FindWithTag(match::tags::MainCamera);
+	AddHud(display, pause, camera ? camera->GetComponent<match::CamerControler>() : nullptr);
 
 	if (refs.nexthalf) {
 		out.halfTime = &AddHalfTimePanel(*refs.nexthalf, pause);

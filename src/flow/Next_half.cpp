@@ -1,14 +1,17 @@
 #include "flow/Next_half.h"
 
+#include "career/Challenges.h"
 #include "career/GameValues.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wiring.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Graphic.h"
 #include "flow/ScreenFill.h"
 #include "match/Score.h"
 #include "sound/Sound_Manager.h"
+#include "tournament/TournamentProgress.h"
 
 namespace flow {
 
@@ -19,14 +22,16 @@ using engine::SettingsStore;
 namespace keys = career::keys;
 using flow::Entry;
 using flow::ShowPicture;
+using flow::ShowKey;
+using flow::ShowTeamName;
 using flow::ShowText;
+using flow::TeamNameArg;
 using flow::Switch;
 using flow::OpponentTeam;
 using flow::UserTeam;
 
 static_assert(Next_half::kLastChallenge + 1 == career::kChallengeCount);
 
-std::string Next_half::RewardLine(int amount) { return "XP Reward: " + std::to_string(amount) + "xp"; }
 
 const std::string &Next_half::NameOf(int team) const { return Entry(country, team); }
 
@@ -42,8 +47,8 @@ void Next_half::OnEnable() {
 void Next_half::ShowTeams() {
 	ShowPicture(Player_flage, Entry(flage, UserTeam()));
 	ShowPicture(oplayer_flage, Entry(flage, OpponentTeam()));
-	ShowText(player_text, NameOf(UserTeam()));
-	ShowText(oplayer_text, NameOf(OpponentTeam()));
+	ShowTeamName(player_text, NameOf(UserTeam()));
+	ShowTeamName(oplayer_text, NameOf(OpponentTeam()));
 	ShowText(Score_player, std::to_string(SettingsStore::GetInt(keys::score_player)));
 	ShowText(Score_oponent, std::to_string(SettingsStore::GetInt(keys::score_opponent)));
 }
@@ -60,20 +65,18 @@ void Next_half::winner() {
 	const int p = SettingsStore::GetInt(keys::score_player);
 	const int o = SettingsStore::GetInt(keys::score_opponent);
 	if (p > o) {
-		if (GameValues::TournamentStatus == 1 && GameValues::IsTournamentMatch == 1) {
-			GameValues::TournamentStage += 1;
-		}
-		GameValues::TotalMatchWon += 1;
+		tournament::RecordWin();
+		GameValues::Add(GameValues::TotalMatchWon, 1);
 		Reward(kWinReward);
-		ShowText(text_status, NameOf(UserTeam()) + "  WON THE MATCH");
+		ShowKey(text_status, "result.won", { TeamNameArg(NameOf(UserTeam())) });
 		Celebrate(true);
 	} else if (p < o) {
-		ShowText(text_status, NameOf(OpponentTeam()) + "  WON THE MATCH");
+		ShowKey(text_status, "result.won", { TeamNameArg(NameOf(OpponentTeam())) });
 		Celebrate(false);
-		GameValues::TotalMatchLose += 1;
+		GameValues::Add(GameValues::TotalMatchLose, 1);
 		Reward(kLossReward);
 	} else {
-		ShowText(text_status, "Match WithDraw !");
+		ShowKey(text_status, "result.draw");
 		Reward(kDrawReward);
 	}
 	ShowText(Text_Goal_player, std::to_string(Score::Goal_player));
@@ -81,32 +84,37 @@ void Next_half::winner() {
 	// A team never has fewer shots than goals.
 	Score::Total_Shoot_Player = std::max(Score::Total_Shoot_Player, Score::Goal_player);
 	Score::Total_Shoot_OPlayer = std::max(Score::Total_Shoot_OPlayer, Score::Goal_oplayer);
-	GameValues::Save();
+	CloseTheBooks();
 }
 
 void Next_half::ChallangeComplete(bool isPlayerWon) {
 	if (isPlayerWon) {
-		if (GameValues::ChallangeID >= 0 && GameValues::ChallangeID < kLastChallenge) {
-			GameValues::ChallangeLockStatus[GameValues::ChallangeID + 1] = 1;
-			GameValues::Save();
-		}
-		ShowText(text_status, "CHALLANGE COMPLETE");
+		career::OpenNextChallange();
+		ShowKey(text_status, "result.challenge_complete");
 		Celebrate(true);
 		Reward(kWinReward);
 	} else {
-		ShowText(text_status, "CHALLANGE FAILED!");
+		ShowKey(text_status, "result.challenge_failed");
 		Celebrate(false);
 		Reward(kLossReward);
 	}
-	GameValues::Save();
+	CloseTheBooks();
 	// The verdict stands: the match stops behind the panel as at full time, so no goal after it
 	// reaches the career or the stored score.
 	engine::Time::SetScale(0.0f);
 }
 
+// A paid match is over for good: the store says the next load of the match scene starts a new
+// match, in the same commit as the reward, so a run that ends on this panel (the window closed, the
+// process killed) never plays the match on or pays it twice.
+void Next_half::CloseTheBooks() {
+	SettingsStore::SetInt(keys::is_match_start, 1);
+	GameValues::Save();
+}
+
 void Next_half::Reward(int amount) {
-	ShowText(RewardText, RewardLine(amount));
-	GameValues::PlayerMoney += amount;
+	ShowKey(RewardText, "result.reward", { std::to_string(amount) });
+	GameValues::Add(GameValues::PlayerMoney, amount);
 }
 
 void Next_half::Celebrate(bool won) {

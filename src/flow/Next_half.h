@@ -51,15 +51,13 @@ public:
 	void					winner();
 	void					ChallangeComplete(bool isPlayerWon) override;
 
-	// The reward line for an amount: "XP Reward: 50xp".
-	static std::string		RewardLine(int amount);
-
 protected:
 	void					OnEnable() override;
 
 private:
 	void					ShowTeams();
 	void					Reward(int amount);
+	void					CloseTheBooks();
 	void					Celebrate(bool won);
 	const std::string &		NameOf(int team) const;
 

@@ -24,6 +24,7 @@ using engine::SettingsStore;
 namespace keys = career::keys;
 using flow::Entry;
 using flow::ShowPicture;
+using flow::ShowTeamName;
 using flow::ShowText;
 using flow::Switch;
 using flow::OpponentTeam;
@@ -78,18 +79,21 @@ void PauseScript::AskedToPause() {
 	}
 }
 
+// The half is read from the store here only, at creation and when the second half is asked for;
+// the score beside the names follows what was read, every frame, without reading it again.
 void PauseScript::ShowTeams() {
-	const bool first = FirstHalfOnDisplay();
+	firstHalfShown = FirstHalfOnDisplay();
+	const bool first = firstHalfShown;
 	const int left = first ? UserTeam() : OpponentTeam();
 	const int right = first ? OpponentTeam() : UserTeam();
-	ShowText(text_player, NameOf(left));
+	ShowTeamName(text_player, NameOf(left));
 	ShowPicture(sp_Pflage, FlagOf(left));
-	ShowText(text_oplayer, NameOf(right));
+	ShowTeamName(text_oplayer, NameOf(right));
 	ShowPicture(sp_oflage, FlagOf(right));
 }
 
 void PauseScript::ShowScore() {
-	const bool first = FirstHalfOnDisplay();
+	const bool first = firstHalfShown;
 	ShowText(score_player, std::to_string(first ? Score::Goal_player : Score::Goal_oplayer));
 	ShowText(score_oplayer, std::to_string(first ? Score::Goal_oplayer : Score::Goal_player));
 }
@@ -97,8 +101,8 @@ void PauseScript::ShowScore() {
 // ---- buttons ----
 
 void PauseScript::Pause() {
-	ShowText(p.player_txt, NameOf(UserTeam()));
-	ShowText(p.oppent_txt, NameOf(OpponentTeam()));
+	ShowTeamName(p.player_txt, NameOf(UserTeam()));
+	ShowTeamName(p.oppent_txt, NameOf(OpponentTeam()));
 	ShowText(p.PlayerScore, std::to_string(Score::Goal_player));
 	ShowText(p.OPlayerScore, std::to_string(Score::Goal_oplayer));
 	ShowPicture(p.player_flage, FlagOf(UserTeam()));

@@ -77,6 +77,7 @@ private:
 	std::string				FlagOf(int team) const;
 
 	float					shownMinutes = -1.0f;		// what the clock text says now
+	bool					firstHalfShown = true;		// the display's half, as ShowTeams read it
 };
 
 } // namespace flow

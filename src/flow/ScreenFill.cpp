@@ -3,14 +3,36 @@
 #include "career/StoreKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Graphic.h"
+#include "looks/TeamTable.h"
 
 namespace flow {
 
 void ShowText(engine::Label *label, const std::string &text) {
 	if (label) {
-		label->text = text;
+		label->SetText(text);
 	}
+}
+
+void ShowKey(engine::Label *label, const std::string &key, std::vector<std::string> args) {
+	if (label) {
+		label->SetKey(key, std::move(args));
+	}
+}
+
+void ShowTeamName(engine::Label *label, const std::string &name) {
+	const std::string key = TeamNameArg(name);
+	if (key == name) {
+		ShowText(label, name);
+	} else {
+		ShowKey(label, key);
+	}
+}
+
+std::string TeamNameArg(const std::string &name) {
+	const std::string key = looks::TeamNameKey(name);
+	return engine::StringTable::Has(0, key) ? key : name;
 }
 
 void ShowPicture(engine::Image *image, const std::string &sprite) {

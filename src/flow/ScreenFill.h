@@ -13,8 +13,15 @@ class Label;
 
 namespace flow {
 
-// Each skips an element the scene did not set.
+// Each skips an element the scene did not set. ShowText shows a literal (a name, a number),
+// ShowKey a text of the string table, in the player's language.
 void					ShowText(engine::Label *label, const std::string &text);
+void					ShowKey(engine::Label *label, const std::string &key, std::vector<std::string> args = {});
+// A team's name (as the team table writes it, in English) in the player's language: the label
+// follows a change of language. A name the languages do not know shows as written. TeamNameArg
+// is the same name as an argument of a text ("{0}  WON THE MATCH").
+void					ShowTeamName(engine::Label *label, const std::string &name);
+std::string				TeamNameArg(const std::string &name);
 void					ShowPicture(engine::Image *image, const std::string &sprite);
 void					Switch(engine::GameObject *object, bool on);
 

@@ -23,11 +23,12 @@ int IndexAfter(std::string_view name, std::string_view prefix, int count) {
 	return error == std::errc() && end == digits.data() + digits.size() && index >= 0 && index < count ? index : -1;
 }
 
-// The match's on-screen buttons.
+// The match's on-screen buttons. PASS and SHOOT carry their words as labels over the picture, in
+// the player's language.
 std::shared_ptr<engine::Texture> ControlButton(std::string_view name) {
 	using engine::SpriteLibrary;
-	if (name == "ui/button_pass") return SpriteLibrary::RoundButton(engine::Rgb(0x1f9d55, 0.9f), "PASS");
-	if (name == "ui/button_shoot") return SpriteLibrary::RoundButton(engine::Rgb(0xd64531, 0.9f), "SHOOT");
+	if (name == "ui/button_pass") return SpriteLibrary::RoundButton(engine::Rgb(0x1f9d55, 0.9f), "");
+	if (name == "ui/button_shoot") return SpriteLibrary::RoundButton(engine::Rgb(0xd64531, 0.9f), "");
 	if (name == "ui/button_pause") return SpriteLibrary::RoundButton(engine::Rgb(0x3a4a63, 0.85f), "|");
 	return nullptr;
 }

@@ -4,6 +4,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <cctype>
+
 namespace looks {
 
 using looks::BallLook;
@@ -160,6 +162,14 @@ const KitLook &SelectableKit(int kit) { return Entry(SelectableKits(), kit); }
 const BallLook &Ball(int ball) { return Entry(Balls(), ball); }
 
 std::string_view TeamName(int team) { return Valid(team) ? Teams()[team].name : std::string_view(); }
+
+std::string TeamNameKey(std::string_view name) {
+	std::string key = "team.";
+	for (const char c : name) {
+		key += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+	}
+	return key;
+}
 
 std::string FlagSprite(int team) { return Valid(team) ? "flag/" + std::to_string(team) : std::string(); }
 

@@ -45,6 +45,9 @@ bool					KitsClash(const looks::KitLook &a, const looks::KitLook &b);
 // The screens' view. An out-of-range number gives an empty name or picture, so a damaged store
 // never crashes a screen.
 std::string_view		TeamName(int team);
+// The string table's key of a team's name (from the name as the table writes it, in English):
+// "Costa Rica" -> "team.costa_rica". Every language file spells every team's name under it.
+std::string				TeamNameKey(std::string_view name);
 std::string				FlagSprite(int team);
 std::vector<std::string> TeamNames();
 std::vector<std::string> FlagSprites();

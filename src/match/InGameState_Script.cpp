@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wiring.h"
@@ -56,6 +57,8 @@ InGameState_Script *FindMatchState() {
 const engine::RunStatics::Registrar kMatchStatics{ "InGameState_Script", engine::RunStatics::Lifetime::Run,
 												   &InGameState_Script::ResetStatics };
 
+bool InGameState_Script::PlayOver() const { return whistled || engine::SceneManager::ChangePending(); }
+
 void InGameState_Script::ResetStatics() {
 	is_halfmatch_complete = false;
 	is_fullmatch_complete = false;
@@ -71,8 +74,7 @@ void InGameState_Script::Awake() {
 	MatchFollowCamera *camera = Object().GetComponent<MatchFollowCamera>();
 
 	if (SettingsStore::GetInt(keys::is_match_start, 0) == 1) {
-		GameValues::TotalMatchesStarted += 1;
-		GameValues::Save();
+		GameValues::Add(GameValues::TotalMatchesStarted, 1);
 		is_halfmatch_complete = false;
 		is_fullmatch_complete = false;
 		SettingsStore::SetInt(keys::is_match_start, 0);
@@ -80,6 +82,9 @@ void InGameState_Script::Awake() {
 		SettingsStore::SetInt(keys::score_player, 0);
 		SettingsStore::SetInt(keys::score_opponent, 0);
 		Score::BeginMatch();
+		// One commit for the whole start: a crash keeps the match counted with its score at 0-0,
+		// or neither, never a started match still holding the last one's score.
+		GameValues::Save();
 	}
 
 	if (camera) {
@@ -151,6 +156,7 @@ void InGameState_Script::StepHalfAndFullTime() {
 		Score::Goal_player = SettingsStore::GetInt(keys::score_player, 0);
 		Score::Goal_oplayer = SettingsStore::GetInt(keys::score_opponent, 0);
 		is_halfmatch_complete = true;
+		whistled = true;
 		if (nexthalf) {
 			nexthalf->SetActive(true);
 		}
@@ -161,6 +167,7 @@ void InGameState_Script::StepHalfAndFullTime() {
 		MatchEvents::Raise(MatchEventKind::HalfTime, false);
 	} else if (total_timer >= 90 && !is_fullmatch_complete) {
 		is_fullmatch_complete = true;
+		whistled = true;
 		if (gameover) {
 			gameover->SetActive(true);
 			if (MatchEndScreen *screen = gameover->GetComponent<MatchEndScreen>()) {
@@ -177,7 +184,9 @@ void InGameState_Script::StepChallenge() {
 		return;
 	}
 	MatchEndScreen *screen = gameover ? gameover->GetComponent<MatchEndScreen>() : nullptr;
-	if (Score::Goal_player == GameValues::GoalsRequired) {
+	// At least the target: a goal that overshoots it (two in one restart) still completes it; and
+	// a challenge completed is never failed on the same check.
+	if (Score::Goal_player >= GameValues::GoalsRequired) {
 		if (screen) {
 			screen->ChallangeComplete(true);
 		}
@@ -185,10 +194,10 @@ void InGameState_Script::StepChallenge() {
 			gameover->SetActive(true);
 		}
 		is_fullmatch_complete = true;
+		whistled = true;
 		isChallangeComplete = true;
 		MatchEvents::Raise(MatchEventKind::ChallengeWon, true);
-	}
-	if (Score::Goal_player < Score::Goal_oplayer) {
+	} else if (Score::Goal_player < Score::Goal_oplayer) {
 		if (screen) {
 			screen->ChallangeComplete(false);
 		}
@@ -196,6 +205,7 @@ void InGameState_Script::StepChallenge() {
 			gameover->SetActive(true);
 		}
 		is_fullmatch_complete = true;
+		whistled = true;
 		MatchEvents::Raise(MatchEventKind::ChallengeLost, false);	// the match-lost sound listens
 		isChallangeComplete = true;
 	}
@@ -485,7 +495,7 @@ void InGameState_Script::Corner() {
 	// With no touch recorded, nobody can have a corner: the ball goes back to that end's keeper.
 	const bool userTouched = whoLastTouched ? CountsAsUserSide(whoLastTouched) : computerEnd;
 	if (computerEnd && userTouched) {
-		GameValues::TotalCornerPlayed += 1;
+		GameValues::Add(GameValues::TotalCornerPlayed, 1);
 		Score::Total_Corner_OPlayer += 1;
 		engine::Log::Infof("corner oplayer   = {}", Score::Total_Corner_OPlayer);
 		SetState(InGameState::SAQUE_PUERTA);

@@ -92,6 +92,10 @@ public:
 	engine::GameObject *	SearchPlayerNearBall(const std::vector<engine::GameObject *> &arrayPlayers) const;
 	void					PutPlayersInCornerArea(const std::vector<engine::GameObject *> &arrayPlayers, TypePlayer type);
 
+	// True once this scene's play is over: half or full time was called, a challenge decided, or a
+	// scene change asked for. From then on no goal, touch or contact counts: the result is decided
+	// on the score as it stood, though a leaving button restarts time for the frames before the load.
+	bool					PlayOver() const;
 	// Seconds the match has spent in its current state (game time).
 	float					TimeInState() const { return timeInState; }
 	// Tests: the statics back to their values at program start.
@@ -131,6 +135,7 @@ private:
 	void					SetState(InGameState next);
 
 	float					timeInState = 0.0f;
+	bool					whistled = false;			// half time, full time or a challenge's verdict came
 	InGameState				watchedState = InGameState::PLAYING;
 	bool					userThrows = false;
 };

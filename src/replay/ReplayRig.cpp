@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiScreen.h"
 #include "match/keeper/GoalKeeper_Script.h"
 #include "match/player/Player_Script.h"
 #include "match/recording/Recorder.h"
@@ -123,11 +124,14 @@ KeeperSaveRig AddSaveCamera(Scene &scene, const std::string &name, const Vec3 &g
 }
 
 // A rounded plate with a bold caption: the overlay's controls read over any replay picture.
-engine::Button &OverlayButton(GameObject &root, std::string name, const Vec2 &position, const Vec2 &size,
-							  std::string text, const engine::Vec4 &plate, const engine::Vec4 &ink) {
-	engine::Button &button = engine::UiFactory::CreateButton(root, std::move(name), position, size, std::move(text), "ui/rounded");
+// They stand along the bottom edge, `x` from its middle, whatever the screen's shape.
+engine::Button &OverlayButton(GameObject &root, std::string name, float x, const Vec2 &size,
+							  std::string key, const engine::Vec4 &plate, const engine::Vec4 &ink) {
+	engine::Button &button = engine::UiFactory::CreateButton(root, std::move(name), Vec2(0.0f), size, "", "ui/rounded");
+	engine::UiScreen::Pin(button.Object(), engine::Place::Bottom, Vec2(x, 60.0f - size.y * 0.5f), size);
 	button.Object().GetComponent<engine::Image>()->color = plate;
 	engine::Label &label = *button.Object().GetComponentInChildren<engine::Label>();
+	label.SetKey(std::move(key));
 	label.color = ink;
 	label.bold = true;
 	label.wrap = false;
@@ -139,20 +143,24 @@ GameObject &AddOverlay(Scene &scene, ReplayPlayer &player) {
 	GameObject &root = canvas.Object();
 	const engine::Vec4 plate(0.05f, 0.07f, 0.12f, 0.8f);
 	const engine::Vec4 white(1.0f);
-	engine::UiFactory::CreateImage(root, "ReplayTitlePlate", Vec2(0.0f, 305.0f), Vec2(260.0f, 64.0f), "ui/pill", plate).raycastTarget = false;
-	engine::Label &title = engine::UiFactory::CreateLabel(root, "ReplayTitle", Vec2(0.0f, 305.0f), Vec2(240.0f, 60.0f), "REPLAY", 40.0f);
+	engine::Image &titlePlate = engine::UiFactory::CreateImage(root, "ReplayTitlePlate", Vec2(0.0f), Vec2(260.0f, 64.0f), "ui/pill", plate);
+	titlePlate.raycastTarget = false;
+	engine::UiScreen::Pin(titlePlate.Object(), engine::Place::Top, Vec2(0.0f, -23.0f), Vec2(260.0f, 64.0f));
+	engine::Label &title = engine::UiFactory::CreateLabel(root, "ReplayTitle", Vec2(0.0f), Vec2(240.0f, 60.0f), "", 40.0f);
+	engine::UiScreen::Pin(title.Object(), engine::Place::Top, Vec2(0.0f, -25.0f), Vec2(240.0f, 60.0f));
+	title.SetKey("replay.title");
 	title.bold = true;
 	title.color = engine::Vec4(1.0f, 0.84f, 0.2f, 1.0f);
 	// SKIP stands out: it is what most players want.
-	engine::Button &skip = OverlayButton(root, "SkipReplay", Vec2(530.0f, -300.0f), Vec2(190.0f, 70.0f), "SKIP",
+	engine::Button &skip = OverlayButton(root, "SkipReplay", 530.0f, Vec2(190.0f, 70.0f), "replay.skip",
 										 engine::Vec4(1.0f, 0.8f, 0.15f, 0.95f), engine::Vec4(0.08f, 0.08f, 0.1f, 1.0f));
 	skip.onClick.Subscribe([&player] { player.SkipReplay(); });
 	// Holding a frame, going on (the Exit mode plays on like PLAY) and starting the pass again.
-	engine::Button &pause = OverlayButton(root, "PauseReplay", Vec2(-230.0f, -300.0f), Vec2(160.0f, 64.0f), "PAUSE", plate, white);
+	engine::Button &pause = OverlayButton(root, "PauseReplay", -230.0f, Vec2(160.0f, 64.0f), "replay.pause", plate, white);
 	pause.onClick.Subscribe([&player] { player.Pause(); });
-	engine::Button &play = OverlayButton(root, "PlayReplay", Vec2(-50.0f, -300.0f), Vec2(160.0f, 64.0f), "PLAY", plate, white);
+	engine::Button &play = OverlayButton(root, "PlayReplay", -50.0f, Vec2(160.0f, 64.0f), "replay.play", plate, white);
 	play.onClick.Subscribe([&player] { player.Exit(); });
-	engine::Button &again = OverlayButton(root, "RestartReplay", Vec2(130.0f, -300.0f), Vec2(160.0f, 64.0f), "REPLAY", plate, white);
+	engine::Button &again = OverlayButton(root, "RestartReplay", 130.0f, Vec2(160.0f, 64.0f), "replay.replay", plate, white);
 	again.onClick.Subscribe([&player] { player.Replay(); });
 	root.SetActive(false);
 	return root;

@@ -15,7 +15,9 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiScreen.h"
 #include "engine/ui/VirtualControls.h"
 #include "flow/MatchFlowRig.h"
 #include "looks/AnimationSets.h"
@@ -409,7 +411,8 @@ GameObject &GoalBanner(GameObject &root, std::string name) {
 	GameObject &banner = engine::UiFactory::CreateElement(root, std::move(name), engine::Vec2(0.0f, -190.0f), size);
 	engine::UiFactory::CreateImage(banner, "Plate", engine::Vec2(0.0f), size, "ui/pill",
 								   engine::Vec4(0.05f, 0.07f, 0.12f, 0.75f)).raycastTarget = false;
-	engine::Label &text = engine::UiFactory::CreateLabel(banner, "Text", engine::Vec2(0.0f), size, "GOAL!", 64.0f);
+	engine::Label &text = engine::UiFactory::CreateLabel(banner, "Text", engine::Vec2(0.0f), size, "", 64.0f);
+	text.SetKey("hud.goal");
 	text.bold = true;
 	text.color = engine::Vec4(1.0f, 0.84f, 0.2f, 1.0f);
 	banner.SetActive(false);
@@ -420,12 +423,29 @@ void BuildScreens(Scene &scene, Built &b) {
 	engine::Canvas &canvas = engine::UiFactory::CreateCanvas(scene, "MatchCanvas");
 	GameObject &root = canvas.Object();
 	b.canvas = &root;
-	b.gameUI = &engine::UiFactory::CreateElement(root, "GameUI", engine::Vec2(0.0f, 320.0f), engine::Vec2(400.0f, 60.0f));
-	GameObject &controls = engine::UiFactory::CreateElement(root, "ControlButtons", engine::Vec2(0.0f), engine::Vec2(1280.0f, 720.0f));
-	b.controls.push_back(&engine::UiFactory::CreateJoystick(controls, "Joystick", engine::Vec2(-480.0f, -200.0f), 220.0f).Object());
-	b.controls.push_back(&engine::UiFactory::CreateVirtualButton(controls, "PassButton", "pass", engine::Vec2(420.0f, -230.0f), 130.0f).Object());
-	b.controls.push_back(&engine::UiFactory::CreateVirtualButton(controls, "ShootButton", "shoot", engine::Vec2(560.0f, -120.0f), 130.0f).Object());
-	b.controls.push_back(&engine::UiFactory::CreateVirtualButton(controls, "PauseButton", "pause", engine::Vec2(590.0f, 310.0f), 70.0f).Object());
+	// The display and the controls cover the whole screen; each part keeps to its edge or corner,
+	// at the distance it has on a 1280x720 screen, whatever the screen's shape.
+	b.gameUI = &engine::UiFactory::CreateElement(root, "GameUI", engine::Vec2(0.0f), engine::Vec2(0.0f));
+	b.gameUI->GetComponent<engine::RectTransform>()->Stretch();
+	GameObject &controls = engine::UiFactory::CreateElement(root, "ControlButtons", engine::Vec2(0.0f), engine::Vec2(0.0f));
+	controls.GetComponent<engine::RectTransform>()->Stretch();
+	auto pin = [&b](GameObject &control, engine::Place place, const engine::Vec2 &offset) {
+		const engine::Vec2 size = control.GetComponent<engine::RectTransform>()->sizeDelta;
+		engine::UiScreen::Pin(control, place, offset, size);
+		b.controls.push_back(&control);
+	};
+	pin(engine::UiFactory::CreateJoystick(controls, "Joystick", engine::Vec2(0.0f), 220.0f).Object(), engine::Place::BottomLeft,
+		engine::Vec2(50.0f, 50.0f));
+	GameObject &pass = engine::UiFactory::CreateVirtualButton(controls, "PassButton", "pass", engine::Vec2(0.0f), 130.0f).Object();
+	GameObject &shoot = engine::UiFactory::CreateVirtualButton(controls, "ShootButton", "shoot", engine::Vec2(0.0f), 130.0f).Object();
+	pin(pass, engine::Place::BottomRight, engine::Vec2(-155.0f, 65.0f));
+	pin(shoot, engine::Place::BottomRight, engine::Vec2(-15.0f, 175.0f));
+	for (auto [button, key] : { std::pair{ &pass, "hud.pass" }, std::pair{ &shoot, "hud.shoot" } }) {
+		engine::UiScreen::Build(*button, engine::UiNode::Label("Caption", key).Fill(10.0f).Font(29.0f).Bold()
+											 .Colour(engine::Vec4(1.0f, 1.0f, 1.0f, 0.8f)));
+	}
+	pin(engine::UiFactory::CreateVirtualButton(controls, "PauseButton", "pause", engine::Vec2(0.0f), 70.0f).Object(),
+		engine::Place::TopRight, engine::Vec2(-15.0f, -15.0f));
 
 	for (match::Goal_Script *mouth : b.goalMouths) {
 		mouth->Goal = &GoalBanner(root, "GoalDisplay_" + mouth->Object().Name().substr(std::string("GoalMouth_").size()));

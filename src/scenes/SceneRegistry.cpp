@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "looks/GameSprites.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/PaneltyScene.h"
 #include "scenes/startup/StartupScene.h"
 
 namespace scenes {
@@ -23,6 +24,7 @@ void RegisterAll() {
 	// menu is part of the build).
 	engine::SceneManager::Register(std::string(kStartupScene), kStartupSceneIndex, BuildStartupScene, kStartupClock);
 	engine::SceneManager::Register(std::string(kGamePlay), kGamePlayIndex, BuildGamePlay, kMatchClock);
+	engine::SceneManager::Register(std::string(kPanelty), kPaneltyIndex, BuildPanelty, kPaneltyTiming);
 	// The scenes' images name the game's flags and meter; they are painted when first drawn.
 	looks::InstallGameSprites();
 }

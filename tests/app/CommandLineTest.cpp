@@ -15,7 +15,7 @@ app::ParseResult Parse(std::vector<const char *> args) {
 
 TEST(CommandLineTest, ReadsRunFlags) {
 	const auto r = Parse({ "--headless", "--scene", "GamePlay", "--seed", "7", "--frames", "120", "--fps", "30",
-						   "--data-dir", "d" });
+						   "--data-dir", "d", "--window", "1600x600" });
 	EXPECT_EQ(r.exitCode, -1);
 	EXPECT_TRUE(r.options.headless);
 	EXPECT_EQ(r.options.scene, "GamePlay");
@@ -23,6 +23,9 @@ TEST(CommandLineTest, ReadsRunFlags) {
 	EXPECT_EQ(r.options.frames, 120);
 	EXPECT_EQ(r.options.fps, 30);
 	EXPECT_EQ(r.options.dataDir, "d");
+	EXPECT_EQ(r.options.windowWidth, 1600);
+	EXPECT_EQ(r.options.windowHeight, 600);
+	EXPECT_EQ(Parse({}).options.windowWidth, 1280);
 	EXPECT_FALSE(r.options.sim.has_value());
 }
 
@@ -40,10 +43,24 @@ TEST(CommandLineTest, SimImpliesHeadlessAutoplay) {
 
 TEST(CommandLineTest, BadInputIsUsageErrorWithExitTwo) {
 	for (const auto &args : std::vector<std::vector<const char *>>{
-			 { "--bogus" }, { "--frames", "ten" }, { "--fps", "0" }, { "sim", "--minutes", "7" }, { "sim", "--difficulty", "3" } }) {
+			 { "--bogus" }, { "--frames", "ten" }, { "--fps", "0" }, { "sim", "--minutes", "7" }, { "sim", "--difficulty", "3" },
+			 { "--window", "800" }, { "--window", "10x10" },
+			 // asked for what the run cannot do: a screenshot without a window, a career begun after its seeds
+			 { "--headless", "--screenshot", "shot.png" }, { "--screenshot", "shot.png", "sim" },
+			 { "soak", "--seed", "10", "--career-from", "11" }, { "soak", "--career-from", "4294967296" },
+			 { "soak", "--career-from", "-1" } }) {
 		const auto r = Parse(args);
-		EXPECT_EQ(r.exitCode, 2) << args[0];
+		EXPECT_EQ(r.exitCode, 2) << args[0] << " " << (args.size() > 1 ? args[1] : "");
 		EXPECT_NE(r.message.find("Usage"), std::string::npos);
+	}
+}
+
+TEST(CommandLineTest, AWorkersCareerMayBeginAtOrBeforeItsFirstSeed) {
+	for (const char *from : { "0", "7", "10" }) {
+		const auto r = Parse({ "soak", "--seed", "10", "--career-from", from });
+		EXPECT_EQ(r.exitCode, -1) << from;
+		ASSERT_TRUE(r.options.soak.has_value());
+		EXPECT_EQ(r.options.soak->careerFrom, std::stoll(from));
 	}
 }
 

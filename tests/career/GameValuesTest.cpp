@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <csignal>
 #include <set>
 #include <sys/wait.h>
@@ -382,6 +384,66 @@ TEST_F(GameValuesTest, ValuesOutOfRangeAreRepairedAndLogged) {
 		GameValues::LoadValues();
 		EXPECT_EQ(GameValues::GameTime, minutes);
 	}
+}
+
+// Money and every count stay far below the integer's limit, so adding to one never overflows.
+TEST_F(GameValuesTest, CountersAndMoneyKeepHeadroom) {
+	SettingsStore::SetInt("TotalMatchesStarted", INT_MAX);
+	SettingsStore::SetInt("PlayerMoney", INT_MAX - 10);
+	SettingsStore::SetInt("TotalGolsMade", GameValues::kCounterMax);
+	GameValues::LoadValues();
+	EXPECT_EQ(GameValues::TotalMatchesStarted, GameValues::kCounterMax);
+	EXPECT_EQ(GameValues::PlayerMoney, GameValues::kCounterMax);
+	EXPECT_EQ(SettingsStore::GetInt("TotalMatchesStarted"), GameValues::kCounterMax) << "repaired in the store too";
+
+	GameValues::Add(GameValues::TotalMatchesStarted, 1);
+	GameValues::Add(GameValues::PlayerMoney, 50);
+	GameValues::Add(GameValues::TotalGoalsMade, 1);
+	EXPECT_EQ(GameValues::TotalMatchesStarted, GameValues::kCounterMax);
+	EXPECT_EQ(GameValues::PlayerMoney, GameValues::kCounterMax);
+	EXPECT_EQ(GameValues::TotalGoalsMade, GameValues::kCounterMax);
+
+	GameValues::TotalShoots = INT_MAX;		// however a count got there, adding stays defined
+	GameValues::Add(GameValues::TotalShoots, INT_MAX);
+	EXPECT_EQ(GameValues::TotalShoots, GameValues::kCounterMax);
+	GameValues::PlayerMoney = 30;
+	GameValues::Add(GameValues::PlayerMoney, -50);
+	EXPECT_EQ(GameValues::PlayerMoney, 0);
+}
+
+// The flags a match scene reads straight from the store are repaired in the store at load, so
+// no scene plays against team -7 or reads the half two ways; values in range are left as they are.
+TEST_F(GameValuesTest, SharedFlagsOutOfRangeAreRepairedInTheStore) {
+	struct Case {
+		int			userTeam;
+		int			opponent;
+		int			opponentAfter;
+	};
+	for (const Case c : { Case{ 3, -7, 0 }, Case{ 0, 32, 1 }, Case{ 3, 11, 11 } }) {
+		SettingsStore::SetInt("flag_player_no", c.userTeam);
+		SettingsStore::SetInt("flag_oplayer_no", c.opponent);
+		GameValues::LoadValues();
+		EXPECT_EQ(SettingsStore::GetInt("flag_oplayer_no"), c.opponentAfter) << "opponent " << c.opponent;
+	}
+
+	SettingsStore::SetInt("is_match_start", 5);
+	SettingsStore::SetInt("is_Quickmatch", -1);
+	SettingsStore::SetInt("score_player", -4);
+	SettingsStore::SetInt("score_opponent", INT_MAX);
+	SettingsStore::SetString("isHalfTime", "maybe");
+	GameValues::LoadValues();
+	EXPECT_EQ(SettingsStore::GetInt("is_match_start"), 1);
+	EXPECT_EQ(SettingsStore::GetInt("is_Quickmatch"), 1);
+	EXPECT_EQ(SettingsStore::GetInt("score_player"), 0);
+	EXPECT_EQ(SettingsStore::GetInt("score_opponent"), GameValues::kCounterMax);
+	EXPECT_EQ(SettingsStore::GetString("isHalfTime"), "False");
+	EXPECT_TRUE(log.Contains("stored flag_oplayer_no = -7 is out of range; using 0"));
+
+	SettingsStore::DeleteKey("isHalfTime");
+	SettingsStore::SetInt("score_player", 4);
+	GameValues::LoadValues();
+	EXPECT_FALSE(SettingsStore::HasKey("isHalfTime")) << "an absent flag stays absent";
+	EXPECT_EQ(SettingsStore::GetInt("score_player"), 4);
 }
 
 TEST_F(GameValuesTest, AValueOfAnotherTypeLoadsAsTheDefault) {

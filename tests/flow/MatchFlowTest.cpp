@@ -107,6 +107,13 @@ TEST_F(MatchLengthTest, SecondHalfDisplaySwapsSides) {
 	EXPECT_EQ(TextOf("HudLeftScore"), "1");
 	EXPECT_EQ(TextOf("HudRightScore"), "2");
 
+	// The display read the half once, when the scene began: whatever the store holds later (a
+	// full-time panel's writes, a huge edited value) is not read again every frame.
+	SettingsStore::SetString(keys::isHalfTime, std::string(1 << 20, 'x'));
+	Engine().Step(3);
+	EXPECT_EQ(TextOf("HudLeftScore"), "1");
+	career::SetSecondHalf(true);
+
 	Pause()->Pause();
 	EXPECT_EQ(TextOf("PausePanel/PlayerName"), "Portugal");
 	EXPECT_EQ(TextOf("PausePanel/PlayerScore"), "2");

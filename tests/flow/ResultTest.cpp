@@ -7,6 +7,7 @@
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/UiDriver.h"
 #include "flow/Next_half.h"
 #include "match/InGameState_Script.h"
@@ -66,6 +67,8 @@ TEST_P(VerdictTest, FullTimePaysAndCountsOnce) {
 	EXPECT_EQ(Score::Total_Shoot_Player, 9);		// raised to the goals
 	EXPECT_EQ(Score::Total_Shoot_OPlayer, 12);		// already above them
 	EXPECT_EQ(SettingsStore::GetInt(career::keys::PlayerMoney), 500 + v.reward);	// saved
+	// Paid, the match is over in the store as well: nothing can resume it or pay it again.
+	EXPECT_EQ(SettingsStore::GetInt(career::keys::is_match_start), 1);
 	if (*v.sound) {
 		EXPECT_EQ(Audio().CountOf(v.sound), 1);
 	} else {
@@ -122,6 +125,7 @@ TEST_P(ChallengeEndTest, DecidedChallengeShowsItsVerdictOnce) {
 	EXPECT_EQ(TextOf("GameOverPanel/ResultText"), c.status);
 	EXPECT_EQ(GameValues::PlayerMoney, 300 + c.reward);
 	EXPECT_EQ(SettingsStore::GetInt(career::keys::PlayerMoney), 300 + c.reward);
+	EXPECT_EQ(SettingsStore::GetInt(career::keys::is_match_start), 1);
 	EXPECT_EQ(Audio().CountOf(c.sound), 1);
 	for (int i = 0; i < career::kChallengeCount; ++i) {
 		EXPECT_EQ(GameValues::ChallangeLockStatus[i], i == c.unlocked ? 1 : locks[i]) << i;
@@ -141,6 +145,32 @@ INSTANTIATE_TEST_SUITE_P(Challenges, ChallengeEndTest, ::testing::Values(
 	ChallengeEnd{ "LastOpensNothing", 9, 2, 0, "CHALLANGE COMPLETE", 50, -1, "Sound/match_win" },
 	ChallengeEnd{ "FellBehind", 3, 0, 1, "CHALLANGE FAILED!", 20, -1, "Sound/match_lose" }),
 	[](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace flowtest
+
+namespace flowtest {
+namespace {
+
+// The panels speak the player's language, team names included, and follow a change at once.
+TEST_F(FlowTest, TheVerdictAndTheTeamsReadInThePlayersLanguage) {
+	QuickMatchFlags();
+	StartMatch();
+	Engine().Step();
+	engine::StringTable::SetLanguage("es");
+	EXPECT_EQ(TextOf("HudRightName"), "Japón");		// the opponent 11, as the display shows it
+	SettingsStore::SetInt(keys::score_player, 0);
+	SettingsStore::SetInt(keys::score_opponent, 2);
+	FullTime()->manage_window();
+	EXPECT_EQ(TextOf("GameOverPanel/ResultText"), "¡Japón GANA EL PARTIDO!");
+	EXPECT_EQ(TextOf("GameOverPanel/RewardText"), "Premio: 20xp");
+	EXPECT_EQ(TextOf("GameOverPanel/Title"), "FINAL DEL PARTIDO");
+	engine::StringTable::SetLanguage("de");
+	EXPECT_EQ(TextOf("HudLeftName"), "Portugal");
+	EXPECT_EQ(TextOf("GameOverPanel/ResultText"), "Japan GEWINNT DAS SPIEL");
+	EXPECT_EQ(TextOf("GameOverPanel/RewardText"), "Belohnung: 20xp");
+	EXPECT_EQ(TextOf("PausePanel/ResumeButton/Text"), "WEITER");
+}
 
 } // namespace
 } // namespace flowtest

@@ -24,7 +24,7 @@
 namespace {
 
 TEST(SceneWiring, EveryBuilderWiresWhatItsComponentsNeed) {
-	for (const std::string scene : { scenes::StartupSceneName(), std::string(scenes::kGamePlay) }) {
+	for (const std::string &scene : { scenes::StartupSceneName(), std::string(scenes::kGamePlay) }) {
 		SCOPED_TRACE(scene);
 		testkit::ResetRun();
 		career::GameValues::MatchTutorial = 0;

@@ -2,7 +2,12 @@
 // SettingsFile: reads and writes a settings.db file behind the store's back, the way a test checks
 // what really reached the disk or prepares a damaged file. Header only; link engine_store (SQLite).
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -72,6 +77,42 @@ public:
 
 private:
 	sqlite3 *			db = nullptr;
+};
+
+// ReadOnlyFile: makes a file unwritable for this process while it lives: read-only permissions, and
+// for a user whom permissions do not stop (root) the file system's immutable flag.
+class ReadOnlyFile {
+public:
+	explicit			ReadOnlyFile(const std::filesystem::path &f) : file(f) {
+							chmod(file.c_str(), 0444);
+							made = geteuid() != 0 || SetImmutable(true);
+						}
+						~ReadOnlyFile() {
+							if (geteuid() == 0) {
+								SetImmutable(false);
+							}
+							chmod(file.c_str(), 0644);
+						}
+						ReadOnlyFile(const ReadOnlyFile &) = delete;
+	ReadOnlyFile &		operator=(const ReadOnlyFile &) = delete;
+
+	bool				Made() const { return made; }
+
+private:
+	bool				SetImmutable(bool on) {
+							const int fd = open(file.c_str(), O_RDONLY);
+							int flags = 0;
+							bool ok = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+							flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+							ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+							if (fd >= 0) {
+								close(fd);
+							}
+							return ok;
+						}
+
+	std::filesystem::path file;
+	bool				made = false;
 };
 
 } // namespace testkit

@@ -22,7 +22,10 @@ void PrepareMatchFlags() {
 		return;
 	}
 	if (SettingsStore::GetInt(keys::is_match_start) == 1) {
-		return;		// the menu set a match up
+		// The menu set a match up, or the last one was paid at full time: either way a new match,
+		// which starts in the first half whatever half the last one ended in.
+		career::SetSecondHalf(false);
+		return;
 	}
 	SettingsStore::SetInt(keys::flag_player_no, career::GameValues::SelectedTeam);
 	flow::SetQuickMatchFlags(flow::DrawOpponent(career::GameValues::SelectedTeam));

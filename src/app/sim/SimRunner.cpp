@@ -4,6 +4,7 @@
 #include "app/EngineSetup.h"
 #include "app/QuickMatchRun.h"
 #include "app/sim/MatchTally.h"
+#include "app/sim/ShootOutSim.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -143,6 +144,9 @@ void SimMatch::Finish() {
 
 int RunSim(const Options &options) {
 	const app::SimOptions sim = options.sim.value_or(app::SimOptions{});
+	if (sim.mode == "penalty") {
+		return RunShootOutSim(options);
+	}
 	PrepareSim();
 	const int fps = options.fps > 0 ? options.fps : 60;
 	int unfinished = 0;

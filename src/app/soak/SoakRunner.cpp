@@ -1,6 +1,8 @@
 #include "app/soak/SoakRunner.h"
 
 #include "app/QuickMatchRun.h"
+#include "app/soak/CrashTrials.h"
+#include "app/soak/ScratchDir.h"
 #include "app/soak/SoakMatch.h"
 #include "app/soak/WorkerPool.h"
 #include "engine/core/Engine.h"
@@ -98,29 +100,6 @@ void PrintHuman(const json &v) {
 	PrintLine("       exactly (same career): " + v.value("reproduce_exact", std::string()));
 }
 
-// The directory the stores live in: the one given, or a fresh temporary one removed afterwards.
-class ScratchDir {
-public:
-	explicit			ScratchDir(const std::string &given) {
-							if (!given.empty()) {
-								path = given;
-								return;
-							}
-							path = fs::temp_directory_path() / fmt::format("futsal-soak-{}", getpid());
-							owned = true;
-						}
-						~ScratchDir() {
-							std::error_code ignored;
-							if (owned) {
-								fs::remove_all(path, ignored);
-							}
-						}
-	fs::path			path;
-
-private:
-	bool				owned = false;
-};
-
 struct Totals {
 	int					matches = 0;
 	int					failed = 0;
@@ -143,7 +122,7 @@ int RunHere(const app::Options &options, const SoakOptions &o) {
 	engine::Random::InitState(options.seed);
 	scenes::RegisterAll();
 	app::RegisterPlayableMatchScene();
-	engine::SettingsStore::Open(dir.path);
+	engine::SettingsStore::Open(dir.Path());
 	Totals totals;
 	{
 		const int fps = options.fps > 0 ? options.fps : 60;
@@ -226,7 +205,7 @@ int SoakSupervisor::Run() {
 }
 
 void SoakSupervisor::Start(const Share &s) {
-	if (pool.Start(WorkerArgs(o, s, dir.path)) < 0) {
+	if (pool.Start(WorkerArgs(o, s, dir.Path())) < 0) {
 		PrintLine(fmt::format("soak: could not start a worker for seeds {}-{}", s.firstSeed, s.firstSeed + s.matches - 1));
 		lostWorkers += 1;
 		return;
@@ -288,7 +267,15 @@ void SoakSupervisor::ReportLostWorker(const Share &s, const WorkerPool::Exit &ex
 
 int RunSoak(const app::Options &options) {
 	const SoakOptions o = options.soak.value_or(SoakOptions{});
-	return o.untilFailure || o.matches == 1 ? RunHere(options, o) : SoakSupervisor(options, o).Run();
+	try {
+		if (o.kill > 0) {
+			return RunCrashTrials(options);
+		}
+		return o.untilFailure || o.matches == 1 ? RunHere(options, o) : SoakSupervisor(options, o).Run();
+	} catch (const std::exception &e) {
+		PrintLine(fmt::format("soak: {}", e.what()));
+		return 1;
+	}
 }
 
 } // namespace soak

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <cstring>
 #include <filesystem>
 #include <poll.h>
@@ -40,7 +41,8 @@ std::string WorkerPool::OwnExecutable() {
 int WorkerPool::Start(const std::vector<std::string> &args) {
 	const std::string exe = OwnExecutable();
 	int pipeEnds[2];
-	if (exe.empty() || pipe(pipeEnds) != 0) {
+	// Close-on-exec: no worker inherits another's pipe, so each pipe ends when its own worker does.
+	if (exe.empty() || pipe2(pipeEnds, O_CLOEXEC) != 0) {
 		return -1;
 	}
 	std::vector<std::string> all{ exe };
@@ -92,7 +94,13 @@ bool WorkerPool::ReadFrom(int index, const LineHandler &onLine) {
 	return true;
 }
 
-void WorkerPool::Run(const LineHandler &onLine, const ExitHandler &onExit) {
+void WorkerPool::Kill(int worker) {
+	if (worker >= 0 && worker < static_cast<int>(workers.size()) && workers[worker].pid > 0) {
+		kill(workers[worker].pid, SIGKILL);
+	}
+}
+
+void WorkerPool::Run(const LineHandler &onLine, const ExitHandler &onExit, const std::function<void()> &onWake, int wakeMs) {
 	for (;;) {
 		std::vector<pollfd> fds;
 		std::vector<int> index;
@@ -105,8 +113,11 @@ void WorkerPool::Run(const LineHandler &onLine, const ExitHandler &onExit) {
 		if (fds.empty()) {
 			return;
 		}
-		if (poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) {
+		if (poll(fds.data(), fds.size(), onWake ? wakeMs : -1) < 0 && errno != EINTR) {
 			return;
+		}
+		if (onWake) {
+			onWake();
 		}
 		for (size_t k = 0; k < fds.size(); ++k) {
 			if (!(fds[k].revents & (POLLIN | POLLHUP | POLLERR)) || ReadFrom(index[k], onLine)) {

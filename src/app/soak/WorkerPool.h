@@ -29,7 +29,11 @@ public:
 	// through Run, its standard error goes where ours goes. The worker's index, or -1 on failure.
 	int					Start(const std::vector<std::string> &args);
 	// Until every worker has ended: each line of output as it comes, then each worker's end.
-	void				Run(const LineHandler &onLine, const ExitHandler &onExit);
+	// `onWake`, when given, is called at least every `wakeMs` milliseconds besides (timed work).
+	void				Run(const LineHandler &onLine, const ExitHandler &onExit, const std::function<void()> &onWake = {},
+							int wakeMs = -1);
+	// Kills a worker still running at once (SIGKILL); its end comes through Run as any other.
+	void				Kill(int worker);
 
 	static std::string	OwnExecutable();
 

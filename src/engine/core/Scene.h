@@ -49,6 +49,15 @@ public:
 							}
 							return out;
 						}
+	// The same, visited in place without building a list (scans that run every frame).
+	template <typename T, typename Visit>
+	void				ForEach(Visit &&visit) const {
+							for (const Match &m : Matches<T>()) {
+								if (Live(*m.component)) {
+									visit(static_cast<T *>(m.cast));
+								}
+							}
+						}
 	template <typename T>
 	T *					FindFirst() const {
 							for (const Match &m : Matches<T>()) {

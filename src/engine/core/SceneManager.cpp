@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunStatics.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <vector>
@@ -159,6 +160,9 @@ bool SceneManager::BuildNow(Scene &scene, std::string_view name) {
 	Time::SetFixedDelta(e->timing.fixedStep);
 	Time::SetMaximumDelta(e->timing.maximumStep);
 	scene.SetIdentity(e->name, e->buildIndex);
+	// The step first, so the maximum frame step is never held below it.
+	Time::SetFixedDelta(e->timing.fixedStep);
+	Time::SetMaximumDelta(e->timing.maximumStep);
 	SceneBuilder builder = e->builder;	// the builder may register scenes
 	builder(scene);
 	R().loaded.Raise(scene.Name());

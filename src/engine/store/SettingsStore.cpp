@@ -2,9 +2,11 @@
 
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <bit>
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -57,8 +59,17 @@ struct State {
 	sqlite3_stmt *remove = nullptr;
 	fs::path path;
 	bool saveFailing = false;	// the last save failed and was reported
+	fs::path unsavedReported;	// the file last reported as not saved to: a second open of it says nothing new
 
 	~State() { CloseDb(); }
+
+	// The run goes on without a file; said once per file, however often it is opened.
+	void Unsaved(const fs::path &file, const std::string &why) {
+		if (unsavedReported != file) {
+			unsavedReported = file;
+			Log::Errorf("Settings store: {}: {}", file.string(), why);
+		}
+	}
 
 	void CloseDb() {
 		sqlite3_finalize(upsert);
@@ -148,6 +159,13 @@ int Query(sqlite3 *db, const char *sql, RowFn row) {
 	return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Runs a prepared statement that returns no rows and readies it for the next use.
+int Run(sqlite3_stmt *stmt) {
+	const int rc = sqlite3_step(stmt);
+	sqlite3_reset(stmt);
+	return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 // A value read from the file, or nullopt when the row does not hold what its kind says.
 std::optional<Value> ReadValue(sqlite3_stmt *row) {
 	const std::string kind = Text(row, 1);
@@ -159,7 +177,7 @@ std::optional<Value> ReadValue(sqlite3_stmt *row) {
 		}
 	} else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
 		return Value(static_cast<float>(sqlite3_column_double(row, 2)));
-	} else if (kind == "string" && type == SQLITE_TEXT) {
+	} else if (kind == "string" && type == SQLITE_TEXT && sqlite3_column_bytes(row, 2) <= SettingsStore::kMaxStringBytes) {
 		return Value(Text(row, 2));
 	}
 	return std::nullopt;
@@ -173,18 +191,26 @@ bool Good(const Opened &o) { return o.result == OpenResult::Ok; }
 
 Opened Checked(sqlite3 *db, int rc) { return rc == SQLITE_OK ? Opened{} : Failure(db, rc); }
 
-// The first read finds a file that is not a database; the check finds damaged pages.
+// A complaint of the check about one row breaking the table's own rules (a kind outside the three,
+// a missing kind): the row is dropped on reading, the file is sound.
+bool IsRowComplaint(std::string_view line) {
+	return line.starts_with("CHECK constraint failed in prefs") || line.starts_with("NULL value in prefs.");
+}
+
+// The first read finds a file that is not a database; the check finds damaged pages. Rows that only
+// break the table's rules are left to ReadAll, which drops them and keeps the rest.
 Opened CheckIntegrity(sqlite3 *db) {
-	std::string check;
+	std::string damage;
 	const int rc = Query(db, "PRAGMA quick_check", [&](sqlite3_stmt *row) {
-		if (check.empty()) {
-			check = Text(row, 0);
+		const std::string line = Text(row, 0);
+		if (damage.empty() && line != "ok" && !IsRowComplaint(line)) {
+			damage = line;
 		}
 	});
 	if (rc != SQLITE_OK) {
 		return Failure(db, rc);
 	}
-	return check == "ok" ? Opened{} : Opened{ OpenResult::Damaged, "integrity check: " + check };
+	return damage.empty() ? Opened{} : Opened{ OpenResult::Damaged, "integrity check: " + damage };
 }
 
 // WAL with synchronous=NORMAL: a commit is one append to the log, no wait for the disk; a
@@ -220,21 +246,59 @@ Opened EnsureTable(sqlite3 *db) {
 	return {};
 }
 
-// Every readable row; a row whose value does not match its kind is skipped and counted in the log.
+// The keys of dropped rows as the log shows them: a few, each cut short, since a damaged or edited
+// file can hold anything in a key.
+std::string KeyList(const std::vector<std::string> &keys) {
+	constexpr size_t kShown = 8;
+	constexpr size_t kKeyChars = 40;
+	std::string list;
+	for (size_t i = 0; i < keys.size() && i < kShown; ++i) {
+		list += (i ? ", \"" : "\"") + keys[i].substr(0, kKeyChars) + (keys[i].size() > kKeyChars ? "...\"" : "\"");
+	}
+	return keys.size() > kShown ? list + fmt::format(" and {} more", keys.size() - kShown) : list;
+}
+
+// Takes the rows that could not be read out of the file, so the next start finds a clean table; a
+// file that cannot be written keeps them (they are skipped again next time).
+void DropRows(sqlite3 *db, const std::vector<sqlite3_int64> &rowids) {
+	if (rowids.empty() || sqlite3_db_readonly(db, "main") != 0) {
+		return;
+	}
+	Statement del;
+	if (sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE rowid = ?1", -1, &del.stmt, nullptr) != SQLITE_OK ||
+		sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+		return;
+	}
+	int rc = SQLITE_OK;
+	for (size_t i = 0; rc == SQLITE_OK && i < rowids.size(); ++i) {
+		sqlite3_bind_int64(del.stmt, 1, rowids[i]);
+		rc = Run(del.stmt);
+	}
+	sqlite3_exec(db, rc == SQLITE_OK ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// Every readable row; a row whose key is not text, whose kind is not one of the three or whose value
+// does not hold its kind is dropped and named in the log.
 Opened ReadAll(sqlite3 *db, const fs::path &file, std::map<std::string, Value, std::less<>> &loaded) {
-	int unreadable = 0;
-	const int rc = Query(db, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt *row) {
+	std::vector<sqlite3_int64> badRows;
+	std::vector<std::string> badKeys;
+	const int rc = Query(db, "SELECT key, kind, value, rowid FROM prefs", [&](sqlite3_stmt *row) {
 		std::optional<Value> v = ReadValue(row);
 		if (v && sqlite3_column_type(row, 0) == SQLITE_TEXT) {
 			loaded.insert_or_assign(Text(row, 0), std::move(*v));
 		} else {
-			++unreadable;
+			badRows.push_back(sqlite3_column_int64(row, 3));
+			badKeys.push_back(sqlite3_column_type(row, 0) == SQLITE_NULL ? std::string("(no key)") : Text(row, 0));
 		}
 	});
-	if (unreadable > 0 && rc == SQLITE_OK) {
-		Log::Warningf("Settings store: {} unreadable value(s) in {} ignored", unreadable, file.string());
+	if (rc != SQLITE_OK) {
+		return Failure(db, rc);
 	}
-	return Checked(db, rc);
+	if (!badRows.empty()) {
+		Log::Warningf("Settings store: dropped {} unreadable row(s) of {}: {}", badRows.size(), file.string(), KeyList(badKeys));
+		DropRows(db, badRows);
+	}
+	return {};
 }
 
 // The two statements every save runs, prepared once for the life of the connection.
@@ -253,6 +317,19 @@ Opened PrepareStatements(sqlite3 *db, sqlite3_stmt *&upsert, sqlite3_stmt *&remo
 	return Checked(db, rc);
 }
 
+// The file as an SQLite address, so that a read can ask for more than a plain name says.
+std::string FileUri(const fs::path &file, const char *query) {
+	std::string uri = "file:";
+	for (const unsigned char c : fs::absolute(file).string()) {
+		if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+			uri += static_cast<char>(c);
+		} else {
+			uri += fmt::format("%{:02X}", c);
+		}
+	}
+	return uri + "?" + query;
+}
+
 Opened OpenDatabase(State &s, const fs::path &file) {
 	sqlite3 *db = nullptr;
 	const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -268,7 +345,9 @@ Opened OpenDatabase(State &s, const fs::path &file) {
 	std::map<std::string, Value, std::less<>> loaded;
 	sqlite3_stmt *upsert = nullptr;
 	sqlite3_stmt *remove = nullptr;
-	Opened o = CheckIntegrity(db);
+	// SQLite opens a file it may not write for reading only; such a store is read, not used.
+	Opened o = sqlite3_db_readonly(db, "main") == 1 ? Opened{ OpenResult::Unusable, "the file is read-only" } : Opened{};
+	o = Good(o) ? CheckIntegrity(db) : o;
 	o = Good(o) ? ConfigureJournal(db) : o;
 	o = Good(o) ? EnsureTable(db) : o;
 	o = Good(o) ? ReadAll(db, file, loaded) : o;
@@ -283,6 +362,30 @@ Opened OpenDatabase(State &s, const fs::path &file) {
 	s.path = file;
 	s.values = std::move(loaded);
 	return {};
+}
+
+// Reads what a file that cannot be written holds, without writing anything: first as a reader
+// beside the other users of the file, then, when one of them locks it or its directory takes no
+// new files, as the file stands on disk (the last changes another process has not yet folded in
+// may be missing). True when the values were read.
+bool ReadOnly(State &s, const fs::path &file) {
+	for (const char *query : { "mode=ro", "immutable=1" }) {
+		sqlite3 *db = nullptr;
+		int rc = sqlite3_open_v2(FileUri(file, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+		std::map<std::string, Value, std::less<>> loaded;
+		Opened o = Checked(db, rc);
+		if (Good(o)) {
+			sqlite3_busy_timeout(db, 250);
+			o = CheckIntegrity(db);
+			o = Good(o) ? ReadAll(db, file, loaded) : o;
+		}
+		sqlite3_close(db);
+		if (Good(o)) {
+			s.values = std::move(loaded);
+			return true;
+		}
+	}
+	return false;
 }
 
 // Moves the damaged file (and any journal beside it) out of the way; the new name, or empty.
@@ -323,12 +426,6 @@ int Bind(sqlite3_stmt *stmt, const std::string &key, const Value &v) {
 		}
 	}
 	return rc;
-}
-
-int Run(sqlite3_stmt *stmt) {
-	const int rc = sqlite3_step(stmt);
-	sqlite3_reset(stmt);
-	return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 } // namespace
@@ -450,28 +547,27 @@ bool SettingsStore::OpenFile(const std::filesystem::path &file) {
 	if (file.has_parent_path()) {
 		fs::create_directories(file.parent_path(), ec);
 	}
-	if (ec) {
-		Log::Errorf("Settings store: cannot create {}: {}; settings are kept in memory only",
-					file.parent_path().string(), ec.message());
-		return false;
-	}
-	Opened o = OpenDatabase(s, file);
+	Opened o = ec ? Opened{ OpenResult::Unusable, ec.message() } : OpenDatabase(s, file);
 	if (o.result == OpenResult::Damaged) {
 		const fs::path aside = MoveAside(file);
 		if (aside.empty()) {
-			Log::Errorf("Settings store: {} is damaged ({}) and cannot be moved aside; settings are kept in memory only",
-						file.string(), o.reason);
+			s.Unsaved(file, "it is damaged (" + o.reason + ") and cannot be moved aside");
 			return false;
 		}
 		Log::Warningf("Settings store: {} was damaged ({}); moved aside as {}, starting a fresh store",
 					  file.string(), o.reason, aside.filename().string());
 		o = OpenDatabase(s, file);
 	}
-	if (o.result != OpenResult::Ok) {
-		Log::Errorf("Settings store: cannot use {} ({}); settings are kept in memory only", file.string(), o.reason);
-		return false;
+	if (o.result == OpenResult::Ok) {
+		s.unsavedReported.clear();
+		return true;
 	}
-	return true;
+	if (fs::exists(file, ec) && ReadOnly(s, file)) {
+		s.Unsaved(file, "cannot write it (" + o.reason + "); the settings were read from it, but what changes in this run will not be saved");
+	} else {
+		s.Unsaved(file, "cannot use it (" + o.reason + "); settings are kept in memory only");
+	}
+	return false;
 }
 
 void SettingsStore::Close() {
@@ -509,6 +605,7 @@ void SettingsStore::Reset() {
 	s.pending.clear();
 	s.clearPending = false;
 	s.saveFailing = false;
+	s.unsavedReported.clear();
 }
 
 std::filesystem::path ResolveDataDir(const std::string &overrideDir, std::string_view appName, const char *dirVariable) {

@@ -19,9 +19,13 @@
 // and a power cut can lose at most the last commits, never leave half of one.
 //
 // A file that is not a database, is corrupt or has another table layout is moved aside as
-// `settings.db.damaged-<unix time>`, reported in the log, and a fresh file is used. Where no file
-// can be used at all (unwritable directory, locked file) the store runs in memory only and says so
-// once. Without Open() the store is in memory only: tests and throwaway runs need no file.
+// `settings.db.damaged-<unix time>`, reported in the log, and a fresh file is used. Rows that only
+// break the table's rules (a kind outside the three, a value that does not hold its kind, a string
+// longer than any setting) are dropped one by one and named in the log; the rest of the file stays.
+// A file that cannot be written (read-only, locked by another process, in a directory that takes no
+// new files) is still read, and the run goes on with those values unsaved; where nothing can be read
+// at all the store runs in memory only. Either is said once. Without Open() the store is in memory
+// only: tests and throwaway runs need no file.
 
 #include <cstdint>
 #include <filesystem>
@@ -35,6 +39,10 @@ enum class SettingKind { Int, Float, String };
 
 class SettingsStore {
 public:
+	// A stored string longer than this is no setting but damage or an edit: the row is dropped when
+	// the file is read, so no reader ever copies a huge value (settings are names and flags).
+	static constexpr int kMaxStringBytes = 1 << 20;
+
 	static int			GetInt(std::string_view key, int defaultValue = 0);
 	static float		GetFloat(std::string_view key, float defaultValue = 0.0f);
 	static std::string	GetString(std::string_view key, std::string_view defaultValue = {});
@@ -60,8 +68,8 @@ public:
 	static void			SetWrittenHook(void (*hook)());
 
 	// The run's store: opens (or creates) `settings.db` in the data directory, loads every value and
-	// makes it the store; a store open before is saved and closed first. False when the store runs in
-	// memory only (the directory or the file cannot be used).
+	// makes it the store; a store open before is saved and closed first. False when the store keeps
+	// its values in memory only (read from a file it cannot write, or with no file at all).
 	static bool			Open(const std::filesystem::path &dataDir);
 	// The same for one named database file.
 	static bool			OpenFile(const std::filesystem::path &file);

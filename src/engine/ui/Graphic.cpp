@@ -22,7 +22,21 @@ void Label::SetText(std::string literal) {
 	text = std::move(literal);
 }
 
-std::string Label::Shown() const { return key.empty() ? text : StringTable::Format(key, args); }
+std::string Label::Shown() const {
+	if (key.empty()) {
+		return text;
+	}
+	if (std::none_of(args.begin(), args.end(), [](const std::string &a) { return StringTable::Has(0, a); })) {
+		return StringTable::Format(key, args);
+	}
+	std::vector<std::string> read = args;
+	for (std::string &a : read) {
+		if (StringTable::Has(0, a)) {
+			a = StringTable::Get(a);
+		}
+	}
+	return StringTable::Format(key, read);
+}
 
 float Label::MinFontSize() const {
 	if (!bestFit) {

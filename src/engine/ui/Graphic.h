@@ -47,7 +47,9 @@ public:
 };
 
 // Label: a text. It shows the string table's text for `key` in the current language, with
-// `args` in its numbered places; without a key it shows `text` as it stands (names, numbers).
+// `args` in its numbered places (an argument that is itself a key of the table, such as a
+// name the languages spell their own way, is read from the table too); without a key it shows
+// `text` as it stands (names, numbers).
 // A text too large for the rectangle is shrunk until it fits, down to the smallest size
 // (MinFontSize), then wrapped if `wrap`; past that it overflows around its anchor.
 class Label : public Graphic {

@@ -141,7 +141,7 @@ void GridLayout::ArrangeSelf() {
 	const int usedCols = std::min(cols, std::max(count, 1));
 	const Vec2 used(static_cast<float>(usedCols) * cellSize.x + static_cast<float>(usedCols - 1) * spacing.x,
 					static_cast<float>(rows) * cellSize.y + static_cast<float>(std::max(0, rows - 1)) * spacing.y);
-	GrowTo(used, false, true);
+	GrowTo(used, columns > 0, true);		// with a set column count the width follows too
 	const Vec2 start = AlignOffset(used);
 	for (int i = 0; i < count; ++i) {
 		RectTransform &m = *members[static_cast<size_t>(i)];

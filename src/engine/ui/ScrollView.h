@@ -1,5 +1,5 @@
 #pragma once
-// ScrollView: a window onto content larger than itself (a list of teams, a grid of kits). The
+// ScrollView: a window onto content larger than itself (a long list, a grid of pictures). The
 // content is clipped to the view's rectangle and moves inside it: dragged by a finger (also one
 // that went down on a button of the list), by the mouse wheel over the view, by Page Up / Page
 // Down / Home / End while the pointer is over it or its content holds the keyboard's focus, and

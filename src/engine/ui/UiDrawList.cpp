@@ -9,6 +9,7 @@
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiNavigator.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace engine {
@@ -100,23 +101,22 @@ void CollectLooseTouchAreas(const Vec2 &screenSize, std::vector<UiDrawItem> &ite
 	}
 }
 
-// Four bars round the focused element, over everything of its canvas.
+// The frame round the focused element: its own shape, grown, behind it, so it shows as a rim.
 void AddFocusFrame(const UiVisit &v, std::vector<UiDrawItem> &items) {
 	const UiNavigator &nav = UiNavigator::Get();
 	const float w = std::max(2.0f, nav.highlightWidth * v.frame.scale.y);
-	const UiRect r = v.frame.ScreenRect().Grown(w);
-	const UiRect bars[] = { { r.x, r.y, r.width, w }, { r.x, r.y + r.height - w, r.width, w },
-							{ r.x, r.y, w, r.height }, { r.x + r.width - w, r.y, w, r.height } };
-	for (const UiRect &bar : bars) {
-		UiDrawItem item;
-		item.rect = bar;
-		item.color = nav.highlightColour;
-		item.color.w *= v.alpha;
-		item.canvasOrder = v.canvasOrder;
-		item.clip = v.clip.Grown(w);
-		item.clipped = v.clipped;
-		items.push_back(item);
+	UiDrawItem item;
+	item.kind = UiDrawItem::Kind::Focus;
+	item.rect = v.frame.ScreenRect().Grown(w);
+	item.color = nav.highlightColour;
+	item.color.w *= v.alpha;
+	item.canvasOrder = v.canvasOrder;
+	item.clip = v.clip.Grown(w);
+	item.clipped = v.clipped;
+	if (const Image *img = v.object.GetComponent<Image>()) {
+		item.sprite = img->sprite;
 	}
+	items.push_back(std::move(item));
 }
 
 } // namespace
@@ -124,10 +124,9 @@ void AddFocusFrame(const UiVisit &v, std::vector<UiDrawItem> &items) {
 std::vector<UiDrawItem> UiDrawList::Collect(const Vec2 &screenSize) {
 	std::vector<UiDrawItem> items;
 	const Selectable *focus = UiNavigator::Get().HighlightOn() ? UiNavigator::Get().Focused() : nullptr;
-	std::optional<UiVisit> focusVisit;
 	UiLayout::Walk(screenSize, [&](const UiVisit &v) {
-		if (focus && &v.object == &focus->Object()) {
-			focusVisit.emplace(v);
+		if (focus && &v.object == &focus->Object() && v.Showing()) {
+			AddFocusFrame(v, items);
 		}
 		for (const Graphic *g : v.object.GetComponents<Graphic>()) {
 			if (!g->Enabled()) {
@@ -138,9 +137,6 @@ std::vector<UiDrawItem> UiDrawList::Collect(const Vec2 &screenSize) {
 			}
 		}
 	});
-	if (focusVisit && focusVisit->Showing()) {
-		AddFocusFrame(*focusVisit, items);
-	}
 	CollectLooseTouchAreas(screenSize, items);
 	return items;
 }

@@ -12,7 +12,9 @@
 namespace engine {
 
 struct UiDrawItem {
-	enum class Kind { Image, Label, TouchArea };
+	// Focus: the keyboard focus's frame, drawn just behind the focused element, a little larger,
+	// in the shape of its picture (`sprite`) but never with the picture itself.
+	enum class Kind { Image, Label, TouchArea, Focus };
 
 	Kind				kind = Kind::Image;
 	const Component *	element = nullptr;		// the Image, Label or ScreenTouchArea
@@ -42,7 +44,7 @@ struct UiDrawItem {
 
 class UiDrawList {
 public:
-	// Every canvas of the current scene, the keyboard focus's frame, then the screen touch areas.
+	// Every canvas of the current scene (with the keyboard focus's frame), then the screen touch areas.
 	static std::vector<UiDrawItem> Collect(const Vec2 &screenSize);
 	static std::vector<UiDrawItem> Collect();
 

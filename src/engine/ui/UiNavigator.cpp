@@ -63,14 +63,17 @@ FocusScope *UiNavigator::TopScope() {
 	if (!scene) {
 		return nullptr;
 	}
-	std::vector<FocusScope *> open;
-	for (FocusScope *s : scene->FindAll<FocusScope>()) {
+	// Most frames of a game show no panel: counting costs no list.
+	FocusScope *only = nullptr;
+	int open = 0;
+	scene->ForEach<FocusScope>([&](FocusScope *s) {
 		if (s->IsActiveAndEnabled()) {
-			open.push_back(s);
+			only = s;
+			++open;
 		}
-	}
-	if (open.size() <= 1) {
-		return open.empty() ? nullptr : open.front();
+	});
+	if (open <= 1) {
+		return only;
 	}
 	// Several: a dialog before a screen, then the one drawn last.
 	FocusScope *top = nullptr;
@@ -81,7 +84,7 @@ FocusScope *UiNavigator::TopScope() {
 			}
 		}
 	});
-	return top ? top : open.back();
+	return top ? top : only;
 }
 
 std::vector<Selectable *> UiNavigator::Candidates(const FocusScope &scope) {
@@ -217,6 +220,22 @@ void UiNavigator::HoldBackButtons(InputFrame &frame, bool backLeftToGame) {
 	}
 }
 
+bool UiNavigator::NewlyHeld(const InputFrame &frame) {
+	bool down = false;
+	for (const InputFrame::Button &b : frame.buttons) {
+		if ((b.held || b.tapped) && std::find(wasHeld.begin(), wasHeld.end(), b.name) == wasHeld.end()) {
+			down = true;
+		}
+	}
+	std::erase_if(wasHeld, [&](const std::string &name) { return !Held(frame, name); });
+	for (const InputFrame::Button &b : frame.buttons) {
+		if ((b.held || b.tapped) && std::find(wasHeld.begin(), wasHeld.end(), b.name) == wasHeld.end()) {
+			wasHeld.push_back(b.name);
+		}
+	}
+	return down;
+}
+
 void UiNavigator::Process(InputFrame &frame, float realDelta) {
 	// The commands read the levels as the devices gave them, before anything is held back.
 	const bool submit = submitEdge.Down(Held(frame, submitButton));
@@ -225,12 +244,13 @@ void UiNavigator::Process(InputFrame &frame, float realDelta) {
 	const int direction = DirectionPressed(frame, realDelta);
 	std::erase_if(heldBack, [&](const std::string &name) { return !Held(frame, name); });
 
-	for (const Touch &t : Input::Touches()) {
-		if (t.phase == TouchPhase::Began) {
-			highlight = false;
-		}
-	}
-	if (Input::AnyKeyDown() || submit || back || direction >= 0) {
+	// The highlight follows the player's hands: a finger hides it, a key or a pad button shows it.
+	const bool fingerDown = std::any_of(Input::Touches().begin(), Input::Touches().end(),
+										[](const Touch &t) { return t.phase == TouchPhase::Began; });
+	const bool buttonDown = NewlyHeld(frame);
+	if (fingerDown) {
+		highlight = false;
+	} else if (Input::AnyKeyDown() || submit || back || direction >= 0 || buttonDown) {
 		highlight = true;
 	}
 

@@ -72,6 +72,8 @@ private:
 	void				EnsureFocus();
 	int					DirectionPressed(const InputFrame &frame, float realDelta);
 	void				HoldBackButtons(InputFrame &frame, bool backLeftToGame);
+	// Some named button went down this frame (a pad's Start, say).
+	bool				NewlyHeld(const InputFrame &frame);
 	void				Reveal(Selectable &s);
 
 	FocusScope *		scope = nullptr;
@@ -83,6 +85,7 @@ private:
 	int					heldDirection = -1;		// 0 right, 1 up, 2 left, 3 down; -1 none
 	float				repeatIn = 0.0f;
 	std::vector<std::string> heldBack;		// buttons kept from the game until released
+	std::vector<std::string> wasHeld;		// the named buttons held at the last stage
 };
 
 } // namespace engine

@@ -350,12 +350,13 @@ GameObject &BuildPart(GameObject &parent, const UiNode &n) {
 			scope->firstSelected = o.GetComponent<Selectable>();
 		}
 	}
-	for (const auto &wire : n.wires) {
-		wire(o);
-	}
 	if (n.hidden) {
 		ArrangeTree(o);
 		o.SetActive(false);
+	}
+	// Last, so the wiring sees the part as built (and may show what starts hidden).
+	for (const auto &wire : n.wires) {
+		wire(o);
 	}
 	return o;
 }
@@ -366,6 +367,13 @@ GameObject &UiScreen::Build(GameObject &parent, const UiNode &node) {
 	GameObject &o = BuildPart(parent, node);
 	ArrangeTree(o);
 	return o;
+}
+
+void UiScreen::BuildInto(GameObject &element, const std::vector<UiNode> &parts) {
+	for (const UiNode &part : parts) {
+		BuildPart(element, part);
+	}
+	ArrangeTree(element);
 }
 
 void UiScreen::Pin(GameObject &element, Place place, const Vec2 &offset, const Vec2 &size) {

@@ -144,6 +144,8 @@ class UiScreen {
 public:
 	// Builds the part and everything in it under `parent`; returns the part's object.
 	static GameObject &	Build(GameObject &parent, const UiNode &node);
+	// Builds parts into an element made elsewhere (a panel the scene already holds).
+	static void			BuildInto(GameObject &element, const std::vector<UiNode> &parts);
 	// Pins an element to a place of its parent (what At does), for elements built by hand.
 	static void			Pin(GameObject &element, Place place, const Vec2 &offset, const Vec2 &size);
 };

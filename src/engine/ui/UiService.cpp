@@ -43,15 +43,13 @@ void UiService::Feed::Contribute(InputFrame &frame) {
 	if (!scene) {
 		return;
 	}
-	for (VirtualJoystick *j : scene->FindAll<VirtualJoystick>()) {
+	scene->ForEach<VirtualJoystick>([&](VirtualJoystick *j) {
 		if (j->IsActiveAndEnabled()) {
 			j->Contribute(frame);
 		}
-	}
+	});
 	// Buttons report even while switched off so a release that came with hiding them is seen.
-	for (VirtualButton *b : scene->FindAll<VirtualButton>()) {
-		b->Contribute(frame);
-	}
+	scene->ForEach<VirtualButton>([&](VirtualButton *b) { b->Contribute(frame); });
 	// Last: it holds back from the game whatever a shown panel takes, the on-screen buttons' too.
 	UiNavigator::Get().Process(frame, Time::UnscaledDelta());
 }

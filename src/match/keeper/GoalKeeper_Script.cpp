@@ -371,7 +371,7 @@ void GoalKeeper_Script::TouchBall(const engine::Contact &contact) {
 	}
 	GameObject &other = *contact.other;
 	InGameState_Script *match = MatchState();
-	if (!match || match->state != InGameState::PLAYING || !other.CompareTag(tags::Ball) || RefusesCatch(state)) {
+	if (!match || match->state != InGameState::PLAYING || match->PlayOver() || !other.CompareTag(tags::Ball) || RefusesCatch(state)) {
 		return;
 	}
 	match->lastTouched = &Object();

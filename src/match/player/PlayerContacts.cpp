@@ -19,6 +19,9 @@ constexpr float			kGatherHeight = 0.35f;		// a ball higher than this in the play
 constexpr float			kLostChallengePause = 0.5f;
 constexpr float			kTackledPause = 2.0f;
 
+// After the whistle, or once the scene is left, a touch of the ball changes nothing.
+bool PlayOver(const InGameState_Script *match) { return match && match->PlayOver(); }
+
 } // namespace
 
 void Player_Script::OnCollisionStay(const engine::Contact &contact) {
@@ -47,7 +50,7 @@ void Player_Script::OnTriggerEnter(const engine::Contact &contact) {
 
 // Every physics step of a contact with the ball.
 void Player_Script::TouchingBall(engine::GameObject &other) {
-	if (!other.CompareTag(tags::Ball) || temporallyUnselectable || !sphere) {
+	if (!other.CompareTag(tags::Ball) || temporallyUnselectable || !sphere || PlayOver(inGame)) {
 		return;
 	}
 	if (inGame) {
@@ -105,7 +108,7 @@ void Player_Script::GatherBall() {
 
 // The first touch of a ball that a computer player dribbles: the user's player takes it at once.
 void Player_Script::StartTouchingBall(engine::GameObject &other) {
-	if (!IsUserTeam() || !other.CompareTag(tags::Ball) || !sphere) {
+	if (!IsUserTeam() || !other.CompareTag(tags::Ball) || !sphere || PlayOver(inGame)) {
 		return;
 	}
 	engine::GameObject *owner = sphere->owner;

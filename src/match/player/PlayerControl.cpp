@@ -122,7 +122,7 @@ void Player_Script::StartShot() {
 	PlayKickSound();
 	if (Score::is_Player_enter_into_goal_area) {
 		Score::Total_Shoot_Player += 1;
-		career::GameValues::TotalShoots += 1;
+		career::GameValues::Add(career::GameValues::TotalShoots, 1);
 	}
 }
 

@@ -27,7 +27,8 @@ namespace {
 
 bool IsOutfieldPlayer(const GameObject &o) { return o.CompareTag(tags::PlayerTeam1) || o.CompareTag(tags::OponentTeam); }
 bool IsKeeper(const GameObject &o) { return o.CompareTag(tags::GoalKeeper) || o.CompareTag(tags::GoalKeeper_Oponent); }
-bool Playing(const InGameState_Script *m) { return m && m->state == InGameState::PLAYING; }
+// Open play: the ball is live and this scene's play is not over (see PlayOver).
+bool Playing(const InGameState_Script *m) { return m && m->state == InGameState::PLAYING && !m->PlayOver(); }
 
 Sphere *FindBall() {
 	engine::Scene *scene = engine::Scene::Current();
@@ -71,12 +72,12 @@ void Goal_Script::OnTriggerEnter(const engine::Contact &contact) {
 	if (goalKeeper && goalKeeper->CompareTag(tags::GoalKeeper_Oponent)) {
 		ingame->score_local += 1;
 		engine::SettingsStore::SetInt(career::keys::score_player, ingame->score_local);
-		career::GameValues::TotalGoalsMade += 1;
+		career::GameValues::Add(career::GameValues::TotalGoalsMade, 1);
 		isplayergoal = true;
 	} else {
 		ingame->score_visiting += 1;
 		engine::SettingsStore::SetInt(career::keys::score_opponent, ingame->score_visiting);
-		career::GameValues::TotalGoalsRecieved += 1;
+		career::GameValues::Add(career::GameValues::TotalGoalsRecieved, 1);
 		isplayergoal = false;
 	}
 	Invoke("LoadReplay", 2.0f, [this] { LoadReplay(); });

@@ -37,9 +37,10 @@ constexpr Vec3			kFlight[] = {
 GameObject &BuildLoadingScreen(engine::Scene &scene, engine::CanvasGroup *&fade) {
 	engine::Canvas &canvas = engine::UiFactory::CreateCanvas(scene, "StartupCanvas", 5);
 	GameObject &screen = engine::UiFactory::CreatePanel(canvas.Object(), "LoadingScreen", engine::Vec4(0.02f, 0.03f, 0.06f, 1.0f));
-	engine::Label &title = engine::UiFactory::CreateLabel(screen, "Title", Vec2(0.0f, 60.0f), Vec2(900.0f, 120.0f), "FUTSAL", 96.0f);
+	engine::Label &title = engine::UiFactory::CreateLabel(screen, "Title", Vec2(0.0f, 60.0f), Vec2(900.0f, 120.0f), "", 96.0f);
+	title.SetKey("title.game");
 	title.bold = true;
-	engine::UiFactory::CreateLabel(screen, "LoadingText", Vec2(0.0f, -80.0f), Vec2(600.0f, 60.0f), "LOADING...", 36.0f);
+	engine::UiFactory::CreateLabel(screen, "LoadingText", Vec2(0.0f, -80.0f), Vec2(600.0f, 60.0f), "", 36.0f).SetKey("loading.title");
 	fade = &screen.AddComponent<engine::CanvasGroup>();
 	fade->alpha = 0.0f;
 	fade->blocksRaycasts = false;

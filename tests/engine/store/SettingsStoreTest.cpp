@@ -310,25 +310,78 @@ TEST_F(SettingsStoreTest, TwoDamagedFilesInOneSecondKeepBothCopies) {
 	EXPECT_EQ(DamagedCopies().size(), 2u);
 }
 
-TEST_F(SettingsStoreTest, RowsThatDoNotHoldTheirKindAreSkipped) {
+// Rows another writer left behind that break the table's rules or do not hold their kind: each is
+// dropped from the file and named, every other row of the career stays.
+TEST_F(SettingsStoreTest, BadRowsAreDroppedAndTheRestOfTheFileKept) {
 	{
 		SettingsFile raw(file);
 		raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY,"
 				 " kind TEXT NOT NULL CHECK(kind IN ('int','float','string')), value);"
-				 "INSERT INTO prefs VALUES('good', 'int', 4);"
+				 "INSERT INTO prefs VALUES('PlayerMoney', 'int', 570);"
+				 "INSERT INTO prefs VALUES('whole float', 'float', 3);"
 				 "INSERT INTO prefs VALUES('text as int', 'int', 'abc');"
 				 "INSERT INTO prefs VALUES('too big', 'int', 5000000000);"
 				 "INSERT INTO prefs VALUES('null float', 'float', NULL);"
-				 "INSERT INTO prefs VALUES('whole float', 'float', 3);");
+				 "PRAGMA ignore_check_constraints=ON;"
+				 "INSERT INTO prefs VALUES('odd kind', 'double', 1.5);"
+				 "INSERT INTO prefs VALUES(NULL, 'int', 2);");
+		raw.Exec("INSERT INTO prefs VALUES('huge', 'string', '" + std::string(SettingsStore::kMaxStringBytes + 1, 'x') + "')");
 	}
 	ASSERT_TRUE(SettingsStore::OpenFile(file));
-	EXPECT_EQ(SettingsStore::GetInt("good"), 4);
-	EXPECT_EQ(SettingsStore::GetFloat("whole float"), 3.0f);
-	EXPECT_FALSE(SettingsStore::HasKey("text as int"));
-	EXPECT_FALSE(SettingsStore::HasKey("too big"));
-	EXPECT_FALSE(SettingsStore::HasKey("null float"));
-	EXPECT_TRUE(log.Contains("3 unreadable value(s)"));
 	EXPECT_TRUE(DamagedCopies().empty());
+	EXPECT_EQ(SettingsStore::Keys(), (std::vector<std::string>{ "PlayerMoney", "whole float" }));
+	EXPECT_EQ(SettingsStore::GetInt("PlayerMoney"), 570);
+	EXPECT_EQ(SettingsStore::GetFloat("whole float"), 3.0f);
+	EXPECT_TRUE(log.Contains("dropped 6 unreadable row(s)"));
+	EXPECT_TRUE(log.Contains("\"odd kind\"") && log.Contains("(no key)") && log.Contains("\"too big\""));
+	EXPECT_EQ(SettingsFile(file).Rows().size(), 2u) << "the bad rows were left in the file";
+
+	log.Clear();
+	Reopen();
+	EXPECT_EQ(SettingsStore::GetInt("PlayerMoney"), 570);
+	EXPECT_FALSE(log.Contains("dropped")) << "the next start finds a clean table";
+}
+
+// A file this run cannot write still gives the player's career; the run says once that it goes on
+// unsaved, however often the store is opened, and changes stay in memory.
+class UnwritableStoreTest : public SettingsStoreTest {
+protected:
+	void SetUp() override {
+		SettingsStoreTest::SetUp();
+		ASSERT_TRUE(SettingsStore::OpenFile(file));
+		SettingsStore::SetInt("PlayerMoney", 570);
+		SettingsStore::SetString("isHalfTime", "False");
+		SettingsStore::Close();
+		SettingsStore::Reset();
+	}
+
+	void ExpectCareerReadAndRunUnsaved() {
+		EXPECT_FALSE(SettingsStore::OpenFile(file));
+		EXPECT_FALSE(SettingsStore::HasFile());
+		EXPECT_EQ(SettingsStore::GetInt("PlayerMoney"), 570);
+		EXPECT_EQ(SettingsStore::GetString("isHalfTime"), "False");
+		SettingsStore::SetInt("PlayerMoney", 620);
+		EXPECT_TRUE(SettingsStore::Save());
+		EXPECT_EQ(SettingsStore::GetInt("PlayerMoney"), 620);
+		EXPECT_FALSE(SettingsStore::OpenFile(file));	// a second open of the run, as a runner may do
+		EXPECT_EQ(log.Count("will not be saved"), 1);
+		EXPECT_TRUE(DamagedCopies().empty());
+	}
+};
+
+TEST_F(UnwritableStoreTest, ALockedFileIsReadAndTheRunGoesOnUnsaved) {
+	SettingsFile other(file);
+	other.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO prefs VALUES('theirs', 'int', 1)");
+	ExpectCareerReadAndRunUnsaved();
+	other.Exec("ROLLBACK");
+}
+
+TEST_F(UnwritableStoreTest, AReadOnlyFileIsReadAndTheRunGoesOnUnsaved) {
+	testkit::ReadOnlyFile readOnly(file);
+	if (!readOnly.Made()) {
+		GTEST_SKIP() << "this file system cannot make a file read-only for this user";
+	}
+	ExpectCareerReadAndRunUnsaved();
 }
 
 TEST_F(SettingsStoreTest, AnUnusableDirectoryLeavesTheStoreInMemory) {

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -90,6 +92,14 @@ TEST_F(MenuUiTest, GroupsPlaceTheirShownChildrenInOrderWithSpacingAndPadding) {
 	EXPECT_EQ(g.GetComponent<GridLayout>()->ColumnCount(), 3);
 	EXPECT_EQ(g.GetComponent<RectTransform>()->sizeDelta.y, 4 * 80 + 3 * 10);
 	EXPECT_EQ(UiDriver::RectOf("Kits/Kit4"), (UiRect{ 120, 720 - 90 - 80, 100, 80 }));
+
+	// With its columns set, a grid is as wide as they are: five balls a row, pinned right.
+	UiNode balls = UiNode::Grid("Balls", Vec2(120, 120), 5).Spacing(Vec2(16, 16)).At(Place::Right, Vec2(-40, 0));
+	for (int i = 0; i < 10; ++i) {
+		balls.Add(UiNode::Element("Ball" + std::to_string(i)));
+	}
+	UiScreen::Build(*canvas, balls);
+	EXPECT_EQ(UiDriver::RectOf("Balls"), (UiRect{ 1280 - 40 - (5 * 120 + 4 * 16), 360 - 128, 5 * 120 + 4 * 16, 256 }));
 }
 
 TEST_F(MenuUiTest, PlacesPinToTheScreenEdgesAtEveryShape) {
@@ -176,11 +186,14 @@ TEST_F(MenuUiTest, KeysAndPadWorkAScreenAndHoldTheirPressesBackFromTheGame) {
 	EXPECT_TRUE(UiNavigator::Get().HighlightOn());
 	EXPECT_EQ(UiDriver::Find("Pause/Restart")->GetComponent<Button>()->CurrentTint(),
 			  UiDriver::Find("Pause/Restart")->GetComponent<Button>()->highlightedColor);
-	int bars = 0;
-	for (const UiDrawItem &item : UiDrawList::Collect()) {
-		bars += item.element == nullptr && item.color == UiNavigator::Get().highlightColour;
-	}
-	EXPECT_EQ(bars, 4);
+	// Its frame: a little larger, just behind the button's own picture.
+	const std::vector<UiDrawItem> items = UiDrawList::Collect();
+	const auto frame = std::find_if(items.begin(), items.end(), [](const UiDrawItem &i) { return i.kind == UiDrawItem::Kind::Focus; });
+	ASSERT_NE(frame, items.end());
+	ASSERT_NE(frame + 1, items.end());
+	EXPECT_EQ((frame + 1)->element, UiDriver::Find("Pause/Restart")->GetComponent<Image>());
+	EXPECT_EQ(frame->rect, UiDriver::RectOf("Pause/Restart").Grown(UiNavigator::Get().highlightWidth));
+	EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const UiDrawItem &i) { return i.kind == UiDrawItem::Kind::Focus; }), 1);
 	Tap(KeyCode::RightArrow);
 	EXPECT_EQ(Focused(), "Menu");
 	Tap(KeyCode::DownArrow);			// nothing further down: focus stays
@@ -214,10 +227,14 @@ TEST_F(MenuUiTest, KeysAndPadWorkAScreenAndHoldTheirPressesBackFromTheGame) {
 	input->Gamepads().PadButton(0, GamepadSource::Pad::B, false);
 	engine.Step();
 
-	// A finger hides the highlight again.
+	// A finger hides the highlight again; any pad button brings it back.
 	input->Scripted().TouchBegin(3, Vec2(5, 5));
 	engine.Step();
 	EXPECT_FALSE(UiNavigator::Get().HighlightOn());
+	input->Scripted().TouchEnd(3, Vec2(5, 5));
+	input->Gamepads().PadButton(0, GamepadSource::Pad::Start, true);
+	engine.Step();
+	EXPECT_TRUE(UiNavigator::Get().HighlightOn());
 }
 
 TEST_F(MenuUiTest, ADialogTakesTheBackKeyBeforeTheScreenAndAScreenWithoutBackLeavesItToTheGame) {

@@ -3,15 +3,21 @@
 #include "match/core/MatchSceneFixture.h"
 
 #include "career/GameValues.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
+#include "flow/PauseScript.h"
+#include "match/keeper/GoalKeeper_Script.h"
 #include "match/InGameState_Script.h"
 #include "match/player/Player_Script.h"
 #include "match/Score.h"
 #include "match/Sphere.h"
 #include "match/triggers/Goal_Script.h"
 #include "replay/ReplayPlayer.h"
+#include "scenes/SceneRegistry.h"
+
+#include <functional>
 
 namespace matchtest {
 namespace {
@@ -99,6 +105,84 @@ TEST_F(GoalTest, OneShotCountsOnce) {
 	Step(30);
 	EXPECT_EQ(match->score_local, 1);
 	EXPECT_EQ(EventCount(match::MatchEventKind::Goal), 1);
+}
+
+// Once play is over in a scene (the whistle for half or full time, or a leaving button that asks
+// for the next scene and lets time run for the frames before it comes), the ball reaching a goal
+// mouth, a player or a keeper changes nothing: the result was decided on the score as it stood.
+struct PlayOverCase {
+	const char *		name;
+	std::function<void(testkit::HeadlessEngine &)> end;
+
+	friend void			PrintTo(const PlayOverCase &c, std::ostream *os) { *os << c.name; }
+};
+
+// Just before `minute` of a 5-minute match (3 s of play a minute).
+void ClockTo(float minute) { match::InGameState_Script::timer = minute * 3.0f - 0.01f; }
+
+class PlayOverTest : public GoalTest, public ::testing::WithParamInterface<PlayOverCase> {
+protected:
+	// Hands the ball to a player of each side, to both keepers and to every goal mouth, as their
+	// contacts would at the next physics step.
+	void				TouchEverything() {
+							engine::Contact withBall;
+							withBall.other = &ball->Object();
+							for (engine::GameObject *p : { match->players[0], match->oponents[0] }) {
+								p->GetComponent<match::Player_Script>()->OnCollisionEnter(withBall);
+								p->GetComponent<match::Player_Script>()->OnCollisionStay(withBall);
+							}
+							Keeper(true).OnCollisionEnter(withBall);
+							Keeper(false).OnCollisionEnter(withBall);
+							for (match::Goal_Script *mouth : eng->Scene().FindAll<match::Goal_Script>()) {
+								mouth->OnTriggerEnter(withBall);
+							}
+						}
+};
+
+TEST_P(PlayOverTest, NoGoalTouchOrContactCounts) {
+	scenes::RegisterAll();
+	Begin();
+	GetParam().end(*eng);
+	PlaceBall(Vec3(0.0f, 0.5f, 30.0f));
+	match->lastTouched = nullptr;
+	TouchEverything();
+	EXPECT_EQ(EventCount(match::MatchEventKind::Goal), 0);
+	EXPECT_EQ(match->score_local + match->score_visiting, 0);
+	EXPECT_EQ(engine::SettingsStore::GetInt("score_player") + engine::SettingsStore::GetInt("score_opponent"), 0);
+	EXPECT_EQ(career::GameValues::TotalGoalsMade + career::GameValues::TotalGoalsRecieved, 0);
+	EXPECT_EQ(match->lastTouched, nullptr);
+	EXPECT_EQ(ball->owner, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	Ends, PlayOverTest,
+	::testing::Values(
+		PlayOverCase{ "HalfTime", [](testkit::HeadlessEngine &e) {
+						  ClockTo(45.0f);
+						  ASSERT_TRUE(e.StepUntil([&] { return match::InGameState_Script::is_halfmatch_complete; }, 10));
+						  e.Scene().FindFirst<flow::PauseScript>()->Next_half();
+						  engine::SceneManager::ClearPending();		// the whistle alone ends play
+					  } },
+		PlayOverCase{ "FullTime", [](testkit::HeadlessEngine &e) {
+						  match::InGameState_Script::is_halfmatch_complete = true;
+						  ClockTo(90.0f);
+						  ASSERT_TRUE(e.StepUntil([&] { return match::InGameState_Script::is_fullmatch_complete; }, 10));
+						  engine::Time::SetScale(1.0f);	// as CONTINUE does before the menu comes
+					  } },
+		PlayOverCase{ "LeavingMidMatch", [](testkit::HeadlessEngine &e) {
+						  e.Scene().FindFirst<flow::PauseScript>()->Restart();
+						  ASSERT_TRUE(engine::SceneManager::ChangePending());
+					  } }),
+	[](const ::testing::TestParamInfo<PlayOverCase> &info) { return std::string(info.param.name); });
+
+// The same contacts in open play do count: the cases above see the rule, not a dead fixture.
+TEST_F(PlayOverTest, InOpenPlayTheSameContactsCount) {
+	Begin();
+	PlaceBall(Vec3(0.0f, 0.5f, 30.0f));
+	match->lastTouched = nullptr;
+	TouchEverything();
+	EXPECT_EQ(EventCount(match::MatchEventKind::Goal), 1);
+	EXPECT_NE(match->lastTouched, nullptr);
 }
 
 } // namespace

@@ -80,9 +80,19 @@ TEST(HeadlessMatchTest, AutoplayPlaysToHalfTimeAndOnAndTheBooksAgree) {
 	EXPECT_EQ(file.Row("score_opponent").value_or("absent"), "int:" + std::to_string(conceded));
 	EXPECT_EQ(file.Row("TotalGolsMade").value_or("absent"), "int:" + std::to_string(scored));
 	EXPECT_EQ(file.Row("TotalMatchesStarted").value_or("absent"), "int:1");
-	EXPECT_EQ(file.Row("is_match_start").value_or("absent"), "int:0");
+	// Paid at full time, the match is over in the store: the next load starts a new one.
+	EXPECT_EQ(file.Row("is_match_start").value_or("absent"), "int:1");
 	EXPECT_EQ(file.Row("is_Quickmatch").value_or("absent"), "int:1");
 	EXPECT_NE(file.Row("flag_oplayer_no"), file.Row("flag_player_no"));
+
+	// The next run on the same career plays a new match from its first half, never the paid one again.
+	testkit::ResetRun();
+	engine::Log::SetConsoleEnabled(false);
+	EXPECT_EQ(app::RunHeadless(options), 0);
+	engine::Log::SetConsoleEnabled(true);
+	EXPECT_EQ(log.Count("Second half of the stored match"), 0);
+	EXPECT_EQ(file.Row("TotalMatchesStarted").value_or("absent"), "int:2");
+	EXPECT_EQ(log.Count("half time"), 2);
 	engine::SettingsStore::Reset();
 }
 

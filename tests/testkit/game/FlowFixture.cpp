@@ -10,6 +10,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/MatchFlowRig.h"
@@ -35,7 +36,7 @@ void BuildMiniMatch(engine::Scene &scene) {
 	match::BuildMatchCameras(scene, cameras);
 
 	engine::GameObject &canvas = engine::UiFactory::CreateCanvas(scene, "MatchCanvas").Object();
-	engine::UiFactory::CreateElement(canvas, "GameUI", engine::Vec2(0.0f, 320.0f), engine::Vec2(400.0f, 60.0f));
+	engine::UiFactory::CreateElement(canvas, "GameUI", engine::Vec2(0.0f), engine::Vec2(0.0f)).GetComponent<engine::RectTransform>()->Stretch();
 	match.nexthalf = &engine::UiFactory::CreatePanel(canvas, "NextHalfPanel");
 	match.gameover = &engine::UiFactory::CreatePanel(canvas, "GameOverPanel");
 	match.nexthalf->SetActive(false);
@@ -91,7 +92,7 @@ engine::HeadlessAudio &FlowTest::Audio() { return *engine::AudioSystem::Headless
 std::string FlowTest::TextOf(const std::string &path) {
 	engine::GameObject *o = engine::UiDriver::Find(path);
 	engine::Label *label = o ? o->GetComponent<engine::Label>() : nullptr;
-	return label ? label->text : "<no label " + path + ">";
+	return label ? label->Shown() : "<no label " + path + ">";
 }
 
 bool FlowTest::Visible(const std::string &path) { return engine::UiDriver::IsVisible(path); }

@@ -178,7 +178,8 @@ void UiDrawer::DrawImage(const UiDrawItem &item, float uiScale, Resources &resou
 	q.rect = item.rect;
 	q.color = item.color;
 	SpriteShape shape = SpriteLibrary::ShapeOf(item.sprite);
-	const auto texture = SpriteLibrary::Find(item.sprite);
+	const bool focusFrame = item.kind == UiDrawItem::Kind::Focus;
+	const auto texture = focusFrame ? nullptr : SpriteLibrary::Find(item.sprite);
 	// The on-screen controls are round even when their scene gives them no picture.
 	if (!texture && shape == SpriteShape::Rectangle && item.sprite.empty() && IsTouchControl(item)) {
 		shape = SpriteShape::Circle;

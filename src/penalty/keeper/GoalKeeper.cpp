@@ -1,0 +1,202 @@
+#include "penalty/keeper/GoalKeeper.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "penalty/GoalDetermine.h"
+#include "penalty/Shoot.h"
+#include "penalty/keeper/BallTarget.h"
+
+namespace penalty {
+
+using engine::Vec3;
+using engine::math::Clamp;
+
+namespace {
+
+bool Standing(const engine::Animator &a) { return a.IsName("idle") || a.IsName("move left") || a.IsName("move right"); }
+bool Saving(const engine::Animator &a) { return a.IsName("save") || a.IsName("save center"); }
+
+Vec3 Ground(const Vec3 &v) { return Vec3(v.x, 0.0f, v.z); }
+
+} // namespace
+
+void GoalKeeper::Awake() {
+	share = this;
+	_cachedTrans = &GetTransform();
+}
+
+void GoalKeeper::Start() {
+	if (!_ball && Shoot::share) {
+		_ball = &Shoot::share->Object();
+	}
+	if (!_ballTarget && BallTarget::share) {
+		_ballTarget = &BallTarget::share->Object();
+	}
+	shootSubscription = Shoot::EventShoot.Subscribe([this] { eventShootBegin(); });
+	finishSubscription = GoalDetermine::EventFinishShoot.Subscribe([this](bool isGoal, Area area) { eventShootFinish(isGoal, area); });
+}
+
+void GoalKeeper::OnDestroy() {
+	Shoot::EventShoot.Unsubscribe(shootSubscription);
+	GoalDetermine::EventFinishShoot.Unsubscribe(finishSubscription);
+	if (share == this) {
+		share = nullptr;
+	}
+}
+
+void GoalKeeper::eventShootBegin() {
+	_isJumped = false;
+	_isShootEnd = false;
+}
+
+void GoalKeeper::eventShootFinish(bool, Area) { _isShootEnd = true; }
+
+Vec3 GoalKeeper::PlaceFor(const Vec3 &ballAt, const Vec3 &leftAt, const Vec3 &rightAt) const {
+	const Vec3 p = Ground(ballAt), l = Ground(leftAt), r = Ground(rightAt);
+	const float dL = glm::length(l - p);
+	const float dR = glm::length(r - p);
+	const float ratio = dL > 0.0f ? dR / dL : 1.0f;
+	// Where the bisector of the angle the posts make at the ball meets the goal line.
+	const Vec3 d = (r + ratio * l) / (ratio + 1.0f);
+	const float t = d.z != p.z ? engine::math::Clamp01((_goalKeeperZ - p.z) / (d.z - p.z)) : 0.0f;
+	const Vec3 at = p + (d - p) * t;
+	return Vec3(at.x, 0.0f, at.z);
+}
+
+void GoalKeeper::reset() {
+	if (!_ball && Shoot::share) {
+		_ball = &Shoot::share->Object();	// asked before this keeper's own start
+	}
+	_isTouchedTheBall = 1;
+	_isJumped = true;
+	if (_animator) {
+		_animator->Play("idle", 0, 0.0f);
+		_animator->SetInt("move", 0);
+	}
+	if (_ball && _poleLeft && _poleRight) {
+		_cachedTrans->SetPosition(PlaceFor(_ball->GetTransform().Position(), _poleLeft->GetTransform().Position(),
+										   _poleRight->GetTransform().Position()));
+	}
+}
+
+void GoalKeeper::BallTouched() {
+	_isTouchedTheBall = 0;
+	if (!_isShootEnd) {
+		EventBallHitGK.Raise();
+	}
+}
+
+void GoalKeeper::OnCollisionEnter(const engine::Contact &contact) {
+	if (contact.other && contact.other->CompareTag("Ball")) {
+		BallTouched();
+	}
+}
+
+// ---- the frame ----
+
+void GoalKeeper::Update() {
+	if (!_animator) {
+		return;
+	}
+	if (Standing(*_animator)) {
+		updateParams = true;
+		_updateDirection = true;
+	} else if (Saving(*_animator)) {
+		isShot = false;
+		updateParams = true;
+		_updateDirection = false;
+	} else {
+		updateParams = false;
+		_updateDirection = false;
+	}
+}
+
+void GoalKeeper::FixedUpdate() {
+	if (_isShootEnd) {
+		return;
+	}
+	updateFrame = true;
+	if (isEvaluateTarget) {
+		EvaluateTarget();
+	}
+	FeedParameters();
+	if (!_isJumped) {
+		CheckDive();
+	}
+}
+
+void GoalKeeper::EvaluateTarget() {
+	if (!_ballTarget) {
+		return;
+	}
+	const Vec3 marker = _ballTarget->GetTransform().Position();
+	const float dx = marker.x - _cachedTrans->Position().x;
+	_direction = (Clamp(dx, -_minDistance, _minDistance) + _minDistance) / (2.0f * _minDistance);
+	_distance = (Clamp(std::fabs(dx), _minDistance, _maxDistance) - _minDistance) / (_maxDistance - _minDistance);
+	_height = (Clamp(marker.y, _minHeight, _maxHeight) - _minHeight) / (_maxHeight - _minHeight);
+}
+
+void GoalKeeper::SetOnBoth(const char *name, float value) {
+	for (engine::Animator *a : { _animator, _animatorSave }) {
+		if (a) {
+			a->SetFloat(name, value);
+		}
+	}
+}
+
+void GoalKeeper::FeedParameters() {
+	if (!updateParams || !_ball || !_animator || !_animator->IsActiveAndEnabled() || !(_ball->GetTransform().Position().z < 0.0f)) {
+		return;
+	}
+	if (_updateDirection) {
+		SetOnBoth("direction", _direction);
+	}
+	SetOnBoth("distance", _distance);
+	if (_isTouchedTheBall == 1) {
+		SetOnBoth("height", _height);
+	}
+}
+
+void GoalKeeper::CheckDive() {
+	const engine::Rigidbody *body = _ball ? _ball->GetComponent<engine::Rigidbody>() : nullptr;
+	if (!body || !_ballTarget || !_animator) {
+		return;
+	}
+	_jumpDuration = _saveLead * _delayFactor;
+	_speedBall = body->Velocity().z;
+	if (!(_speedBall > 0.0f)) {
+		return;		// a ball going away never draws a dive
+	}
+	const float t = (_ballTarget->GetTransform().Position().z - _ball->GetTransform().Position().z) / _speedBall;
+	_timeLeftForBallToReachEndPoint = t;
+	if (t < 0.0f || t > _jumpDuration) {
+		return;
+	}
+	_isJumped = true;
+	_startTime = (_jumpDuration - t) * _predictFactor;
+	_animator->Play(_distance < 0.1f ? "save center" : "save", 0, _startTime);
+	isShot = true;
+}
+
+// ---- hands ----
+
+void GoalKeeperReach::FixedUpdate() {
+	if (!bone) {
+		return;
+	}
+	const Vec3 at = otherBone ? (bone->Position() + otherBone->Position()) * 0.5f : bone->Position();
+	if (engine::Rigidbody *body = Object().GetComponent<engine::Rigidbody>()) {
+		body->MovePosition(at);
+	} else {
+		GetTransform().SetPosition(at);
+	}
+}
+
+void GoalKeeperReach::OnCollisionEnter(const engine::Contact &contact) {
+	if (contact.other && contact.other->CompareTag("Ball") && GoalKeeper::share) {
+		GoalKeeper::share->BallTouched();
+	}
+}
+
+} // namespace penalty

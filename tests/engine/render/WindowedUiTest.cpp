@@ -1,0 +1,61 @@
+// The UI drawn in a real window: a scroll view shows its content only inside its own rectangle,
+// and a label too long for its box is drawn smaller rather than spilling out of it.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderService.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiScreen.h"
+#include "testkit/HeadlessEngine.h"
+#include "testkit/ScreenPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace engine;
+
+TEST(WindowedUi, AScrollViewClipsItsContentAndALongTextShrinksIntoItsBox) {
+	if (!std::getenv("FUTSAL_WINDOW_TESTS")) {
+		GTEST_SKIP() << "needs a display (run through ctest: render_ui_in_window)";
+	}
+	Window window;
+	ASSERT_TRUE(window.Open(WindowSettings{}));
+	testkit::TempDir dir;
+	const std::string shot = (dir / "ui.png").string();
+	const Vec4 red(1.0f, 0.0f, 0.0f, 1.0f);
+	{
+		testkit::HeadlessEngine engine;
+		auto &render = engine.Get().AddService<RenderService>();
+		ASSERT_TRUE(render.Ready());
+		engine.StartScene("UiLook", [&](Scene &s) {
+			GameObject &canvas = UiFactory::CreateCanvas(s, "Canvas").Object();
+			UiFactory::CreatePanel(canvas, "Back", Vec4(0.0f, 0.0f, 0.0f, 1.0f));
+			// Ten red rows of 80 in a window 200 high, its top-left corner at (100, 100) from the top left.
+			UiNode rows = UiNode::Column("Rows").Spacing(10.0f).StretchAcross();
+			for (int i = 0; i < 10; ++i) {
+				rows.Add(UiNode::Image("Row" + std::to_string(i), "", red).Size(300, 80));
+			}
+			UiScreen::Build(canvas, UiNode::Scroll("List", rows).At(Place::TopLeft, Vec2(100, -100)).Size(300, 200));
+			// White text far wider than its box, on the right half.
+			UiScreen::Build(canvas, UiNode::Text("Long", "A CAPTION MUCH TOO LONG FOR ITS BOX").Font(40).Colour(colors::White)
+										.At(Place::TopLeft, Vec2(700, -100)).Size(300, 60));
+		});
+		engine.Step(3);
+		ASSERT_TRUE(render.WriteScreenshot(shot));
+	}
+	window.Close();
+
+	const screenpicture::Picture pic = screenpicture::Load(shot);
+	ASSERT_EQ(pic.width, 1280);
+	// Fractions of the picture, origin top left: the window, below it, and the text box's sides.
+	EXPECT_GT(pic.Share(red, 30, 100 / 1280.0f, 100 / 720.0f, 400 / 1280.0f, 300 / 720.0f), 0.6f);
+	EXPECT_EQ(pic.Share(red, 30, 100 / 1280.0f, 305 / 720.0f, 400 / 1280.0f, 1.0f), 0.0f) << "rows drawn past the window";
+	EXPECT_GT(pic.Share(colors::White, 60, 700 / 1280.0f, 100 / 720.0f, 1000 / 1280.0f, 160 / 720.0f), 0.02f);
+	EXPECT_EQ(pic.Share(colors::White, 60, 1005 / 1280.0f, 100 / 720.0f, 1.0f, 160 / 720.0f), 0.0f) << "text spilt out";
+	EXPECT_EQ(pic.Share(colors::White, 60, 0.55f - 0.05f, 100 / 720.0f, 695 / 1280.0f, 160 / 720.0f), 0.0f) << "text spilt out";
+}
