@@ -6,6 +6,8 @@ offered files back to the server it came from (scripts/page_server.py), then clo
   played   the autoplay plays a few hundred frames of a match: every frame drawn, the clock and the
            score reported, the canvas the window's size times its pixel ratio at a phone's shape
            and at 1280x720, and the last frame passes the desktop's look check;
+  input    a finger held on the match's pause button, a mouse click on it, and the P key each
+           pause the match;
   sim      a whole 5-minute match to full time, its sim JSON made in the page; opened again after
            the browser was closed, the career it stored is still there (one more match started);
   damaged  a settings file that is no database in the page's storage is moved aside and the game
@@ -257,6 +259,28 @@ def check_sim(args, chromium, workdir, checks):
                  started[0] is not None and started[1] == started[0] + 1, started)
 
 
+def check_input(args, chromium, workdir, checks):
+    print("input: a finger, a mouse click on the pause button, or the P key, pauses the match")
+    # A career that has seen the match tutorial (a sim match plays through it), so no tutorial
+    # screen stands over the match when the input comes.
+    profile, port = tempfile.mkdtemp(dir=workdir), free_port()
+    final, _, _, _ = open_page(args, chromium, workdir, "input-career", profile, "index.html", "sim&minutes=5",
+                               (1280, 720), files=("settings.db",), port=port)
+    if not checks.check("a career past the tutorial to play on", final is not None and final.get("unfinished") == 0, final):
+        return
+    for how, query in (("mouse", "mouse"), ("key", "key"), ("touch", "")):
+        final, run, _, _ = open_page(args, chromium, workdir, f"input-{how}", profile, "test/touch.html", query,
+                                     (1320, 900), port=port)
+        if not checks.check(f"{how}: the match page reports its end", final is not None and "error" not in final, final):
+            continue
+        state = {k: final.get(k) for k in ("panels", "time_scale", "touch_frames", "frames")}
+        checks.check(f"{how}: the pause panel is up and time stands still", "PausePanel" in final.get("panels", []) and
+                     final.get("time_scale") == 0 and final.get("frames") == 360, state)
+        if how == "touch":
+            # The finger is seen by the game's input for as long as it is held (600 ms).
+            checks.check("touch: the finger was down through several frames", final.get("touch_frames", 0) >= 3, state)
+
+
 def check_damaged(args, chromium, workdir, checks):
     print("damaged: a settings file that is no database, left in the page's storage")
     profile = tempfile.mkdtemp(dir=workdir)
@@ -288,7 +312,7 @@ def main():
     ap.add_argument("--frames", type=int, default=300)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--timeout", type=int, default=240, help="seconds a page may take to report its end")
-    ap.add_argument("--only", choices=("played", "sim", "damaged"))
+    ap.add_argument("--only", choices=("played", "input", "sim", "damaged"))
     args = ap.parse_args()
     if not os.path.isfile(os.path.join(args.page, "index.html")):
         sys.exit(f"page_test: no built page in {args.page}; run make web first")
@@ -296,7 +320,8 @@ def main():
     checks = Checks()
     workdir = tempfile.mkdtemp(prefix="futsal-page-test-")
     try:
-        for name, case in (("played", check_played), ("sim", check_sim), ("damaged", check_damaged)):
+        for name, case in (("played", check_played), ("input", check_input), ("sim", check_sim),
+                           ("damaged", check_damaged)):
             if args.only in (None, name):
                 case(args, chromium, workdir, checks)
     finally:

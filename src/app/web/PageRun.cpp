@@ -8,10 +8,14 @@
 #include "app/QuickMatchRun.h"
 #include "app/sim/SimRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/RealClock.h"
 #include "engine/platform/Window.h"
@@ -54,7 +58,20 @@ void ReportFailure(const std::string &why) {
 json MatchState() {
 	return { { "scene", engine::SceneManager::ActiveName() },
 			 { "score", { match::Score::Goal_player, match::Score::Goal_oplayer } },
-			 { "minute", match::Score::fTime } };
+			 { "minute", match::Score::fTime },
+			 { "time_scale", engine::Time::Scale() } };
+}
+
+// The match's panels on the screen now (pause, half time, the tutorial's), by object name.
+json ShownPanels(const engine::Scene &scene) {
+	json names = json::array();
+	for (const auto &object : scene.Objects()) {
+		const std::string &name = object->Name();
+		if (object->ActiveInHierarchy() && name.ends_with("Panel")) {
+			names.push_back(name);
+		}
+	}
+	return names;
 }
 
 // PageShow: shows each frame and, at the run's last one, writes it for the page.
@@ -68,10 +85,12 @@ public:
 							}
 							window.Swap();
 							++drawn;
+							touchFrames += engine::Input::TouchCount() > 0 ? 1 : 0;
 							events.Watch(frame.seconds);
 							return Verdict::Go;
 						}
 	int					drawn = 0;
+	int					touchFrames = 0;		// frames with a finger (or the mouse as one) down
 	MatchReport			events;
 
 private:
@@ -178,9 +197,11 @@ json PlayedPage::State() const {
 	json r = MatchState();
 	r["frames"] = loop->Played();
 	r["drawn"] = show->drawn;
+	r["touch_frames"] = show->touchFrames;
 	r["fps"] = seconds > 0.0 ? show->drawn / seconds : 0.0;
 	r["frame_ms_median"] = sorted.empty() ? 0.0f : sorted[sorted.size() / 2];
 	r["canvas"] = { engine::Screen::Width(), engine::Screen::Height() };
+	r["panels"] = ShownPanels(engine->GetScene());
 	r["audio"] = BrowserPage::AudioState();
 	r["events"] = { { "passes", events.Count(match::MatchEventKind::Pass) },
 					{ "shots", events.Count(match::MatchEventKind::Shot) },
