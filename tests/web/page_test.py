@@ -6,6 +6,7 @@ offered files back to the server it came from (scripts/page_server.py), then clo
   played   the autoplay plays a few hundred frames of a match: every frame drawn, the clock and the
            score reported, the canvas the window's size times its pixel ratio at a phone's shape
            and at 1280x720, and the last frame passes the desktop's look check;
+  address  an option in the address that a page has no use for is refused on the page;
   input    a finger held on the match's pause button, a mouse click on it, and the P key each
            pause the match;
   sim      a whole 5-minute match to full time, its sim JSON made in the page; opened again after
@@ -184,11 +185,15 @@ def check_played(args, chromium, workdir, checks):
     # A phone held sideways at pixel ratio 2 first; what its canvas reports also tells how much
     # of the window the headless browser keeps for itself, so the next window gives 1280x720.
     phone = (844, 390)
-    final, _, _, _ = open_page(args, chromium, workdir, "played-phone", tempfile.mkdtemp(dir=workdir),
-                               "index.html", "autoplay&scene=GamePlay&frames=60", phone, scale=2)
+    final, run, _, _ = open_page(args, chromium, workdir, "played-phone", tempfile.mkdtemp(dir=workdir),
+                                 "index.html", "autoplay&scene=GamePlay&frames=60", phone, scale=2,
+                                 files=("screenshot.png",))
     if not checks.check("a phone-shaped page plays its 60 frames", final is not None and final.get("frames") == 60,
                         final):
         return
+    if args.out and run.file("screenshot.png"):
+        os.makedirs(args.out, exist_ok=True)
+        shutil.copy(run.file("screenshot.png"), os.path.join(args.out, "web-phone.png"))
     canvas = final.get("canvas", [0, 0])
     checks.check("the canvas is the window's width times the pixel ratio", canvas[0] == phone[0] * 2, canvas)
     kept = phone[1] - canvas[1] // 2
@@ -259,6 +264,14 @@ def check_sim(args, chromium, workdir, checks):
                  started[0] is not None and started[1] == started[0] + 1, started)
 
 
+def check_address(args, chromium, workdir, checks):
+    print("address: options a page has no use for are refused on the page")
+    final, run, _, _ = open_page(args, chromium, workdir, "address", tempfile.mkdtemp(dir=workdir), "index.html",
+                                 "autoplay&data-dir=/x", (800, 600))
+    checks.check("the page shows why and plays nothing", final is not None and "data-dir" in final.get("error", "") and
+                 "frames" not in final and not run.file("settings.db"), final)
+
+
 def check_input(args, chromium, workdir, checks):
     print("input: a finger, a mouse click on the pause button, or the P key, pauses the match")
     # A career that has seen the match tutorial (a sim match plays through it), so no tutorial
@@ -312,7 +325,7 @@ def main():
     ap.add_argument("--frames", type=int, default=300)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--timeout", type=int, default=240, help="seconds a page may take to report its end")
-    ap.add_argument("--only", choices=("played", "input", "sim", "damaged"))
+    ap.add_argument("--only", choices=("played", "address", "input", "sim", "damaged"))
     args = ap.parse_args()
     if not os.path.isfile(os.path.join(args.page, "index.html")):
         sys.exit(f"page_test: no built page in {args.page}; run make web first")
@@ -320,8 +333,8 @@ def main():
     checks = Checks()
     workdir = tempfile.mkdtemp(prefix="futsal-page-test-")
     try:
-        for name, case in (("played", check_played), ("input", check_input), ("sim", check_sim),
-                           ("damaged", check_damaged)):
+        for name, case in (("played", check_played), ("address", check_address), ("input", check_input),
+                           ("sim", check_sim), ("damaged", check_damaged)):
             if args.only in (None, name):
                 case(args, chromium, workdir, checks)
     finally:
