@@ -17,6 +17,7 @@
 #include "match/InGameState_Script.h"
 #include "match/recording/ReplayRecord.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/SceneRegistry.h"
 #include "testkit/AllocationCount.h"
 
@@ -180,6 +181,18 @@ void BM_LoadGamePlay(benchmark::State &state) {
 	state.counters["objects"] = static_cast<double>(rig.eng.GetScene().ObjectCount());
 }
 BENCHMARK(BM_LoadGamePlay)->Unit(benchmark::kMillisecond);
+
+// The main menu coming up again after a match: its canvas with every panel and dialog, the career
+// loaded, the first frame.
+void BM_LoadMainMenu(benchmark::State &state) {
+	MatchRig rig;
+	for (auto _ : state) {
+		rig.eng.StartScene(scenes::kMainMenu);
+		rig.Frame();
+	}
+	state.counters["objects"] = static_cast<double>(rig.eng.GetScene().ObjectCount());
+}
+BENCHMARK(BM_LoadMainMenu)->Unit(benchmark::kMillisecond);
 
 // The replay recording of every recorded object for one frame, once the rings are full: it must
 // allocate nothing (allocs_per_step), or a long match would churn the heap every frame.

@@ -38,11 +38,16 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	cli.add_option("--fps", o.fps, "frames per second of the fixed frame time")->check(CLI::Range(1, 1000));
 	cli.add_option("--screenshot", o.screenshot, "write the last frame as PNG (windowed)");
 	cli.add_option("--data-dir", o.dataDir, "where settings.db lives");
+	cli.add_option("--press", o.press, "press these buttons in turn as a person would, \"Screen/Button;Screen/Other\"");
+	cli.add_flag("--list-buttons", o.listButtons, "print the buttons a person could press, scene by scene, as they come up");
 	std::string window;
 	cli.add_option("--window", window, "window size in pixels, WxH (e.g. 800x480)")
 		->check([](const std::string &v) {
 			int w = 0, h = 0;
-			return std::sscanf(v.c_str(), "%dx%d", &w, &h) == 2 && w >= 160 && h >= 120 ? std::string() : std::string("expected WxH, at least 160x120");
+			char x = 0;
+			std::istringstream in(v);
+			const bool whole = (in >> w >> x >> h) && x == 'x' && in.peek() == EOF;
+			return whole && w >= 160 && h >= 120 ? std::string() : std::string("expected WxH, at least 160x120");
 		});
 
 	SimOptions sim;
@@ -59,6 +64,8 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 
 	SoakOptions soak;
 	CLI::App *soakCmd = cli.add_subcommand("soak", "play many matches headless and check the game's invariants after every frame");
+	soakCmd->add_option("--mode", soak.mode, "what is played: match, or penalty (a shoot-out each)")
+		->check(CLI::IsMember({ "match", "penalty" }));
 	soakCmd->add_option("--matches", soak.matches, "number of matches")->check(CLI::Range(1, 1000000));
 	soakCmd->add_option("--minutes", soak.minutes, "match length in minutes")->check(CLI::IsMember({ 5, 10, 15, 30, 45 }));
 	soakCmd->add_option("--difficulty", soak.difficulty, "0 easy, 1 normal, 2 hard; -1 varies with the seed")->check(CLI::Range(-1, 2));

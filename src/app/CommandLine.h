@@ -26,6 +26,7 @@ struct SoakOptions {
 	bool				untilFailure = false;	// play in this process and stop at the first failed match
 	long long			careerFrom = -1;	// first seed played on the career in the data directory
 	int					kill = 0;			// > 0: this many crash trials instead of matches (CrashTrials)
+	std::string			mode = "match";		// match, or penalty (a shoot-out each)
 };
 
 struct Options {
@@ -38,6 +39,8 @@ struct Options {
 	std::string			screenshot;
 	int					windowWidth = 1280;		// --window WxH
 	int					windowHeight = 720;
+	std::string			press;				// --press "Screen/Button;...": buttons pressed in turn
+	bool				listButtons = false;
 	std::string			dataDir;			// empty: $FUTSAL_DATA_DIR, $XDG_DATA_HOME/futsal or ~/.local/share/futsal
 	std::optional<SimOptions> sim;
 	std::optional<SoakOptions> soak;

@@ -8,6 +8,7 @@
 #include "app/WindowedRunner.h"
 #include "engine/core/Random.h"
 #include "engine/store/SettingsStore.h"
+#include "menu/PlatformSettings.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
@@ -21,6 +22,8 @@ int RunGame(const Options &options) {
 	scenes::RegisterAll();
 	// The run's settings store; without a usable file the game still runs, keeping them in memory.
 	engine::SettingsStore::Open(GameDataDir(options.dataDir));
+	// The pause on focus loss as the player set it, and the only web addresses this run may open.
+	menu::PlatformSettings::Apply();
 	int code = 0;
 	if (options.sim) {
 		code = RunSim(options);

@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/autoplay/MatchReport.h"
+#include "app/ButtonPresser.h"
 #include "app/EngineSetup.h"
 #include "app/FirstScene.h"
 #include "app/FrameLoop.h"
@@ -57,10 +58,15 @@ int Play(const Options &options) {
 	}
 	// With no frame count a match plays to full time (or until it stands frozen, see MatchReport),
 	// within the bound of every unattended match; any other scene plays one second, enough to see
-	// it come up.
+	// it come up, or, with buttons to press, until a moment after the last press.
+	const bool pressUntilDone = !options.press.empty() && options.frames <= 0 && !first.match;
 	const int bound = options.frames > 0 ? options.frames
-										 : (first.match ? MatchFrameLimit(career::GameValues::GameTime, options.fps) : options.fps);
+				    : first.match		 ? MatchFrameLimit(career::GameValues::GameTime, options.fps)
+				    : pressUntilDone	 ? 0
+										 : options.fps;
 	FrameLoop loop(engine, bound);
+	CommandLineButtons buttons(options, pressUntilDone);
+	buttons.Watch(loop);
 	std::optional<AutoplayHands> hands;
 	if (options.autoplay) {
 		hands.emplace(options.seed);
@@ -73,7 +79,7 @@ int Play(const Options &options) {
 		engine::Log::Warningf("The match did not reach its end within {} frames", bound);
 	}
 	watch.report.PrintSummary();
-	return 0;
+	return buttons.ExitCode();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "flow/MatchFlowRig.h"
 #include "flow/QuickMatch.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/MainMenuScene.h"
 
 #include <string>
 
@@ -24,6 +25,9 @@ void RegisterPlayableMatchScene() {
 		scenes::BuildGamePlay(scene);
 		flow::EnsureMatchFlow(scene);
 	}, engine::SceneManager::TimingOf(scenes::kGamePlay));
+	if (!engine::SceneManager::Has(scenes::kMainMenu)) {
+		engine::SceneManager::Register(std::string(scenes::kMainMenu), scenes::kMainMenuIndex, scenes::BuildMainMenu);
+	}
 }
 
 void SetUpQuickMatch(int minutes, int difficulty) {
@@ -40,6 +44,11 @@ int MatchFrameLimit(int minutes, int fps) { return (minutes * 60 * 3 + 600) * fp
 void BeginQuickMatch(const QuickMatchPlan &plan) {
 	engine::RunStatics::ResetRun();
 	engine::Random::InitState(plan.seed);
+	if (plan.fromMenu) {
+		engine::Time::SetScale(1.0f);
+		GameValues::LoadValues();
+		return;
+	}
 	SetUpQuickMatch(plan.minutes, plan.difficulty);
 }
 
@@ -52,6 +61,13 @@ FrameObserver::Verdict AutoplayHands::BeforeFrame(const LoopFrame &frame) {
 }
 
 FrameObserver::Verdict WholeMatch::Presser::BeforeFrame(const LoopFrame &frame) {
+	if (kickOffAt < 0.0f && engine::SceneManager::ActiveName() == scenes::kGamePlay) {
+		kickOffAt = engine::Time::Now();
+	}
+	if (fromMenu && !menu.Started()) {
+		menu.Think(frame.seconds);
+		return Verdict::Go;
+	}
 	// Panels are read in real time: the frame's own step, whatever the time scale.
 	if (panels.Think(frame.seconds) != PanelPresser::Pressed::Continue) {
 		return Verdict::Go;
@@ -60,7 +76,8 @@ FrameObserver::Verdict WholeMatch::Presser::BeforeFrame(const LoopFrame &frame) 
 	return engine::SceneManager::ChangePending() ? Verdict::LastFrame : Verdict::StopNow;
 }
 
-WholeMatch::WholeMatch(const QuickMatchPlan &plan) : plan(plan), clock(FixedFrames(plan.fps)), loop(engine, MatchFrameLimit(plan.minutes, plan.fps)) {
+WholeMatch::WholeMatch(const QuickMatchPlan &plan)
+	: plan(plan), clock(FixedFrames(plan.fps)), presser(plan), loop(engine, MatchFrameLimit(plan.minutes, plan.fps)) {
 	InstallGameServices(engine, true);
 	BeginQuickMatch(plan);
 	loop.Watch(presser);
@@ -72,15 +89,12 @@ void WholeMatch::Play() {
 	}
 }
 
-void WholeMatch::Begin() {
-	engine.StartScene(scenes::kGamePlay);
-	startedAt = engine::Time::Now();
-}
+void WholeMatch::Begin() { engine.StartScene(plan.fromMenu ? scenes::kMainMenu : scenes::kGamePlay); }
 
 bool WholeMatch::Step() {
 	const bool more = loop.Step(clock);
 	frames = loop.Played();
-	gameSeconds = engine::Time::Now() - startedAt;
+	gameSeconds = presser.kickOffAt < 0.0f ? 0.0f : engine::Time::Now() - presser.kickOffAt;
 	return more;
 }
 

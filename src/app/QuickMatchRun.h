@@ -5,6 +5,7 @@
 #include "app/FrameLoop.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/PenaltyAutoplay.h"
+#include "app/sim/MenuPresser.h"
 #include "app/sim/PanelPresser.h"
 #include "engine/core/Engine.h"
 
@@ -12,7 +13,8 @@
 
 namespace app {
 
-// "GamePlay" with its flow screens guaranteed, registered once per run before the first match.
+// "GamePlay" with its flow screens guaranteed, registered once per run before the first match, and
+// the main menu where the run has not registered it.
 void					RegisterPlayableMatchScene();
 
 // What the main menu does before a quick match: loads the career, sets the match length and the
@@ -29,10 +31,14 @@ struct QuickMatchPlan {
 	int					minutes = 5;
 	int					difficulty = 0;
 	int					fps = 60;
+	// Started from the main menu by its buttons, as a player starts one (MenuPresser), instead of
+	// straight into "GamePlay" with the menu's start flags written for it.
+	bool				fromMenu = false;
 };
 
 // The start of every unattended match: a fresh run's statics (what a match left behind never
-// reaches the next), the generator seeded, then the menu's quick-match set-up.
+// reaches the next), the generator seeded, then the menu's quick-match set-up (or, for a match
+// started from the menu, the career loaded as the menu will load it).
 void					BeginQuickMatch(const QuickMatchPlan &plan);
 
 // AutoplayHands: the built-in player on the user's controls before every frame: the match's
@@ -48,8 +54,8 @@ private:
 	PenaltyAutoplay		shootOut;
 };
 
-// WholeMatch: one quick match played from "GamePlay" loading to the full-time panel's continue
-// button, a person pressing on through its panels (PanelPresser) before anyone else acts in a
+// WholeMatch: one quick match played from "GamePlay" loading (or from the main menu's buttons) to
+// the full-time panel's continue button, a person pressing on through its panels (PanelPresser) before anyone else acts in a
 // frame. The run ends when that button leaves the match: at once when there is no scene to go to,
 // else after the frame that goes there. The hands and whatever else the run watches are observers.
 //
@@ -77,9 +83,13 @@ public:
 private:
 	// The person at the panels, the first observer of every frame.
 	struct Presser : FrameObserver {
+		explicit		Presser(const QuickMatchPlan &plan) : menu(plan.minutes, plan.difficulty), fromMenu(plan.fromMenu) {}
 		Verdict			BeforeFrame(const LoopFrame &frame) override;
+		MenuPresser		menu;
 		PanelPresser	panels;
+		bool			fromMenu = false;
 		bool			left = false;		// the full-time panel's continue button was pressed
+		float			kickOffAt = -1.0f;	// game time when the match scene came up
 	};
 
 	engine::Engine		engine;
@@ -88,7 +98,6 @@ private:
 	Presser				presser;
 	FrameLoop			loop;
 	int					frames = 0;
-	float				startedAt = 0.0f;
 	float				gameSeconds = 0.0f;
 };
 

@@ -1,14 +1,17 @@
 #include "app/WindowedRunner.h"
 
+#include "app/ButtonPresser.h"
 #include "app/EngineSetup.h"
 #include "app/FirstScene.h"
 #include "app/FrameLoop.h"
 #include "app/QuickMatchRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/RealClock.h"
 #include "engine/platform/Window.h"
+#include "menu/GameSettings.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/text/TextRasterizer.h"
 
@@ -41,12 +44,17 @@ private:
 	bool				written = false;
 };
 
-// The frames of a window: real time per frame, drawn and shown until quit or the frame count.
 // A scripted run (the autoplay for a set number of frames) steps the fixed frame time of --fps
-// instead, so it shows the same match as the headless run of that seed, frame for frame.
-// False when a screenshot was asked for and could not be written.
-bool RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderService &render, const Options &options) {
+// and loads scenes a step a frame, so it shows the same match as the headless run of that seed,
+// frame for frame.
+bool Scripted(const Options &options) { return options.autoplay && options.frames > 0; }
+
+// The frames of a window: real time per frame, drawn and shown until quit or the frame count.
+// Non-zero: a button never became pressable, or a screenshot asked for could not be written.
+int RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderService &render, const Options &options) {
 	FrameLoop loop(engine, options.frames);
+	CommandLineButtons buttons(options, false);
+	buttons.Watch(loop);
 	std::optional<AutoplayHands> hands;
 	if (options.autoplay) {
 		hands.emplace(options.seed);
@@ -55,7 +63,7 @@ bool RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderServi
 	Presenter presenter(window, render, options.screenshot);
 	loop.Watch(presenter);
 	engine::RealClock clock;
-	const bool scripted = options.autoplay && options.frames > 0;
+	const bool scripted = Scripted(options);
 	const FrameClock fixed = FixedFrames(options.fps);
 	loop.Run([&] {
 		const float real = clock.Tick();
@@ -63,9 +71,9 @@ bool RunLoop(engine::Engine &engine, engine::Window &window, engine::RenderServi
 	});
 	if (!presenter.Delivered()) {
 		engine::Log::Errorf("No screenshot was written to '{}'", options.screenshot);
-		return false;
+		return 1;
 	}
-	return true;
+	return buttons.ExitCode();
 }
 
 } // namespace
@@ -75,13 +83,18 @@ int RunWindowed(const Options &options) {
 	engine::WindowSettings settings{ kGameTitle };
 	settings.width = options.windowWidth;
 	settings.height = options.windowHeight;
+	settings.fullscreen = menu::GameSettings::Fullscreen();		// as the player left it last time
 	if (!window.Open(settings)) {
 		engine::Log::Error("No window could be opened; run with --headless to play without one");
 		return 1;
 	}
 	int code = 0;
+	// A window is a real run: addresses open in the system browser, the screen saver is ours to switch.
+	engine::Platform::Use(engine::CreateSdlPlatform());
 	{
 		engine::Engine engine;
+		// A background load builds for half a 60 Hz frame at a time, so the loading screen keeps moving.
+		engine.loadBudgetSeconds = Scripted(options) ? 0.0f : 1.0f / 120.0f;
 		// The platform pumps events before the input service merges them, so they count this frame.
 		engine.AddService<engine::PlatformService>(window);
 		InstallGameServices(engine, /*headless=*/false);
@@ -94,11 +107,12 @@ int RunWindowed(const Options &options) {
 				code = 2;
 			} else {
 				render.UploadScene();
-				code = RunLoop(engine, window, render, options) ? 0 : 1;
+				code = RunLoop(engine, window, render, options);
 			}
 		}
 	}
 	engine::TextRasterizer::Shutdown();
+	engine::Platform::Use(nullptr);
 	window.Close();
 	return code;
 }

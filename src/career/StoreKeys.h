@@ -77,6 +77,8 @@ inline constexpr std::string_view isLanguageSelected = "isLanguageSelected";
 // The daily reward's own keys.
 inline constexpr std::string_view DailyRewardDay = "DailyRewardDay";		// day number of the last claim; -1 none
 inline constexpr std::string_view DailyRewardStreak = "DailyRewardStreak";	// consecutive days claimed, 0-7
+// 1 (the default): a match or shoot-out pauses when the game loses the focus or is sent away.
+inline constexpr std::string_view PauseOnFocusLoss = "PauseOnFocusLoss";
 // The classic menu's own keys.
 inline constexpr std::string_view is_tournament = "is_tournament";			// 2: a classic tournament match
 inline constexpr std::string_view is_tounament_team_set = "is_tounament_team_set";

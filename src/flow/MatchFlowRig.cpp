@@ -17,6 +17,8 @@
 #include "match/Tags.h"
 #include "sound/Sound_Manager.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -50,8 +52,9 @@ UiNode Flag(std::string name, const Vec2 &at, const Vec2 &size, engine::Image *&
 	});
 }
 
-UiNode Text(std::string name, const Vec2 &at, const Vec2 &size, float font, engine::Label *&out) {
-	return UiNode::Text(std::move(name), "").At(Place::Center, at).Size(size).Font(font).Keep(out);
+// A text the match fills in (a name, a score, the clock), showing `initial` until it does.
+UiNode Text(std::string name, const Vec2 &at, const Vec2 &size, float font, engine::Label *&out, std::string initial = {}) {
+	return UiNode::Text(std::move(name), std::move(initial)).At(Place::Center, at).Size(size).Font(font).Keep(out);
 }
 
 UiNode Caption(std::string name, std::string key, const Vec2 &at, const Vec2 &size, float font) {
@@ -75,8 +78,8 @@ std::vector<UiNode> TeamBlockParts(std::string titleKey, TeamBlock &b) {
 		Flag("OpponentFlag", Vec2(300.0f, 125.0f), Vec2(120.0f, 80.0f), b.opponentFlag),
 		Text("PlayerName", Vec2(-300.0f, 45.0f), Vec2(320.0f, 50.0f), 30.0f, b.playerName),
 		Text("OpponentName", Vec2(300.0f, 45.0f), Vec2(320.0f, 50.0f), 30.0f, b.opponentName),
-		Text("PlayerScore", Vec2(-90.0f, 105.0f), Vec2(130.0f, 110.0f), 80.0f, b.playerScore).Bold(),
-		Text("OpponentScore", Vec2(90.0f, 105.0f), Vec2(130.0f, 110.0f), 80.0f, b.opponentScore).Bold(),
+		Text("PlayerScore", Vec2(-90.0f, 105.0f), Vec2(130.0f, 110.0f), 80.0f, b.playerScore, "0").Bold(),
+		Text("OpponentScore", Vec2(90.0f, 105.0f), Vec2(130.0f, 110.0f), 80.0f, b.opponentScore, "0").Bold(),
 		UiNode::Text("Dash", "-").At(Place::Center, Vec2(0.0f, 105.0f)).Size(40.0f, 110.0f).Font(60.0f),
 	};
 }
@@ -108,9 +111,9 @@ void AddHud(GameObject &display, flow::PauseScript &pause, match::CamerControler
 		UiNode::Image("HudBar", "ui/pill", kBarColour).Fill(),
 		Flag("HudLeftFlag", Vec2(-300.0f, 0.0f), Vec2(54.0f, 36.0f), pause.sp_Pflage),
 		Text("HudLeftName", Vec2(-190.0f, 0.0f), Vec2(150.0f, 40.0f), 24.0f, pause.text_player),
-		Text("HudLeftScore", Vec2(-75.0f, 0.0f), Vec2(50.0f, 50.0f), 34.0f, pause.score_player).Bold(),
-		Text("HudClock", Vec2(0.0f), Vec2(100.0f, 40.0f), 26.0f, pause.Text_time),
-		Text("HudRightScore", Vec2(75.0f, 0.0f), Vec2(50.0f, 50.0f), 34.0f, pause.score_oplayer).Bold(),
+		Text("HudLeftScore", Vec2(-75.0f, 0.0f), Vec2(50.0f, 50.0f), 34.0f, pause.score_player, "0").Bold(),
+		Text("HudClock", Vec2(0.0f), Vec2(100.0f, 40.0f), 26.0f, pause.Text_time, "00.00"),
+		Text("HudRightScore", Vec2(75.0f, 0.0f), Vec2(50.0f, 50.0f), 34.0f, pause.score_oplayer, "0").Bold(),
 		Text("HudRightName", Vec2(190.0f, 0.0f), Vec2(150.0f, 40.0f), 24.0f, pause.text_oplayer),
 		Flag("HudRightFlag", Vec2(300.0f, 0.0f), Vec2(54.0f, 36.0f), pause.sp_oflage),
 	});
@@ -119,8 +122,6 @@ void AddHud(GameObject &display, flow::PauseScript &pause, match::CamerControler
 		UiScreen::Build(display, UiNode::Button("CameraButton", "hud.camera", [switcher] { switcher->ToggleCamera(); })
 									 .At(Place::TopLeft, Vec2(15.0f, -20.0f)).Size(130.0f, 50.0f));
 	}
-	pause.Text_time->text = "00.00";
-	pause.score_player->text = pause.score_oplayer->text = "0";
 }
 
 // ---- the panels ----
@@ -152,8 +153,8 @@ flow::Next_half &AddFullTimePanel(GameObject &panel, flow::PauseScript &pause) {
 	engine::Label *playerGoals = nullptr, *opponentGoals = nullptr, *status = nullptr, *reward = nullptr;
 	GameObject *win = nullptr, *fail = nullptr, *restart = nullptr, *next = nullptr;
 	flow::Next_half &screen = ResultPanel(panel, "result.full_time", {
-		Text("PlayerGoals", Vec2(-300.0f, 0.0f), Vec2(200.0f, 36.0f), 24.0f, playerGoals),
-		Text("OpponentGoals", Vec2(300.0f, 0.0f), Vec2(200.0f, 36.0f), 24.0f, opponentGoals),
+		Text("PlayerGoals", Vec2(-300.0f, 0.0f), Vec2(200.0f, 36.0f), 24.0f, playerGoals, "0"),
+		Text("OpponentGoals", Vec2(300.0f, 0.0f), Vec2(200.0f, 36.0f), 24.0f, opponentGoals, "0"),
 		Caption("GoalsCaption", "result.goals", Vec2(0.0f, 0.0f), Vec2(200.0f, 36.0f), 22.0f).Colour(kCaptionColour),
 		Text("ResultText", Vec2(0.0f, -55.0f), Vec2(1000.0f, 60.0f), 40.0f, status).Bold(),
 		Text("RewardText", Vec2(0.0f, -112.0f), Vec2(600.0f, 44.0f), 30.0f, reward),
@@ -163,9 +164,6 @@ flow::Next_half &AddFullTimePanel(GameObject &panel, flow::PauseScript &pause) {
 		UiNode::Button("NextButton", "common.next", [&pause] { pause.Next(); }).At(Place::Center, Vec2(-180.0f, -210.0f)).KeepObject(next),
 		UiNode::Button("ContinueButton", "common.continue", [&pause] { pause.Menu(); }).At(Place::Center, Vec2(180.0f, -210.0f)),
 	});
-	for (engine::Label *l : { playerGoals, opponentGoals }) {
-		l->text = "0";
-	}
 	screen.Text_Goal_player = playerGoals;
 	screen.Text_Goal_oplayer = opponentGoals;
 	screen.text_status = status;
@@ -183,7 +181,7 @@ flow::Tutorial &AddTutorial(engine::Scene &scene, GameObject &canvas, MatchFlow 
 	tutorial.MatchTutorial = true;
 	UiNode screens = UiNode::Element("TutorialScreens").Fill().Hidden();
 	for (int i = 0; i < static_cast<int>(std::size(kTutorialKeys)); ++i) {
-		screens.Add(UiNode::Panel("TutorialScreen" + std::to_string(i)).Focus([&tutorial] { tutorial.Close(); }).Hidden().Children({
+		screens.Add(UiNode::Panel(fmt::format("TutorialScreen{}", i)).Focus([&tutorial] { tutorial.Close(); }).Hidden().Children({
 			Caption("TutorialText", kTutorialKeys[i], Vec2(0.0f, 60.0f), Vec2(900.0f, 200.0f), 34.0f),
 			UiNode::Button("CloseButton", "common.ok", [&tutorial] { tutorial.Close(); }).At(Place::Center, Vec2(0.0f, -180.0f)),
 		}).Then([&tutorial](GameObject &o) { tutorial.TutorialScreens.push_back(&o); }));
@@ -269,10 +267,10 @@ match::MatchCameraRefs FindMatchCameraRefs(engine::Scene &scene) {
 		match::SaveCameraRefs save;
 		save.object = object;
 		const std::string base = name;
-		for (int i = 0; engine::Transform *p = object->GetTransform().Find(base + "_Move" + std::to_string(i)); ++i) {
+		for (int i = 0; engine::Transform *p = object->GetTransform().Find(fmt::format("{}_Move{}", base, i)); ++i) {
 			save.movePath.push_back(p);
 		}
-		for (int i = 0; engine::Transform *p = object->GetTransform().Find(base + "_Look" + std::to_string(i)); ++i) {
+		for (int i = 0; engine::Transform *p = object->GetTransform().Find(fmt::format("{}_Look{}", base, i)); ++i) {
 			save.lookPath.push_back(p);
 		}
 		save.lookTarget = object->GetTransform().Find(base + "_LookTarget");

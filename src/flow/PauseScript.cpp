@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Wiring.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AppLife.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "flow/MatchAdPlacements.h"
@@ -32,8 +33,9 @@ using flow::UserTeam;
 
 namespace {
 
-// The advertising component's registration dies with its scene (the pause window asks it first).
-const engine::RunStatics::Registrar kAdStatics{ "MatchAdPlacements", engine::RunStatics::Lifetime::Scene,
+// The advertising loader lives for the run and takes its registration with it when it goes; a run
+// reset forgets it too (the pause window asks it first).
+const engine::RunStatics::Registrar kAdStatics{ "MatchAdPlacements", engine::RunStatics::Lifetime::Run,
 												[] { flow::MatchAdPlacements::instance = nullptr; } };
 
 // The display's own reading: only the exact "False" is the first half; a missing value swaps.
@@ -69,6 +71,12 @@ void PauseScript::Update() {
 }
 
 void PauseScript::LateUpdate() { ShowScore(); }
+
+void PauseScript::OnEnable() {
+	lookAwaySub = engine::AppLife::PauseRequested().Subscribe([this] { AskedToPause(); });
+}
+
+void PauseScript::OnDisable() { engine::AppLife::PauseRequested().Unsubscribe(lookAwaySub); }
 
 // A game already frozen by a result panel or a tutorial screen is not paused on top of it (resuming
 // would run the match on behind the panel), nor is a goal replay, which keeps its own speed.
@@ -148,16 +156,7 @@ void PauseScript::Next() {
 void PauseScript::Leave(const char *scene, int matchStart) {
 	engine::Time::SetScale(1.0f);
 	SettingsStore::SetInt(keys::is_match_start, matchStart);
-	engine::SceneManager::Load(Reachable(scene));
-}
-
-// A build without the main menu goes back to the first scene instead, whose intro hands over to the
-// next quick match: leaving a match must never strand the player on a panel or a loading screen.
-std::string PauseScript::Reachable(std::string_view scene) {
-	if (engine::SceneManager::Has(scene) || engine::SceneManager::NameOfIndex(0).empty()) {
-		return std::string(scene);
-	}
-	return engine::SceneManager::NameOfIndex(0);
+	engine::SceneManager::Load(scene);
 }
 
 } // namespace flow

@@ -7,7 +7,8 @@
 // left. Leaving loads a scene by name and tells the next scene through the store what start it is
 // ("is_match_start", "isHalfTime"); the store writes made after the load request still reach it,
 // since the scene changes at the end of the frame. Time scale 0 is the pause; every leaving
-// operation sets it back to 1 first.
+// operation sets it back to 1 first. The game losing the focus pauses it as the pause button does
+// (engine::AppLife, unless the player switched that off).
 //
 // Restart, decided for every kind of match (a quick match, a challenge, a tournament match):
 // the same match starts again from minute 0 against the same opponent, as a new match.
@@ -66,17 +67,20 @@ protected:
 	void					Awake() override;
 	void					Update() override;
 	void					LateUpdate() override;
+	// While the display is on, the player looking away (focus lost, minimised) pauses the match.
+	void					OnEnable() override;
+	void					OnDisable() override;
 
 private:
 	void					AskedToPause();				// the pause button or the back key
 	void					ShowTeams();
 	void					ShowScore();
 	void					Leave(const char *scene, int matchStart);
-	static std::string		Reachable(std::string_view scene);
 	std::string				NameOf(int team) const;
 	std::string				FlagOf(int team) const;
 
 	float					shownMinutes = -1.0f;		// what the clock text says now
+	int						lookAwaySub = 0;
 	bool					firstHalfShown = true;		// the display's half, as ShowTeams read it
 };
 

@@ -6,6 +6,7 @@
 #include "sound/Sound_Manager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -16,6 +17,7 @@
 #include "flow/QuickMatch.h"
 #include "flow/ScreenFill.h"
 #include "looks/TeamTable.h"
+#include "penalty/PenaltyStatics.h"
 #include "penalty/Switches.h"
 
 namespace penalty {
@@ -30,6 +32,12 @@ using flow::Switch;
 namespace keys = career::keys;
 
 namespace {
+
+// Registered here, in the file every build of the scene links: the shoot-out's statics join the
+// run-wide reset. The events' listeners outlive a scene on purpose (the headless run's kick log
+// listens across the load), so only a fresh run clears them; the shares go with every scene.
+const engine::RunStatics::Registrar kShootOutStatics{ "Shoot-out", engine::RunStatics::Lifetime::Run, &ResetStatics };
+const engine::RunStatics::Registrar kShootOutShares{ "Shoot-out shares", engine::RunStatics::Lifetime::Scene, &ResetShares };
 
 constexpr float kKickDelay = 3.0f;			// the computer kicks this long after the switch
 constexpr float kWhistleDelay = 1.0f;
@@ -49,14 +57,6 @@ void Sound(void (Sound_Manager::*play)()) {
 	if (Sound_Manager::instance) {
 		(Sound_Manager::instance->*play)();
 	}
-}
-
-// A build without the main menu goes back to the first scene, whose intro goes on to the next game.
-std::string Reachable(const char *scene) {
-	if (engine::SceneManager::Has(scene) || engine::SceneManager::NameOfIndex(0).empty()) {
-		return scene;
-	}
-	return engine::SceneManager::NameOfIndex(0);
 }
 
 } // namespace
@@ -342,14 +342,14 @@ void PaneltyGamePlay::ResumeGame() {
 
 void PaneltyGamePlay::RestartGame() {
 	Switch(LoadingScreen, true);
-	engine::SceneManager::Load(Reachable("Panelty"));
+	engine::SceneManager::Load("Panelty");
 	AskAds([](flow::MatchAdPlacements &ads) { ads.GameOver_RestartAds(); });
 }
 
 void PaneltyGamePlay::BackToMain() {
 	Switch(LoadingScreen, true);
 	engine::Time::SetScale(1.0f);
-	engine::SceneManager::Load(Reachable("mainmenu"));
+	engine::SceneManager::Load("mainmenu");
 	AskAds([](flow::MatchAdPlacements &ads) { ads.MainMenu_Ads(); });
 }
 

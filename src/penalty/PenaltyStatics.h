@@ -4,6 +4,9 @@
 
 namespace penalty {
 
+// Everything, listeners of the static events included (a fresh run).
 void					ResetStatics();
+// The scene's shared instances only (after every unload).
+void					ResetShares();
 
 } // namespace penalty

@@ -24,8 +24,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kRad2Deg = 57.29578f;
-constexpr float kDeg2Rad = 0.017453292f;
 constexpr float kTrailSeconds = 1.0f;
 
 engine::Routine ClearAtEndOfFrame(bool &flag) {
@@ -133,7 +131,7 @@ void Shoot::reset(float x, float z) {
 	const Vec3 v = engine::math::Normalized(-Vec3(x, 0.0f, z));
 	const float a = std::atan2(v.z, v.x);
 	if (_ballParent) {
-		_ballParent->SetLocalEulerAngles(Vec3(0.0f, a * -kRad2Deg + 90.0f, 0.0f));
+		_ballParent->SetLocalEulerAngles(Vec3(0.0f, a * -engine::math::kRad2Deg + 90.0f, 0.0f));
 	}
 	GetTransform().SetPosition(Vec3(x, 0.16f, z));
 	if (_ball) {
@@ -239,7 +237,7 @@ bool Shoot::AimRatio(const Vec3 &worldPoint, float &ratio) const {
 		return false;
 	}
 	const float a = std::atan2(d.z, d.x);
-	ratio = std::tan((a * -kRad2Deg + 90.0f) * kDeg2Rad);
+	ratio = std::tan((a * -engine::math::kRad2Deg + 90.0f) * engine::math::kDeg2Rad);
 	const float toLine = std::max(1.0f, std::fabs(GetTransform().LocalPosition().z));
 	const float limit = 2.0f * goalHalfWidth / toLine;
 	ratio = engine::math::Clamp(ratio, -limit, limit);

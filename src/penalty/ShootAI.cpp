@@ -15,7 +15,6 @@ using engine::math::Lerp;
 
 namespace {
 
-constexpr float kRad2Deg = 57.29578f;
 constexpr float kPostX = 3.45f;			// the farthest a kick is aimed from the centre
 constexpr float kMaxCurve = 3.5f;
 constexpr int	kSlices = 10;
@@ -83,7 +82,7 @@ void ShootAI::Steer() {
 	const float az = std::atan2(d.y, d.z);
 	const float vyT = _zVelocity * std::tan(az);
 	yVelocityTarget = vyT;
-	angleZY = az * kRad2Deg;
+	angleZY = az * engine::math::kRad2Deg;
 	Vec3 v = LocalVelocity();
 	// Still at the spot the ball has no forward speed: it leaves pointing at the first point.
 	float f = std::fabs(target.z - GetTransform().Position().z) / v.z;

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Colliders.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
@@ -162,6 +163,10 @@ GameObject &AddOverlay(Scene &scene, ReplayPlayer &player) {
 	play.onClick.Subscribe([&player] { player.Exit(); });
 	engine::Button &again = OverlayButton(root, "RestartReplay", 130.0f, Vec2(160.0f, 64.0f), "replay.replay", plate, white);
 	again.onClick.Subscribe([&player] { player.Replay(); });
+	// Keys and pads work it too: the focus starts on SKIP, and the back key skips as well.
+	engine::FocusScope &keys = root.AddComponent<engine::FocusScope>();
+	keys.firstSelected = &skip;
+	keys.onBack.Subscribe([&player] { player.SkipReplay(); });
 	root.SetActive(false);
 	return root;
 }

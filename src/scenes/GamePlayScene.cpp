@@ -10,7 +10,9 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/Colliders.h"
+#include "engine/platform/KeepScreenAwake.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Canvas.h"
@@ -40,6 +42,7 @@
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRig.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -522,50 +525,71 @@ void ChooseKits(Built &b) {
 
 } // namespace
 
+// The match is built in pieces so a loading screen's bar follows it: the hall and the ball, the
+// goals, each team, the keepers and what knows them, the officials and the screens, the replay.
+std::vector<engine::SceneStep> PlanGamePlay() {
+	auto b = std::make_shared<Built>();
+	const auto step = [b](void (*piece)(Scene &, Built &)) {
+		return engine::SceneStep{ [b, piece](Scene &scene) { piece(scene, *b); } };
+	};
+	return {
+		step([](Scene &scene, Built &b) {
+			ChooseKits(b);
+			BuildCamera(scene, b);
+			BuildPitch(scene, b);
+			BuildBall(scene, b);
+			b.inGame->sphere = b.sphere;
+			b.inGame->center = b.center;
+			BuildBallModels(scene, b);
+		}),
+		step([](Scene &scene, Built &b) {
+			BuildGoal(scene, kUserEnd, b);
+			BuildGoal(scene, kComputerEnd, b);
+			BuildTouchLines(scene);
+		}),
+		step([](Scene &scene, Built &b) { BuildTeam(scene, kUserEnd, b); }),
+		step([](Scene &scene, Built &b) { BuildTeam(scene, kComputerEnd, b); }),
+		step([](Scene &scene, Built &b) {
+			b.userKeeper = &BuildKeeper(scene, kUserEnd, b);
+			b.computerKeeper = &BuildKeeper(scene, kComputerEnd, b);
+			for (match::Player_Script *p : b.players) {
+				p->O_GoalKeeper = b.computerKeeper;
+				p->P_GoalKeeper = b.userKeeper;
+			}
+			// The goal mouths, goal lines and dive zones know the keeper of their end.
+			b.goalMouths[0]->goalKeeper = &b.userKeeper->Object();
+			b.goalMouths[1]->goalKeeper = &b.computerKeeper->Object();
+			for (match::Corner_Script *line : scene.FindAll<match::Corner_Script>()) {
+				const bool computers = line->Object().CompareTag(match::tags::Corner_Oponent);
+				line->goalKeeper = computers ? &b.computerKeeper->Object() : &b.userKeeper->Object();
+			}
+			BuildDiveZones(scene, kUserEnd, *b.userKeeper, b);
+			BuildDiveZones(scene, kComputerEnd, *b.computerKeeper, b);
+		}),
+		step([](Scene &scene, Built &b) {
+			BuildReferee(scene, b);
+			BuildSounds(scene);
+			scene.CreateObject("ScreenAwake").AddComponent<engine::KeepScreenAwake>();
+			BuildScreens(scene, b);
+		}),
+		step([](Scene &scene, Built &b) {
+			for (match::Player_Script *p : b.players) {
+				b.figures.push_back(&p->Object());
+			}
+			b.figures.push_back(&b.userKeeper->Object());
+			b.figures.push_back(&b.computerKeeper->Object());
+			const replay::ReplayRig rig = BuildReplay(scene, b);
+			BuildCameras(scene, b, rig);
+			BuildFlow(scene, b);
+			looks::DarkenCameras(scene);
+		}),
+	};
+}
+
 void BuildGamePlay(Scene &scene) {
-	Built b;
-	ChooseKits(b);
-	BuildCamera(scene, b);
-	BuildPitch(scene, b);
-	BuildBall(scene, b);
-	b.inGame->sphere = b.sphere;
-	b.inGame->center = b.center;
-	BuildBallModels(scene, b);
-
-	BuildGoal(scene, kUserEnd, b);
-	BuildGoal(scene, kComputerEnd, b);
-	BuildTouchLines(scene);
-
-	BuildTeam(scene, kUserEnd, b);
-	BuildTeam(scene, kComputerEnd, b);
-	b.userKeeper = &BuildKeeper(scene, kUserEnd, b);
-	b.computerKeeper = &BuildKeeper(scene, kComputerEnd, b);
-	for (match::Player_Script *p : b.players) {
-		p->O_GoalKeeper = b.computerKeeper;
-		p->P_GoalKeeper = b.userKeeper;
+	for (const engine::SceneStep &step : PlanGamePlay()) {
+		step.build(scene);
 	}
-	// The goal mouths, goal lines and dive zones know the keeper of their end.
-	b.goalMouths[0]->goalKeeper = &b.userKeeper->Object();
-	b.goalMouths[1]->goalKeeper = &b.computerKeeper->Object();
-	for (match::Corner_Script *line : scene.FindAll<match::Corner_Script>()) {
-		const bool computers = line->Object().CompareTag(match::tags::Corner_Oponent);
-		line->goalKeeper = computers ? &b.computerKeeper->Object() : &b.userKeeper->Object();
-	}
-	BuildDiveZones(scene, kUserEnd, *b.userKeeper, b);
-	BuildDiveZones(scene, kComputerEnd, *b.computerKeeper, b);
-
-	BuildReferee(scene, b);
-	BuildSounds(scene);
-	BuildScreens(scene, b);
-	for (match::Player_Script *p : b.players) {
-		b.figures.push_back(&p->Object());
-	}
-	b.figures.push_back(&b.userKeeper->Object());
-	b.figures.push_back(&b.computerKeeper->Object());
-	const replay::ReplayRig rig = BuildReplay(scene, b);
-	BuildCameras(scene, b, rig);
-	BuildFlow(scene, b);
-	looks::DarkenCameras(scene);
 }
 
 } // namespace scenes

@@ -24,9 +24,11 @@
 // looks like (hall, kits, balls, shadows, marker, shot meter) comes from scenes/looks.
 
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Scene;
+struct SceneStep;
 }
 
 namespace scenes {
@@ -48,5 +50,7 @@ inline constexpr float	kKeeperHeight = 0.3f;		// keepers' pinned height
 } // namespace pitch
 
 void					BuildGamePlay(engine::Scene &scene);
+// The same build in the pieces a background load takes one at a time.
+std::vector<engine::SceneStep> PlanGamePlay();
 
 } // namespace scenes

@@ -9,6 +9,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/KeepScreenAwake.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "looks/FigureRenderer.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VirtualControls.h"
 #include "looks/TeamTable.h"
+#include "flow/Tutorial.h"
 #include "penalty/CameraManager.h"
 #include "penalty/Effects.h"
 #include "penalty/GoalDetermine.h"
@@ -32,6 +34,7 @@
 #include "penalty/TurnReset.h"
 #include "penalty/keeper/BallTarget.h"
 #include "penalty/keeper/GoalKeeper.h"
+#include "penalty/keeper/GoalKeeperClone.h"
 #include "penalty/keeper/GoalKeeperHorizontalFly.h"
 #include "penalty/keeper/GoalKeeperLevel.h"
 #include "penalty/sound/SoundManager.h"
@@ -121,15 +124,16 @@ void ChooseTeams(Built &b) {
 // ---- the hall and the goal ----
 
 void BuildHall(Scene &scene) {
-	Solid(scene, "Pitch", Vec3(0.0f, -0.5f, -20.0f), Vec3(80.0f, 1.0f, 100.0f), 0.0f);
+	Solid(scene, "Pitch", Vec3(0.0f, -0.5f, -47.5f), Vec3(80.0f, 1.0f, 125.0f), 0.0f);
 	looks::DressHall(scene, kHallHalfWidth, kHallHalfLength, kGoalHalfWidth);
 	if (GameObject *arena = scene.Find("Arena")) {
 		arena->GetTransform().SetPosition(Vec3(0.0f, 0.0f, -kHallHalfLength));
 	}
 	// The boards and walls that stop a wild ball.
 	Solid(scene, "Wall_Back", Vec3(0.0f, 5.0f, 9.0f), Vec3(68.0f, 10.0f, 1.0f), 0.4f, "Wall");
-	Solid(scene, "Wall_Left", Vec3(-30.0f, 5.0f, -20.0f), Vec3(1.0f, 10.0f, 60.0f), 0.4f, "Wall");
-	Solid(scene, "Wall_Right", Vec3(30.0f, 5.0f, -20.0f), Vec3(1.0f, 10.0f, 60.0f), 0.4f, "Wall");
+	Solid(scene, "Wall_Front", Vec3(0.0f, 5.0f, -104.0f), Vec3(68.0f, 10.0f, 1.0f), 0.4f, "Wall");
+	Solid(scene, "Wall_Left", Vec3(-30.0f, 5.0f, -47.5f), Vec3(1.0f, 10.0f, 114.0f), 0.4f, "Wall");
+	Solid(scene, "Wall_Right", Vec3(30.0f, 5.0f, -47.5f), Vec3(1.0f, 10.0f, 114.0f), 0.4f, "Wall");
 }
 
 void BuildGoal(Scene &scene, Built &b) {
@@ -137,7 +141,8 @@ void BuildGoal(Scene &scene, Built &b) {
 	looks::DressGoal(frame, 2 * kGoalHalfWidth, kGoalHeight, kGoalDepth, 1.0f);
 	b.goal = &frame;
 	auto pole = [&](const char *name, const Vec3 &at, const Vec3 &size, penalty::Area area) -> GameObject & {
-		GameObject &o = Solid(scene, name, at, size, 0.5f, "Pole");
+		// The frame ends the steered flight as a body or the net does.
+		GameObject &o = Solid(scene, name, at, size, 0.5f, "Obstacle");
 		o.AddComponent<penalty::Pole>()._myPole = area;
 		return o;
 	};
@@ -274,6 +279,10 @@ void BuildKeeper(Scene &scene, Built &b) {
 
 	auto &keeper = o.AddComponent<penalty::GoalKeeper>();
 	keeper._animator = animator;
+	keeper._rig = rig;
+	// The hands go for the ball through the stretch of the save, once it is near.
+	keeper.reachCurve = engine::KeyframeCurve({ { 0.1f, 0.0f }, { 0.35f, 1.0f }, { 0.7f, 1.0f }, { 0.95f, 0.0f } }, true);
+	keeper.distanceWeight = engine::KeyframeCurve({ { 2.0f, 1.0f }, { 8.0f, 0.0f } });
 	keeper._goalKeeperZ = kKeeperLine;
 	keeper._poleLeft = b.poleLeft;
 	keeper._poleRight = b.poleRight;
@@ -289,6 +298,17 @@ void BuildKeeper(Scene &scene, Built &b) {
 	auto &walk = o.AddComponent<penalty::GoalKeeperRootMotion>();
 	walk._animator = animator;
 	walk.mouthHalfWidth = kGoalHalfWidth - 0.35f;
+	// The measuring copy: the same figure and controller, never drawn, beside the hall.
+	GameObject &copy = Make(scene, "GoalKeeperClone", Vec3(0.0f, 0.0f, 60.0f));
+	copy.GetTransform().SetForward(Vec3(0.0f, 0.0f, -1.0f));
+	engine::FigureRig &copyRig = engine::FigureRig::Create(copy, looks::GetAnimationSet(looks::FigureKind::PenaltyKeeper));
+	auto &clone = copy.AddComponent<penalty::GoalKeeperClone>();
+	clone._animator = copy.GetComponent<engine::Animator>();
+	clone._pointLeft = copyRig.Bone(engine::BoneId::HandLeft);
+	clone._pointRight = copyRig.Bone(engine::BoneId::HandRight);
+	keeper._animatorSave = clone._animator;
+	levels._animatorClone = clone._animator;
+	levels._animatorControllerClones = levels._animatorControllers;
 	Reach(scene, "GoalKeeperHand_Left", 0.17f, rig->Bone(engine::BoneId::HandLeft), nullptr);
 	Reach(scene, "GoalKeeperHand_Right", 0.17f, rig->Bone(engine::BoneId::HandRight), nullptr);
 	Reach(scene, "GoalKeeperForearms", 0.2f, rig->Bone(engine::BoneId::LowerArmLeft), rig->Bone(engine::BoneId::LowerArmRight));
@@ -352,6 +372,20 @@ engine::Image &Flag(GameObject &parent, std::string name, const Vec2 &at, const 
 	return flag;
 }
 
+// A caption the string table gives in the player's language; `text` is what it says in English.
+engine::Label &Keyed(engine::Label &label, std::string key) {
+	label.key = std::move(key);
+	return label;
+}
+
+void KeyButton(engine::Button &button, std::string key) {
+	if (engine::Transform *text = button.GetTransform().Find("Text")) {
+		if (engine::Label *label = text->Object().GetComponent<engine::Label>()) {
+			label->key = std::move(key);
+		}
+	}
+}
+
 void Bind(engine::Button &button, std::function<void()> action) {
 	button.onClick.Subscribe([action = std::move(action)] {
 		if (sound::Sound_Manager *sound = sound::Sound_Manager::instance) {
@@ -361,8 +395,10 @@ void Bind(engine::Button &button, std::function<void()> action) {
 	});
 }
 
-engine::Button &AddButton(GameObject &parent, std::string name, const Vec2 &at, std::string text, std::function<void()> action) {
+engine::Button &AddButton(GameObject &parent, std::string name, const Vec2 &at, std::string text, std::string key,
+						  std::function<void()> action) {
 	engine::Button &button = UiFactory::CreateButton(parent, std::move(name), at, kButtonSize, std::move(text), "ui/rounded");
+	KeyButton(button, std::move(key));
 	Bind(button, std::move(action));
 	return button;
 }
@@ -414,10 +450,13 @@ void BuildControls(GameObject &canvas, penalty::PaneltyGamePlay &flow, penalty::
 	};
 	keeperPanel._buttonGKLeft = &keeperButton("KeeperLeftButton", penalty::GKHorizontalFlyDebug::kLeftButton, "<", -1.0f);
 	keeperPanel._buttonGKRight = &keeperButton("KeeperRightButton", penalty::GKHorizontalFlyDebug::kRightButton, ">", 1.0f);
-	engine::Label &hint = Text(controls, "SwipeHint", Vec2(0.0f), Vec2(700.0f, 40.0f), "SWIPE UP TO SHOOT", 26.0f,
-							   Vec4(1.0f, 1.0f, 1.0f, 0.8f));
-	Anchor(hint.Object(), Vec2(0.5f, 1.0f), Vec2(0.0f, -110.0f));
-	keeperPanel._buttonShoot = &hint.Object();
+	// The hint on a dark plate, so it reads over the boards and the crowd.
+	GameObject &hint = UiFactory::CreateElement(controls, "SwipeHint", Vec2(0.0f), Vec2(560.0f, 44.0f));
+	Anchor(hint, Vec2(0.5f, 1.0f), Vec2(0.0f, -104.0f));
+	UiFactory::CreateImage(hint, "Plate", Vec2(0.0f), Vec2(560.0f, 44.0f), "ui/pill", kBarColour).raycastTarget = false;
+	Keyed(Text(hint, "Text", Vec2(0.0f), Vec2(540.0f, 40.0f), "SWIPE UP TO SHOOT", 24.0f, Vec4(1.0f, 1.0f, 1.0f, 0.9f)),
+		  "penalty.shoot_hint");
+	keeperPanel._buttonShoot = &hint;
 	keeperPanel._buttonGKLeft->SetActive(false);
 	keeperPanel._buttonGKRight->SetActive(false);
 	(void)flow;
@@ -433,8 +472,8 @@ struct TeamBlock {
 	engine::Label *		opponentScore;
 };
 
-TeamBlock AddTeamBlock(GameObject &panel, const std::string &title) {
-	Text(panel, "Title", Vec2(0.0f, 260.0f), Vec2(700.0f, 70.0f), title, 48.0f).bold = true;
+TeamBlock AddTeamBlock(GameObject &panel, const std::string &title, const std::string &titleKey) {
+	Keyed(Text(panel, "Title", Vec2(0.0f, 260.0f), Vec2(700.0f, 70.0f), title, 48.0f), titleKey).bold = true;
 	TeamBlock t;
 	t.playerFlag = &Flag(panel, "PlayerFlag", Vec2(-300.0f, 130.0f), Vec2(120.0f, 80.0f));
 	t.opponentFlag = &Flag(panel, "OpponentFlag", Vec2(300.0f, 130.0f), Vec2(120.0f, 80.0f));
@@ -449,23 +488,23 @@ TeamBlock AddTeamBlock(GameObject &panel, const std::string &title) {
 
 void BuildPausePanel(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 	GameObject &panel = UiFactory::CreatePanel(canvas, "PausePanel", kPanelColour);
-	const TeamBlock t = AddTeamBlock(panel, "PAUSED");
+	const TeamBlock t = AddTeamBlock(panel, "PAUSED", "pause.title");
 	flow.PlayerFlagPauseScreen = t.playerFlag;
 	flow.O_PlayerFlagPauseScreen = t.opponentFlag;
 	flow.PlayerNamePauseScreen = t.playerName;
 	flow.O_PlayerNamePauseScreen = t.opponentName;
 	flow.PlayerScoreText = t.playerScore;
 	flow.O_PlayerScoreText = t.opponentScore;
-	AddButton(panel, "ResumeButton", Vec2(0.0f, -60.0f), "RESUME", [&flow] { flow.ResumeGame(); });
-	AddButton(panel, "RestartButton", Vec2(0.0f, -150.0f), "RESTART", [&flow] { flow.RestartGame(); });
-	AddButton(panel, "MenuButton", Vec2(0.0f, -240.0f), "MENU", [&flow] { flow.BackToMain(); });
+	AddButton(panel, "ResumeButton", Vec2(0.0f, -60.0f), "RESUME", "pause.resume", [&flow] { flow.ResumeGame(); });
+	AddButton(panel, "RestartButton", Vec2(0.0f, -150.0f), "RESTART", "common.restart", [&flow] { flow.RestartGame(); });
+	AddButton(panel, "MenuButton", Vec2(0.0f, -240.0f), "MENU", "pause.menu", [&flow] { flow.BackToMain(); });
 	panel.SetActive(false);
 	flow.PauseScreen = &panel;
 }
 
 void BuildResultPanel(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 	GameObject &panel = UiFactory::CreatePanel(canvas, "GameOverPanel", kPanelColour);
-	const TeamBlock t = AddTeamBlock(panel, "PENALTIES");
+	const TeamBlock t = AddTeamBlock(panel, "PENALTIES", "menu.penalties");
 	flow.PlayerFlagGameOver = t.playerFlag;
 	flow.O_PlayerFlagGameOver = t.opponentFlag;
 	flow.PlayerNameGameOverScreen = t.playerName;
@@ -475,12 +514,12 @@ void BuildResultPanel(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 	flow.GameOverResult = &Text(panel, "ResultText", Vec2(0.0f, -30.0f), Vec2(1000.0f, 60.0f), "", 40.0f);
 	flow.GameOverResult->bold = true;
 	flow.XPReward = &Text(panel, "RewardText", Vec2(0.0f, -95.0f), Vec2(600.0f, 44.0f), "", 30.0f, kGoldColour);
-	flow.WinEffect = &Text(panel, "WinEffect", Vec2(0.0f, 200.0f), Vec2(600.0f, 40.0f), "* * *  WELL PLAYED  * * *", 28.0f, kWinColour).Object();
-	flow.FailEffect = &Text(panel, "FailEffect", Vec2(0.0f, 200.0f), Vec2(600.0f, 40.0f), "HARD LUCK", 28.0f, kFailColour).Object();
+	flow.WinEffect = &Keyed(Text(panel, "WinEffect", Vec2(0.0f, 200.0f), Vec2(600.0f, 40.0f), "* * *  WELL PLAYED  * * *", 28.0f, kWinColour), "result.well_played").Object();
+	flow.FailEffect = &Keyed(Text(panel, "FailEffect", Vec2(0.0f, 200.0f), Vec2(600.0f, 40.0f), "HARD LUCK", 28.0f, kFailColour), "result.hard_luck").Object();
 	flow.WinEffect->SetActive(false);
 	flow.FailEffect->SetActive(false);
-	AddButton(panel, "RestartButton", Vec2(-180.0f, -220.0f), "PLAY AGAIN", [&flow] { flow.RestartGame(); });
-	AddButton(panel, "MenuButton", Vec2(180.0f, -220.0f), "MENU", [&flow] { flow.BackToMain(); });
+	AddButton(panel, "RestartButton", Vec2(-180.0f, -220.0f), "PLAY AGAIN", "common.play_again", [&flow] { flow.RestartGame(); });
+	AddButton(panel, "MenuButton", Vec2(180.0f, -220.0f), "MENU", "pause.menu", [&flow] { flow.BackToMain(); });
 	panel.SetActive(false);
 	flow.GameOverScreen = &panel;
 }
@@ -488,7 +527,7 @@ void BuildResultPanel(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 void BuildEffects(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 	GameObject &goal = UiFactory::CreateElement(canvas, "GoalEffect", Vec2(0.0f, -190.0f), Vec2(320.0f, 88.0f));
 	UiFactory::CreateImage(goal, "Plate", Vec2(0.0f), Vec2(320.0f, 88.0f), "ui/pill", Vec4(0.05f, 0.07f, 0.12f, 0.75f)).raycastTarget = false;
-	Text(goal, "Text", Vec2(0.0f), Vec2(320.0f, 88.0f), "GOAL!", 64.0f, kGoldColour).bold = true;
+	Keyed(Text(goal, "Text", Vec2(0.0f), Vec2(320.0f, 88.0f), "GOAL!", 64.0f, kGoldColour), "hud.goal").bold = true;
 	goal.AddComponent<penalty::HideAfter>().seconds = 1.5f;
 	goal.SetActive(false);
 	flow.GoalEffect = &goal;
@@ -502,9 +541,31 @@ void BuildEffects(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 	flow.SwitchEffect = &veil;
 }
 
+// The first shoot-out's screens: shooting, bending, keeping goal (shown once ever).
+constexpr const char *	kTutorialKeys[] = { "tutorial.penalty_shoot", "tutorial.penalty_bend", "tutorial.penalty_keep" };
+constexpr const char *	kTutorialTexts[] = {
+	"SHOOT\nSwipe up the screen towards the part of the goal you aim at. The longer the swipe, the higher the ball.",
+	"BEND IT\nKeep your finger moving after the kick to curl the ball in flight.",
+	"KEEP GOAL\nWhen they shoot, hold the arrow buttons (or the arrow keys) to step your keeper. He dives by himself.",
+};
+
+void BuildTutorial(Scene &scene, GameObject &canvas) {
+	GameObject &screens = UiFactory::CreateElement(canvas, "TutorialScreens", Vec2(0.0f), Vec2(1280.0f, 720.0f));
+	auto &tutorial = scene.CreateObject("Tutorial").AddComponent<flow::Tutorial>();
+	tutorial.PaneltyTutorial = true;
+	for (int i = 0; i < static_cast<int>(std::size(kTutorialTexts)); ++i) {
+		GameObject &screen = UiFactory::CreatePanel(screens, "TutorialScreen" + std::to_string(i), kPanelColour);
+		Keyed(Text(screen, "TutorialText", Vec2(0.0f, 60.0f), Vec2(900.0f, 200.0f), kTutorialTexts[i], 34.0f), kTutorialKeys[i]);
+		AddButton(screen, "CloseButton", Vec2(0.0f, -180.0f), "OK", "common.ok", [&tutorial] { tutorial.Close(); });
+		screen.SetActive(false);
+		tutorial.TutorialScreens.push_back(&screen);
+	}
+	screens.SetActive(false);
+}
+
 GameObject &BuildLoading(GameObject &canvas) {
 	GameObject &screen = UiFactory::CreatePanel(canvas, "LoadingScreen", Vec4(0.02f, 0.03f, 0.06f, 1.0f));
-	Text(screen, "LoadingText", Vec2(0.0f), Vec2(600.0f, 60.0f), "LOADING...", 40.0f);
+	Keyed(Text(screen, "LoadingText", Vec2(0.0f), Vec2(600.0f, 60.0f), "LOADING...", 40.0f), "loading.title");
 	screen.SetActive(false);
 	return screen;
 }
@@ -578,6 +639,7 @@ penalty::PaneltyGamePlay &BuildFlow(Scene &scene, Built &b) {
 	BuildEffects(root, flow);
 	BuildResultPanel(root, flow);
 	BuildPausePanel(root, flow);
+	BuildTutorial(scene, root);
 	flow.LoadingScreen = &BuildLoading(root);
 	BuildBallModels(scene, b, flow);
 	b.flow = &flow;
@@ -588,8 +650,8 @@ penalty::PaneltyGamePlay &BuildFlow(Scene &scene, Built &b) {
 
 PenaltyDifficulty PenaltyDifficultyFor(int difficulty) {
 	switch (difficulty) {
-	case 1: return { 3, 0.35f, 0.3f, 0.4f };
-	case 2: return { 10, 0.5f, 0.5f, 0.3f };
+	case 1: return { 2, 0.35f, 0.3f, 0.4f };
+	case 2: return { 6, 0.5f, 0.5f, 0.3f };
 	default: return { 1, 0.1f, 0.15f, 0.5f };
 	}
 }
@@ -609,6 +671,8 @@ void BuildPanelty(Scene &scene) {
 	WireBall(b);
 	BuildTaker(scene, b);
 	BuildSounds(scene);
+	// A shoot-out is played, not read: the screen stays on.
+	scene.CreateObject("ScreenAwake").AddComponent<engine::KeepScreenAwake>();
 	BuildFlow(scene, b);
 	looks::DarkenCameras(scene);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "looks/GameSprites.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/PaneltyScene.h"
 #include "scenes/startup/StartupScene.h"
 
@@ -16,14 +17,15 @@ namespace {
 // scene loaded after it gets its own back.
 constexpr engine::SceneTiming kMatchClock{ 0.02f, engine::Time::kDefaultMaximumDelta };
 constexpr engine::SceneTiming kStartupClock{ 0.02f, engine::Time::kDefaultMaximumDelta };
+constexpr engine::SceneTiming kMenuClock{ 0.02f, engine::Time::kDefaultMaximumDelta };
 
 } // namespace
 
 void RegisterAll() {
-	// The start-up scene: the intro flight over the hall, then the menu (a quick match until the
-	// menu is part of the build).
+	// The start-up scene: the intro flight over the hall, then the menu.
 	engine::SceneManager::Register(std::string(kStartupScene), kStartupSceneIndex, BuildStartupScene, kStartupClock);
-	engine::SceneManager::Register(std::string(kGamePlay), kGamePlayIndex, BuildGamePlay, kMatchClock);
+	engine::SceneManager::Register(std::string(kMainMenu), kMainMenuIndex, BuildMainMenu, kMenuClock);
+	engine::SceneManager::RegisterSteps(std::string(kGamePlay), kGamePlayIndex, PlanGamePlay, kMatchClock);
 	engine::SceneManager::Register(std::string(kPanelty), kPaneltyIndex, BuildPanelty, kPaneltyTiming);
 	// The scenes' images name the game's flags and meter; they are painted when first drawn.
 	looks::InstallGameSprites();

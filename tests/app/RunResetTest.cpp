@@ -1,13 +1,15 @@
 // The one reset of a run: every static the game keeps goes back to where the program starts it,
 // and the shared instances of a scene go with their scene.
 
+#include "ads/AdsLoader.h"
 #include "career/GameValues.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RunStatics.h"
 #include "flow/MatchAdPlacements.h"
 #include "match/InGameState_Script.h"
+#include "match/recording/Game.h"
 #include "match/Score.h"
 #include "sound/Sound_Manager.h"
-#include "match/recording/Game.h"
 #include "testkit/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
@@ -55,15 +57,19 @@ TEST(RunReset, EveryStaticOfTheGameIsBackWhereTheProgramStartsIt) {
 	EXPECT_EQ(sound::Sound_Manager::instance, nullptr);
 }
 
-TEST(RunReset, AnAdvertisingComponentsRegistrationGoesWithItsScene) {
+TEST(RunReset, TheAdvertisingLoadersRegistrationOutlivesScenesAndGoesWithTheLoader) {
 	testkit::ResetRun();
 	testkit::HeadlessEngine eng;
-	NoAds ads;
-	eng.StartScene("with-ads", [&](engine::Scene &) { flow::MatchAdPlacements::instance = &ads; });
+	eng.StartScene("with-ads", [&](engine::Scene &scene) { scene.CreateObject("Ads").AddComponent<ads::AdsLoader>(); });
+	eng.Step();
+	ASSERT_NE(ads::AdsLoader::instance, nullptr);
 	match::InGameState_Script::is_halfmatch_complete = true;		// the second half reloads the scene
 	eng.StartScene("after-ads", [](engine::Scene &) {});
-	EXPECT_EQ(flow::MatchAdPlacements::instance, nullptr) << "the pause window would ask a component that is gone";
+	EXPECT_EQ(flow::MatchAdPlacements::instance, ads::AdsLoader::instance) << "the loader lives for the run";
 	EXPECT_TRUE(match::InGameState_Script::is_halfmatch_complete) << "a match carries its halves over the reload";
+	engine::GameObject::Destroy(&ads::AdsLoader::instance->Object());
+	eng.Step();
+	EXPECT_EQ(flow::MatchAdPlacements::instance, nullptr) << "the pause window would ask a loader that is gone";
 	testkit::ResetRun();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/AppLife.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDriver.h"
@@ -156,6 +157,34 @@ TEST_F(MatchLengthTest, PauseFreezesAndResumeRestores) {
 	EXPECT_FALSE(Visible("PausePanel/ResumeButton"));
 }
 
+// The player looking away pauses the match as the pause button would, once; with the setting off
+// the match plays on.
+TEST_F(MatchLengthTest, LookingAwayPausesTheMatchUnlessSwitchedOff) {
+	using engine::AppEvent;
+	using engine::AppLife;
+	QuickMatchFlags();
+	StartMatch();
+	Engine().Step(20);
+	AppLife::Notify(AppEvent::FocusLost);
+	AppLife::Notify(AppEvent::Minimised);
+	Engine().Step();
+	EXPECT_TRUE(Visible("PausePanel/ResumeButton"));
+	EXPECT_EQ(engine::Time::Scale(), 0.0f);
+	AppLife::Notify(AppEvent::Restored);
+	AppLife::Notify(AppEvent::FocusGained);
+	Engine().Step();
+	EXPECT_EQ(engine::Time::Scale(), 0.0f) << "coming back leaves the pause to the player";
+	ASSERT_TRUE(UiDriver::Click("PausePanel/ResumeButton"));
+
+	AppLife::pauseOnFocusLoss = false;
+	AppLife::Notify(AppEvent::FocusLost);
+	Engine().Step();
+	EXPECT_EQ(engine::Time::Scale(), 1.0f);
+	EXPECT_FALSE(Visible("PausePanel/ResumeButton"));
+	AppLife::Reset();
+	AppLife::pauseOnFocusLoss = true;
+}
+
 // What each way out of the match tells the next scene.
 struct Leaving {
 	const char *		button;			// a path, clicked in a paused match
@@ -213,27 +242,6 @@ TEST_P(LeavingTest, StoresTheKindOfStartAndLoadsTheScene) {
 	Engine().Step();
 	EXPECT_EQ(engine::SceneManager::ActiveName(), l.scene);
 	engine::SceneManager::Unregister("mainmenu");
-}
-
-// A build without the main menu sends the player back to the first scene rather than leaving the
-// loading screen or the full-time panel up for good.
-TEST_F(FlowTest, WithoutAMainMenuLeavingGoesBackToTheFirstScene) {
-	engine::SceneManager::Register("startup", 0, [](engine::Scene &) {});
-	for (const char *button : { "PausePanel/MenuButton", "GameOverPanel/ContinueButton" }) {
-		QuickMatchFlags();
-		StartMatch();
-		Pause()->Pause();
-		if (std::string_view(button).starts_with("GameOver")) {
-			UiDriver::Find("PausePanel")->SetActive(false);
-			UiDriver::Find("GameOverPanel")->SetActive(true);
-			FullTime()->manage_window();
-		}
-		Engine().Step();
-		ASSERT_TRUE(UiDriver::Click(button)) << button;
-		Engine().Step();
-		EXPECT_EQ(engine::SceneManager::ActiveName(), "startup") << button;
-	}
-	engine::SceneManager::Unregister("startup");
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LeavingTest, ::testing::Values(

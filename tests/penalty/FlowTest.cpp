@@ -5,7 +5,9 @@
 #include "career/GameValues.h"
 #include "career/StoreKeys.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/UiDriver.h"
 #include "looks/TeamTable.h"
 #include "penalty/GoalDetermine.h"
 #include "penalty/PaneltyGamePlay.h"
@@ -181,6 +183,31 @@ TEST_F(PenaltyTest, OpponentLikeTheUserIsDrawnAfreshAndStored) {
 	EXPECT_NE(Flow().O_PlayerTeamNumber, kUserTeam);
 	EXPECT_EQ(engine::SettingsStore::GetInt(career::keys::flag_oplayer_no), Flow().O_PlayerTeamNumber);
 	EXPECT_EQ(TextOf("GameOverPanel/OpponentName"), Name(Flow().O_PlayerTeamNumber));
+}
+
+} // namespace penaltytest
+
+namespace penaltytest {
+
+// ---- the first shoot-out's tutorial ----
+
+TEST_F(PenaltyTest, TutorialFreezesOnceAndIsSeenWhenLeftEarly) {
+	GameValues::MatchTutorial = 1;
+	GameValues::PaneltyTutorial = 1;
+	StartShootOut();
+	Engine().StepSeconds(2.2f);
+	EXPECT_TRUE(engine::UiDriver::IsVisible("TutorialScreens/TutorialScreen0/CloseButton"));
+	EXPECT_EQ(engine::Time::Scale(), 0.0f);
+	ASSERT_TRUE(engine::UiDriver::Click("TutorialScreens/TutorialScreen0/CloseButton"));
+	EXPECT_EQ(engine::Time::Scale(), 1.0f);
+	// Left while the next screen waits: seen for good.
+	Flow().RestartGame();
+	Engine().Step();
+	EXPECT_EQ(GameValues::PaneltyTutorial, 0);
+	EXPECT_EQ(engine::SettingsStore::GetInt(career::keys::PaneltyTutorial, 1), 0);
+	Engine().StepSeconds(6.0f);
+	EXPECT_FALSE(engine::UiDriver::IsVisible("TutorialScreens/TutorialScreen0/CloseButton"));
+	EXPECT_FALSE(engine::UiDriver::IsVisible("TutorialScreens/TutorialScreen1/CloseButton"));
 }
 
 } // namespace penaltytest

@@ -8,6 +8,7 @@
 #include "penalty/PaneltyGamePlay.h"
 #include "penalty/ShootAI.h"
 #include "penalty/TurnReset.h"
+#include "penalty/keeper/GoalKeeper.h"
 
 namespace penaltytest {
 
@@ -19,6 +20,10 @@ protected:
 	void SetUp() override {
 		PenaltyTest::SetUp();
 		StartShootOut();
+		// The judge alone: the keeper steps out of the balls' way.
+		penalty::GoalKeeper::share->SetEnabled(false);
+		penalty::GoalKeeper::share->GetTransform().SetPosition(Vec3(20.0f, 0.0f, -0.5f));
+		Engine().Step(2);
 		finish = penalty::GoalDetermine::EventFinishShoot.Subscribe([this](bool goal, Area area) {
 			++judged;
 			lastGoal = goal;

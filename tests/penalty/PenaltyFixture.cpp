@@ -27,7 +27,9 @@ void PenaltyTest::ResetRun() {
 	SettingsStore::Reset();
 	SettingsStore::OpenInMemory();
 	career::GameValues::ResetStatics();
+	// Most tests watch a shoot-out, not the first-time tutorial (either flag starts it).
 	career::GameValues::PaneltyTutorial = 0;
+	career::GameValues::MatchTutorial = 0;
 	sound::Sound_Manager::ResetStatics();
 	penalty::ResetStatics();
 	engine::Time::SetScale(1.0f);

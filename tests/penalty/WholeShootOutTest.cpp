@@ -18,6 +18,7 @@ protected:
 	app::ShootOutResult Play(uint32_t seed) {
 		engine::Random::InitState(seed);
 		GameValues::LoadValues();
+		GameValues::MatchTutorial = GameValues::PaneltyTutorial = 0;	// seen
 		app::PreparePenaltyFlags(1);
 		engine::SceneManager::Register(std::string(scenes::kPanelty), scenes::kPaneltyIndex, scenes::BuildPanelty, scenes::kPaneltyTiming);
 		Engine().Get().StartScene(scenes::kPanelty);
@@ -48,9 +49,11 @@ TEST_F(WholeShootOutTest, FiveKicksEachAndTheReward) {
 	}
 }
 
-// A seed replays a shoot-out kick for kick.
+// A seed replays a shoot-out kick for kick, frame for frame.
 TEST_F(WholeShootOutTest, SameSeedSameShootOut) {
 	const app::ShootOutResult a = Play(7);
+	TearDown();		// a new run of the game
+	SetUp();
 	const app::ShootOutResult b = Play(7);
 	ASSERT_EQ(a.kicks.size(), b.kicks.size());
 	for (size_t i = 0; i < a.kicks.size(); ++i) {

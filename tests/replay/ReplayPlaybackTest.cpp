@@ -7,7 +7,9 @@
 #include "engine/core/Camera.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/input/InputService.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiService.h"
 #include "match/InGameState_Script.h"
 #include "match/keeper/GoalKeeper_Script.h"
 #include "match/recording/Game.h"
@@ -279,4 +281,32 @@ TEST_F(ReplayPassFixture, RecordingVolumeStartsRecordingOnlyForTheBall) {
 	EXPECT_EQ(Game::Game_Mode(), Game_Modes::PAUSE);
 }
 
+} // namespace replaytest
+
+namespace replaytest {
+namespace {
+
+// A keyboard player skips with Enter (the focus starts on SKIP) or with the back key.
+TEST_F(ReplayPassFixture, EnterOrTheBackKeySkipsTheReplay) {
+	engine::InputService &input = eng->Get().AddService<engine::InputService>();
+	eng->Get().AddService<engine::UiService>();
+	for (const engine::KeyCode key : { engine::KeyCode::Return, engine::KeyCode::Escape }) {
+		if (key == engine::KeyCode::Escape) {		// the next goal: recorded afresh
+			inGame->state = InGameState::PLAYING;
+			BallEntersRecorder(*rig.userGoalRecorder);
+		}
+		RecordFrames(150);
+		rig.player->Play(true);
+		Step(30);
+		ASSERT_TRUE(rig.player->isPlaying);
+		input.Keyboard().KeyDown(key);
+		Step();
+		input.Keyboard().KeyUp(key);
+		Step();
+		EXPECT_FALSE(rig.player->isPlaying) << engine::KeyName(key);
+		EXPECT_EQ(inGame->state, InGameState::KICK_OFF);
+	}
+}
+
+} // namespace
 } // namespace replaytest

@@ -13,6 +13,7 @@
 #include "match/player/Player_Script.h"
 #include "match/Referee.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/PaneltyScene.h"
 #include "scenes/SceneRegistry.h"
 #include "testkit/HeadlessEngine.h"
 
@@ -92,6 +93,29 @@ TEST(SceneClock, TheMatchAfterAFinerSteppedSceneRunsOnItsOwnStep) {
 	EXPECT_EQ(engine::SceneManager::ActiveName(), scenes::kGamePlay);
 	EXPECT_FLOAT_EQ(engine::Time::FixedDelta(), 0.02f);
 	EXPECT_FLOAT_EQ(engine::Time::MaximumDelta(), engine::Time::kDefaultMaximumDelta);
+	testkit::ResetRun();
+}
+
+// The real shoot-out and then the match, the way the menu plays them: through a loading screen,
+// built over frames. The clock changes with the build's start, not when the new scene takes over.
+TEST(SceneClock, TheMatchLoadedInTheBackgroundAfterTheShootOutRunsAtTwoHundredthsOfASecond) {
+	testkit::ResetRun();
+	career::GameValues::MatchTutorial = 0;
+	career::GameValues::PaneltyTutorial = 0;
+	testkit::HeadlessEngine eng;
+	app::InstallGameServices(eng.Get(), true);
+	scenes::RegisterAll();
+	ASSERT_TRUE(eng.Get().StartScene(std::string(scenes::kPanelty)));
+	eng.Step(30);
+	ASSERT_FLOAT_EQ(engine::Time::FixedDelta(), scenes::kPaneltyTiming.fixedStep);
+	auto load = engine::SceneManager::LoadAsync(scenes::kGamePlay);
+	ASSERT_TRUE(eng.StepUntil([&] { return load->done; }, 60));
+	EXPECT_GT(load->frames, 3) << "the match is built in pieces";
+	EXPECT_EQ(engine::SceneManager::ActiveName(), scenes::kGamePlay);
+	EXPECT_FLOAT_EQ(engine::Time::FixedDelta(), 0.02f);
+	EXPECT_FLOAT_EQ(engine::Time::MaximumDelta(), engine::Time::kDefaultMaximumDelta);
+	eng.Step(60);
+	EXPECT_NE(engine::GameObject::FindWithTag("Ball"), nullptr);
 	testkit::ResetRun();
 }
 

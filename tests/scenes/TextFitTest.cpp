@@ -14,6 +14,7 @@
 #include "engine/ui/UiLayout.h"
 #include "looks/TeamTable.h"
 #include "scenes/GamePlayScene.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/PaneltyScene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/startup/StartupScene.h"
@@ -112,7 +113,7 @@ TEST_P(TextFitTest, EveryTextFitsItsLabelInEveryLanguageOnABigAndASmallScreen) {
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, TextFitTest, ::testing::Values(scenes::kGamePlay, scenes::kStartupScene, scenes::kPanelty),
+INSTANTIATE_TEST_SUITE_P(Scenes, TextFitTest, ::testing::Values(scenes::kGamePlay, scenes::kStartupScene, scenes::kPanelty, scenes::kMainMenu),
 						 [](const auto &info) { return std::string(info.param); });
 
 } // namespace

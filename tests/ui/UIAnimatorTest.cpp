@@ -238,7 +238,8 @@ TEST_F(UIAnimatorTest, AnAutoDisableHidesItsElementAfterEachShowingAndCanRemoveI
 	notice.IsDestroy = true;
 	element->SetActive(true);
 	Seconds(2.1f);
-	EXPECT_TRUE(element->Destroyed() || engine.Scene().FindFirst<ui::AutoDisable>() == nullptr);
+	EXPECT_EQ(engine.Scene().Find("Panel"), nullptr);		// gone (do not touch `element` now)
+	EXPECT_EQ(engine.Scene().FindFirst<ui::AutoDisable>(), nullptr);
 }
 
 } // namespace

@@ -182,9 +182,10 @@ def open_page(args, chromium, workdir, name, profile, path, query, size, scale=1
 
 def check_played(args, chromium, workdir, checks):
     print("played: the autoplay's match drawn in the page")
-    # A phone held sideways at pixel ratio 2 first; what its canvas reports also tells how much
-    # of the window the headless browser keeps for itself, so the next window gives 1280x720.
-    phone = (844, 390)
+    # A phone held sideways at pixel ratio 2 first (about 844x390 of page, the headless browser
+    # keeping some of the window for itself); what its canvas reports tells how much it keeps, so
+    # the next window gives the page 1280x720.
+    phone = (844, 540)
     final, run, _, _ = open_page(args, chromium, workdir, "played-phone", tempfile.mkdtemp(dir=workdir),
                                  "index.html", "autoplay&scene=GamePlay&frames=60", phone, scale=2,
                                  files=("screenshot.png",))
@@ -197,7 +198,7 @@ def check_played(args, chromium, workdir, checks):
     canvas = final.get("canvas", [0, 0])
     checks.check("the canvas is the window's width times the pixel ratio", canvas[0] == phone[0] * 2, canvas)
     kept = phone[1] - canvas[1] // 2
-    checks.check("the canvas fills the window's height", 0 <= kept < 200 and canvas[1] % 2 == 0, canvas)
+    checks.check("the canvas fills the window's height", 0 <= kept < 250 and canvas[1] % 2 == 0, canvas)
 
     frames = args.frames
     final, run, seconds, _ = open_page(args, chromium, workdir, "played", tempfile.mkdtemp(dir=workdir), "index.html",

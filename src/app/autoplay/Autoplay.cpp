@@ -39,6 +39,8 @@ std::pair<GameObject *, float> NearestOpponent(const match::Sphere &ball, const 
 	return { best, bestDistance };
 }
 
+constexpr const char *kLanguageChosen = "LanguagePanel/OkButton";
+
 } // namespace
 
 Autoplay::Autoplay(uint32_t seed) : rng(seed ^ 0x5eedu) {}
@@ -54,7 +56,8 @@ void Autoplay::Think(engine::ScriptedInput &input, float dt) {
 	match::InGameState_Script *match = match::FindMatchState();
 	engine::Scene *scene = engine::Scene::Current();
 	match::Sphere *ball = scene ? scene->FindFirst<match::Sphere>() : nullptr;
-	if (engine::Time::Scale() == 0.0f) {
+	// A frozen game waits on a panel; a first start waits on its language panel.
+	if (engine::Time::Scale() == 0.0f || engine::UiDriver::IsPressable(kLanguageChosen)) {
 		Release(input);
 		PressOnThroughScreens(dt);
 		return;
@@ -87,9 +90,10 @@ void Autoplay::PressOnThroughScreens(float dt) {
 		"TutorialScreens/TutorialScreen1/CloseButton",
 		"TutorialScreens/TutorialScreen2/CloseButton",
 		"NextHalfPanel/SecondHalfButton",
+		kLanguageChosen,	// the language as it comes
 	};
 	for (const char *path : kOnwards) {
-		if (engine::UiDriver::IsVisible(path) && engine::UiDriver::Click(path)) {
+		if (engine::UiDriver::Press(path)) {
 			return;
 		}
 	}

@@ -34,6 +34,7 @@ void MatchReport::Watch(float) {
 	if (!match) {
 		return;
 	}
+	sawMatch = true;
 	if (match->state != match::InGameState::PLAYING) {
 		longestStop = std::max(longestStop, match->TimeInState());
 		if (match->TimeInState() > kStallSeconds && !stallReported) {
@@ -48,6 +49,9 @@ void MatchReport::Watch(float) {
 }
 
 void MatchReport::PrintSummary() const {
+	if (!sawMatch) {
+		return;
+	}
 	engine::Log::Infof("minute {} score {}-{}: shots {}, passes {}, tackles {}, saves {}, throw-ins {}, corners {}, "
 					   "goal kicks {}, replays {}, longest stop {:.1f} s",
 					   match::Score::time, match::Score::Goal_player, match::Score::Goal_oplayer, Count(MatchEventKind::Shot),

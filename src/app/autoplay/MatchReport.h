@@ -28,6 +28,7 @@ public:
 	int					Count(match::MatchEventKind kind) const { return counts[static_cast<size_t>(kind)]; }
 	float				LongestStop() const { return longestStop; }
 	int					Stalls() const { return stalls; }
+	// The match's account in one log line; nothing for a run that never reached a match.
 	void				PrintSummary() const;
 
 private:
@@ -37,6 +38,7 @@ private:
 	std::array<int, 16>	counts{};
 	float				longestStop = 0.0f;
 	bool				stallReported = false;
+	bool				sawMatch = false;		// a run that never reached a match has no account to give
 	int					stalls = 0;
 	int					frozenFrames = 0;
 	bool				fullTime = false;

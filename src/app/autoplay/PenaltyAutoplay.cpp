@@ -38,9 +38,15 @@ float PenaltyAutoplay::Gauss(float sigma) { return std::normal_distribution<floa
 
 void PenaltyAutoplay::Think(engine::ScriptedInput &input, float dt) {
 	penalty::PaneltyGamePlay *flow = penalty::PaneltyGamePlay::instance;
-	if (!flow || engine::Time::Scale() == 0.0f) {
+	if (!flow) {
 		return;
 	}
+	if (engine::Time::Scale() == 0.0f) {
+		Hold(input, 0);
+		CloseTutorial(dt);
+		return;
+	}
+	tutorialRead = 0.0f;
 	if (flow->GameOverScreen && flow->GameOverScreen->ActiveInHierarchy()) {
 		Hold(input, 0);
 		ReadResult(dt);
@@ -51,6 +57,21 @@ void PenaltyAutoplay::Think(engine::ScriptedInput &input, float dt) {
 		Shoot(input, dt);
 	} else {
 		Keep(input, dt);
+	}
+}
+
+// A tutorial screen freezes the game: read it a moment, then OK.
+void PenaltyAutoplay::CloseTutorial(float dt) {
+	tutorialRead += dt;
+	if (tutorialRead < kReadSeconds) {
+		return;
+	}
+	tutorialRead = 0.0f;
+	for (int i = 0; i < 3; ++i) {
+		const std::string path = "TutorialScreens/TutorialScreen" + std::to_string(i) + "/CloseButton";
+		if (engine::UiDriver::IsVisible(path) && engine::UiDriver::Click(path)) {
+			return;
+		}
 	}
 }
 

@@ -5,7 +5,8 @@
 // pitch in front of that spot lies, and flicks a finger up to it, as far up as the height asks;
 // its aim and its flick are off by a little each time, so it misses now and then. Keeping goal: it
 // watches the struck ball's line and holds the left or right keeper button towards it, a moment
-// late as a person is. At the result it reads the panel and presses a button by name.
+// late as a person is. It reads each tutorial screen a moment and presses OK; at the result it
+// reads the panel and presses a button by name.
 
 #include "engine/core/MathUtil.h"
 
@@ -40,6 +41,7 @@ private:
 	void					Shoot(engine::ScriptedInput &input, float dt);
 	void					Keep(engine::ScriptedInput &input, float dt);
 	void					ReadResult(float dt);
+	void					CloseTutorial(float dt);
 	void					Hold(engine::ScriptedInput &input, int side);
 	float					Gauss(float sigma);
 	float					Uniform(float lo, float hi);
@@ -55,6 +57,7 @@ private:
 	float					keeperError = 0.0f;
 	int						held = 0;					// -1 left, 1 right, 0 none
 	float					reading = 0.0f;
+	float					tutorialRead = 0.0f;
 	bool					pressedResult = false;
 	int						swipes = 0;
 };

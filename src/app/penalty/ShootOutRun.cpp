@@ -41,8 +41,8 @@ namespace {
 class ShootOutWatch : public FrameObserver {
 public:
 						ShootOutWatch(ShootOutResult &result, uint32_t seed, int fps,
-									  const std::function<void(int, const penalty::KickRecord &)> &onKick)
-							: r(result), autoplay(seed), frameSeconds(1.0f / static_cast<float>(fps)), onKick(onKick) {}
+									  const std::function<void(int, const penalty::KickRecord &)> &onKick, const FrameCheck &check)
+							: r(result), autoplay(seed), frameSeconds(1.0f / static_cast<float>(fps)), onKick(onKick), check(check) {}
 
 	Verdict				BeforeFrame(const LoopFrame &) override {
 							if (engine::Input::Running()) {
@@ -77,15 +77,16 @@ private:
 	PenaltyAutoplay		autoplay;
 	const float			frameSeconds;
 	const std::function<void(int, const penalty::KickRecord &)> &onKick;
+	const FrameCheck &	check;
 	size_t				told = 0;
 };
 
 } // namespace
 
-ShootOutResult PlayShootOut(engine::Engine &engine, uint32_t seed, int fps,
-							int frameLimit, const std::function<void(int, const penalty::KickRecord &)> &onKick) {
+ShootOutResult PlayShootOut(engine::Engine &engine, uint32_t seed, int fps, int frameLimit,
+							const std::function<void(int, const penalty::KickRecord &)> &onKick, const FrameCheck &afterFrame) {
 	ShootOutResult r;
-	ShootOutWatch watch(r, seed, fps, onKick);
+	ShootOutWatch watch(r, seed, fps, onKick, afterFrame);
 	const float startedAt = engine::Time::Now();
 	FrameLoop loop(engine, frameLimit);
 	loop.Watch(watch);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,11 @@ struct ShootOutResult {
 	bool				finished = false;	// the result panel came up
 	int					playerGoals = 0;
 	int					opponentGoals = 0;
+	std::string			fault;				// what stopped the run early, if something did
 };
+
+// Looks at the game after each frame; a fault stops the shoot-out there.
+using FrameCheck = std::function<std::optional<std::string>()>;
 
 // A shoot-out that never reaches its result is cut off after this many frames.
 int						ShootOutFrameLimit(int fps);
@@ -38,7 +43,8 @@ int						ShootOutFrameLimit(int fps);
 // Plays the scene "Panelty" (already started on `engine`) to its result; `onKick` hears each
 // judged kick as it happens.
 ShootOutResult			PlayShootOut(engine::Engine &engine, uint32_t seed, int fps, int frameLimit,
-									 const std::function<void(int, const penalty::KickRecord &)> &onKick = {});
+									 const std::function<void(int, const penalty::KickRecord &)> &onKick = {},
+									 const FrameCheck &afterFrame = {});
 
 } // namespace app
 

@@ -32,14 +32,14 @@ bool PanelPresser::Ready(const std::string &path, float realSeconds) {
 
 PanelPresser::Pressed PanelPresser::Think(float realSeconds) {
 	for (const Choice &c : kButtons) {
-		if (!engine::UiDriver::IsVisible(c.path)) {
+		if (!engine::UiDriver::IsPressable(c.path)) {
 			continue;
 		}
 		if (!Ready(c.path, realSeconds)) {
 			return Pressed::Nothing;
 		}
 		watching.clear();
-		return engine::UiDriver::Click(c.path) ? c.pressed : Pressed::Nothing;
+		return engine::UiDriver::Press(c.path) ? c.pressed : Pressed::Nothing;
 	}
 	watching.clear();
 	return Pressed::Nothing;

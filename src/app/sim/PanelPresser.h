@@ -1,7 +1,8 @@
 #pragma once
 // PanelPresser: the person at the match's flow screens: closes each tutorial screen, starts the
 // second half from the half-time panel and continues from the full-time panel, each after a
-// moment of reading, by clicking the buttons through the UI as a finger would.
+// moment of reading, pressing the buttons by name as --press does (engine::UiDriver::Press: only
+// once a person could, through the UI as a finger would).
 
 #include <string>
 

@@ -103,7 +103,8 @@ void PrepareSim() {
 // One quick match as a person plays it, the autoplay on the controls. The tally is counting before
 // the match begins (and the run's statics are reset).
 SimMatch::SimMatch(const SimOptions &sim, uint32_t seed, int fps)
-	: sim(sim), seed(seed), match({ seed, sim.minutes, sim.difficulty, fps }), hands(seed),
+	: sim(sim), seed(seed),
+	  match({ .seed = seed, .minutes = sim.minutes, .difficulty = sim.difficulty, .fps = fps, .fromMenu = true }), hands(seed),
 	  moneyBefore(GameValues::PlayerMoney), shotsBefore(GameValues::TotalShoots) {
 	match.Watch(hands);
 	match.Begin();

@@ -1,6 +1,7 @@
 #include "app/soak/SoakMatch.h"
 
 #include "app/QuickMatchRun.h"
+#include "app/soak/ErrorLines.h"
 
 #include "app/autoplay/Autoplay.h"
 #include "app/sim/MatchTally.h"
@@ -70,24 +71,6 @@ private:
 	bool				randomTurn = true;
 };
 
-// Error lines of the log while a match plays: a sound match writes none.
-class ErrorLines {
-public:
-						ErrorLines() {
-							sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-								if (level == engine::LogLevel::Error) {
-									lines.emplace_back(line);
-								}
-							});
-						}
-						~ErrorLines() { engine::Log::RemoveSink(sink); }
-
-	std::vector<std::string> lines;
-
-private:
-	int					sink = 0;
-};
-
 std::string Where(int frame) {
 	const match::InGameState_Script *match = match::FindMatchState();
 	const engine::Scene *scene = engine::Scene::Current();
@@ -151,7 +134,7 @@ const char *ToString(Hands hands) {
 MatchVerdict PlaySoakMatch(const MatchPlan &plan) {
 	MatchVerdict v;
 	v.plan = plan;
-	app::WholeMatch match({ plan.seed, plan.minutes, plan.difficulty, plan.fps });
+	app::WholeMatch match({ .seed = plan.seed, .minutes = plan.minutes, .difficulty = plan.difficulty, .fps = plan.fps, .fromMenu = true });
 	CareerBooks books;
 	books.Open();
 	ErrorLines errors;

@@ -24,6 +24,7 @@ struct MatchPlan {
 	int					difficulty = 0;
 	Hands				hands = Hands::Autoplay;
 	int					fps = 60;
+	bool				shootOut = false;		// a penalty shoot-out, not a match
 };
 
 struct MatchVerdict {

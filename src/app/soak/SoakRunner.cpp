@@ -4,6 +4,7 @@
 #include "app/soak/CrashTrials.h"
 #include "app/soak/ScratchDir.h"
 #include "app/soak/SoakMatch.h"
+#include "app/soak/SoakShootOut.h"
 #include "app/soak/WorkerPool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -50,19 +51,26 @@ MatchPlan PlanFor(const SoakOptions &o, uint32_t seed, int fps) {
 	plan.difficulty = o.difficulty >= 0 ? o.difficulty : static_cast<int>((seed / 3) % 3);
 	plan.hands = HandsFor(o.input, seed);
 	plan.fps = fps;
+	plan.shootOut = o.mode == "penalty";
+	if (plan.shootOut) {
+		plan.hands = Hands::Autoplay;		// a shoot-out is played by its own autoplay
+	}
 	return plan;
 }
 
+// " --mode penalty" for a shoot-out soak, nothing for the match's.
+std::string ModeArgs(const std::string &mode) { return mode == "match" ? std::string() : " --mode " + mode; }
+
 // The match on its own, with a fresh career.
 std::string ReplayCommand(const MatchPlan &p) {
-	return fmt::format("futsal soak --matches 1 --seed {} --minutes {} --difficulty {} --input {}", p.seed, p.minutes,
-					   p.difficulty, ToString(p.hands));
+	return fmt::format("futsal soak{} --matches 1 --seed {} --minutes {} --difficulty {} --input {}",
+					   ModeArgs(p.shootOut ? "penalty" : "match"), p.seed, p.minutes, p.difficulty, ToString(p.hands));
 }
 
 // The run of one worker up to and including the match, with the career it had.
 std::string ExactCommand(const SoakOptions &o, uint32_t firstSeed, uint32_t seed) {
-	return fmt::format("futsal soak --matches {} --seed {} --minutes {} --difficulty {} --input {}", seed - firstSeed + 1,
-					   firstSeed, o.minutes, o.difficulty, o.input);
+	return fmt::format("futsal soak{} --matches {} --seed {} --minutes {} --difficulty {} --input {}", ModeArgs(o.mode),
+					   seed - firstSeed + 1, firstSeed, o.minutes, o.difficulty, o.input);
 }
 
 json ToJson(const MatchVerdict &v, const std::string &exact) {
@@ -132,7 +140,8 @@ int RunHere(const app::Options &options, const SoakOptions &o) {
 			if (o.json) {
 				PrintLine(json{ { "begin", seed } }.dump());
 			}
-			const MatchVerdict v = PlaySoakMatch(PlanFor(o, seed, fps));
+			const MatchPlan plan = PlanFor(o, seed, fps);
+			const MatchVerdict v = plan.shootOut ? PlaySoakShootOut(plan) : PlaySoakMatch(plan);
 			const json line = ToJson(v, ExactCommand(o, careerFrom, seed));
 			o.json ? PrintLine(line.dump()) : PrintHuman(line);
 			totals.matches += 1;
@@ -157,7 +166,7 @@ struct Share {
 };
 
 std::vector<std::string> WorkerArgs(const SoakOptions &o, const Share &s, const fs::path &dir) {
-	return { "soak", "--matches", std::to_string(s.matches), "--seed", std::to_string(s.firstSeed),
+	return { "soak", "--mode", o.mode, "--matches", std::to_string(s.matches), "--seed", std::to_string(s.firstSeed),
 			 "--minutes", std::to_string(o.minutes), "--difficulty", std::to_string(o.difficulty),
 			 "--input", o.input, "--jobs", "1", "--json", "--until-failure", "--career-from", std::to_string(s.careerFrom),
 			 "--data-dir", (dir / fmt::format("worker-{}", s.careerFrom)).string() };

@@ -47,10 +47,13 @@ std::string Text(sqlite3_stmt *q, int column) {
 	return t ? reinterpret_cast<const char *>(t) : "NULL";
 }
 
-// SQLite's own view of the file, read without the game's repairs in between.
+// SQLite's own view of the file, read without the game's repairs in between. Opened for writing
+// (never created): a writer killed inside a transaction leaves a hot journal, which only a
+// connection that may write rolls back, as the game's next start does; a read-only connection
+// would report the file unreadable when it is not.
 void CheckFile(const fs::path &file, std::vector<std::string> &faults) {
 	sqlite3 *db = nullptr;
-	if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+	if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
 		faults.push_back(fmt::format("SQLite cannot open the file: {}", sqlite3_errmsg(db)));
 		sqlite3_close(db);
 		return;

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace engine {
@@ -29,6 +30,20 @@ Engine::Engine() {
 			s->SceneLoaded(scene);
 		}
 	});
+	SceneManager::SetPreparation({
+		[this] {
+			float share = 0.0f;
+			for (auto &s : services) {
+				share = std::max(share, s->PreparationShare());
+			}
+			return share;
+		},
+		[this](Scene &built, int part, int parts) {
+			for (auto &s : services) {
+				s->PrepareScene(built, part, parts);
+			}
+		},
+	});
 }
 
 Engine::~Engine() {
@@ -36,6 +51,7 @@ Engine::~Engine() {
 	SceneManager::SceneUnloaded().Unsubscribe(unloadedSub);
 	SceneManager::SceneLoaded().Unsubscribe(loadedSub);
 	SceneManager::ClearPending();
+	SceneManager::SetPreparation({});
 	for (auto &s : services) {
 		s->SceneUnloading(scene);
 	}
@@ -92,7 +108,7 @@ void Engine::Frame(float realSeconds) {
 	}
 	scene.GetScheduler().RunEndOfFrame();
 	scene.FlushDestroyed();
-	SceneManager::ApplyPending(scene, asyncLoadFrames);
+	SceneManager::ApplyPending(scene, loadBudgetSeconds);
 }
 
 void Engine::RunFrames(int count, float realSecondsPerFrame) {

@@ -11,7 +11,8 @@
 //   6. services' Animate: tweens, animators and their transitions, rig bones;
 //   7. LateUpdate of every enabled component;
 //   8. services' Render (none headless), then end-of-frame routines;
-//   9. destroyed objects go; a requested scene change is applied.
+//   9. destroyed objects go; a requested scene change is applied (or a background load takes its
+//      next steps).
 
 #include "engine/core/EngineService.h"
 #include "engine/core/Scene.h"
@@ -61,8 +62,9 @@ public:
 	void				Quit() { quitRequested = true; }
 	bool				QuitRequested() const { return quitRequested; }
 
-	// Frames a background load shows its progress before it activates.
-	int					asyncLoadFrames = 3;
+	// Real time a background load may spend building per frame; it always builds one step, so at
+	// 0 (headless, tests) it builds exactly one step a frame and a run stays the same frame for frame.
+	float				loadBudgetSeconds = 0.0f;
 
 private:
 	void				FixedSteps();

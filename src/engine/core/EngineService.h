@@ -18,6 +18,12 @@ public:
 	virtual void		Render() {}							// stage 8
 	virtual void		SceneUnloading(Scene &) {}			// before a scene's objects go
 	virtual void		SceneLoaded(Scene &) {}				// after a scene's builder ran
+
+	// A scene loaded in the background is readied for its first frame before it takes over (its
+	// meshes and textures sent to the GPU), in `parts` pieces, one per load step, while the loading
+	// screen still shows. The share of the loading bar that work takes; 0: none to do.
+	virtual float		PreparationShare() const { return 0.0f; }
+	virtual void		PrepareScene(Scene &, int /*part*/, int /*parts*/) {}
 };
 
 } // namespace engine

@@ -84,7 +84,7 @@ std::vector<GameObject *> Scene::FindAllWithTag(std::string_view tag) const {
 
 void Scene::RunCreations() {
 	// Waiting components only move on when something changed since the last stage.
-	if (!creationsDue) {
+	if (!creationsDue || creationsHeld) {
 		return;
 	}
 	creationsDue = false;

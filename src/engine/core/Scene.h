@@ -78,6 +78,9 @@ public:
 	void				FlushDestroyed();
 
 	void				DestroyLater(GameObject &object, float delay);
+	// While held, objects created meanwhile do not wake (a scene built over frames wakes whole).
+	void				HoldCreations(bool hold) { creationsHeld = hold; creationsDue = true; }
+	bool				CreationsHeld() const { return creationsHeld; }
 	// Destroys every object not kept across scenes, running their disable and destroy steps.
 	void				Unload();
 
@@ -144,6 +147,7 @@ private:
 	uint64_t			componentGeneration = 0;
 	uint64_t			stepGeneration = 0;			// also counts starts
 	bool				creationsDue = false;		// a creation stage could make progress
+	bool				creationsHeld = false;
 	int					stepping = 0;				// step stages under way
 	StepList			fixedSteps, frameSteps, lateSteps;
 	std::vector<std::unique_ptr<Component>> discarded;	// removed during a step stage, freed after it

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputService.h"
+#include "engine/platform/AppLife.h"
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
@@ -35,10 +36,14 @@ bool PlatformService::HandleEvent(const SDL_Event &event) {
 	NoteInputKind(event);
 	switch (event.type) {
 	case SDL_QUIT:
-		// The frame in progress finishes; nothing half-done is written.
-		if (Engine::Exists()) {
-			Engine::Get().Quit();
-		}
+	case SDL_APP_TERMINATING:
+		Quit();
+		return true;
+	case SDL_APP_WILLENTERBACKGROUND:
+		AppLife::Notify(AppEvent::Minimised);
+		return true;
+	case SDL_APP_DIDENTERFOREGROUND:
+		AppLife::Notify(AppEvent::Restored);
 		return true;
 	case SDL_WINDOWEVENT:
 		HandleWindowEvent(event);
@@ -64,21 +69,32 @@ void PlatformService::HandleWindowEvent(const SDL_Event &event) {
 		window.RefreshSize();
 		break;
 	case SDL_WINDOWEVENT_FOCUS_LOST:
-		Window::FocusLost().Raise();
-		if (Window::pauseOnFocusLoss) {
-			Window::PauseRequested().Raise();
-		}
+		AppLife::Notify(AppEvent::FocusLost);
 		break;
 	case SDL_WINDOWEVENT_FOCUS_GAINED:
-		Window::FocusGained().Raise();
+		AppLife::Notify(AppEvent::FocusGained);
+		break;
+	case SDL_WINDOWEVENT_MINIMIZED:
+	case SDL_WINDOWEVENT_HIDDEN:
+		AppLife::Notify(AppEvent::Minimised);
+		break;
+	case SDL_WINDOWEVENT_RESTORED:
+	case SDL_WINDOWEVENT_SHOWN:
+		AppLife::Notify(AppEvent::Restored);
 		break;
 	case SDL_WINDOWEVENT_CLOSE:
-		if (Engine::Exists()) {
-			Engine::Get().Quit();
-		}
+		Quit();
 		break;
 	default:
 		break;
+	}
+}
+
+// The frame in progress finishes; nothing half-done is written.
+void PlatformService::Quit() {
+	AppLife::Notify(AppEvent::AboutToQuit);
+	if (Engine::Exists()) {
+		Engine::Get().Quit();
 	}
 }
 

@@ -3,8 +3,8 @@
 //
 // Added before the input service so the events of a frame reach the input state of the same
 // frame. Window events are handled here: a resize reaches Screen, F11 and Alt+Enter switch
-// fullscreen, focus loss is announced (Window::FocusLost, PauseRequested) and closing the window
-// asks the engine to quit at the end of the frame.
+// fullscreen, focus and minimising reach the application's life (AppLife, which asks for the
+// pause) and closing the window asks the engine to quit at the end of the frame.
 
 #include "engine/core/EngineService.h"
 
@@ -29,9 +29,12 @@ public:
 	static bool			TouchControlsWanted();
 	static void			SetTouchControlsWanted(bool wanted);
 	int					EventsSeen() const { return eventsSeen; }
+	// The window the events come from (the game's settings switch it to fullscreen and back).
+	Window &			GetWindow() { return window; }
 
 private:
 	void				HandleWindowEvent(const SDL_Event &event);
+	void				Quit();
 	bool				IsFullscreenShortcut(const SDL_Event &event) const;
 	void				NoteInputKind(const SDL_Event &event);
 

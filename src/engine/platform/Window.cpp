@@ -7,23 +7,6 @@
 
 namespace engine {
 
-bool Window::pauseOnFocusLoss = true;
-
-Event<> &Window::FocusLost() {
-	static Event<> e;
-	return e;
-}
-
-Event<> &Window::FocusGained() {
-	static Event<> e;
-	return e;
-}
-
-Event<> &Window::PauseRequested() {
-	static Event<> e;
-	return e;
-}
-
 Window::~Window() { Close(); }
 
 bool Window::Open(const WindowSettings &settings) {

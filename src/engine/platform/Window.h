@@ -5,8 +5,7 @@
 // renderer agree on pixels. Multisampling is asked for and dropped when the driver refuses it or
 // rasterises in software (where every sample costs CPU time).
 
-#include "engine/core/Event.h"
-
+#include <cstdint>
 #include <string>
 
 struct SDL_Window;
@@ -45,13 +44,6 @@ public:
 	int					Samples() const { return samples; }
 	SDL_Window *		Native() const { return window; }
 	uint32_t			Id() const;
-
-	// Raised whenever the window loses or regains the keyboard focus.
-	static Event<> &	FocusLost();
-	static Event<> &	FocusGained();
-	// Raised on focus loss while pauseOnFocusLoss is on: the game pauses as with its pause button.
-	static Event<> &	PauseRequested();
-	static bool			pauseOnFocusLoss;
 
 private:
 	bool				CreateWithSamples(const WindowSettings &settings, int wantedSamples);

@@ -89,14 +89,27 @@ int RenderService::CollectScene() {
 }
 
 void RenderService::UploadScene() {
-	if (!backend->ready) {
+	if (Scene::Current()) {
+		PrepareScene(*Scene::Current(), 0, 1);
+	}
+}
+
+// Measured on Mesa llvmpipe: building a scene of some 400 objects takes about 1 ms, painting and uploading
+// what it draws about 185 ms.
+float RenderService::PreparationShare() const { return backend->ready ? 0.85f : 0.0f; }
+
+void RenderService::PrepareScene(Scene &, int part, int parts) {
+	if (!backend->ready || parts <= 0) {
 		return;
 	}
 	CollectScene();
-	for (const DrawCall &call : backend->queue.Calls()) {
-		backend->resources.MeshFor(*call.mesh);
-		if (call.material->mainTexture) {
-			backend->resources.TextureFor(*call.material->mainTexture);
+	const std::vector<DrawCall> &calls = backend->queue.Calls();
+	const size_t from = calls.size() * part / parts;
+	const size_t to = calls.size() * (part + 1) / parts;
+	for (size_t i = from; i < to && i < calls.size(); ++i) {
+		backend->resources.MeshFor(*calls[i].mesh);
+		if (calls[i].material->mainTexture) {
+			backend->resources.TextureFor(*calls[i].material->mainTexture);
 		}
 	}
 	backend->queue.Clear();

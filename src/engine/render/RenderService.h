@@ -30,6 +30,10 @@ public:
 	// on the scene's loading rather than on its first frame. The runner calls it once the first
 	// scene is built, before its clock starts.
 	void				UploadScene();
+	// The same for a scene loaded in the background, a slice of its draws at a time while the
+	// loading screen still shows: most of what a player waits for is this painting and uploading.
+	float				PreparationShare() const override;
+	void				PrepareScene(Scene &scene, int part, int parts) override;
 	void				Render() override;
 	void				SceneUnloading(Scene &) override;
 

@@ -1,6 +1,7 @@
 #include "engine/text/StringTable.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 
 #include <algorithm>
 #include <memory>
@@ -19,6 +20,9 @@ Table &T() {
 	static Table table;
 	return table;
 }
+
+// A fresh run shows the reference language until the player's choice is applied; the tables stay.
+const RunStatics::Registrar kShownLanguage{ "StringTable", RunStatics::Lifetime::Run, [] { StringTable::SetLanguage(0); } };
 
 std::string_view Trim(std::string_view s) {
 	const size_t b = s.find_first_not_of(" \t\r");

@@ -225,6 +225,10 @@ int Tweens::Count() {
 
 void Tweens::SceneUnloading() {
 	for (auto &t : R().tweens) {
+		// A finished tween may outlive the object it moved until the next purge: not read.
+		if (t->Finished()) {
+			continue;
+		}
 		if (!t->Linked() || !t->Linked()->KeptAcrossScenes()) {
 			t->Kill();
 		}

@@ -1,12 +1,15 @@
 #include "engine/ui/UiDriver.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusScope.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiLayout.h"
 
@@ -146,6 +149,73 @@ bool UiDriver::Click(std::string_view path) {
 	const UiHit hit = UiEventSystem::Get().HitTest(centre);
 	ClickAt(centre);
 	return Reaches(hit, *target);
+}
+
+namespace {
+
+// The element's whole path from its root, for an element whose short path finds another.
+std::string FullPath(const GameObject &element) {
+	const Transform *parent = element.GetTransform().Parent();
+	return parent ? FullPath(parent->Object()) + "/" + element.Name() : element.Name();
+}
+
+bool Interactable(const GameObject &target) {
+	const Selectable *selectable = target.GetComponent<Selectable>();
+	return !selectable || selectable->IsInteractable();
+}
+
+} // namespace
+
+bool UiDriver::IsPressable(std::string_view path) {
+	const GameObject *target = Find(path);
+	if (!target || !target->ActiveInHierarchy() || !Interactable(*target)) {
+		return false;
+	}
+	const UiRect rect = RectOf(path);
+	return !rect.Empty() && Reaches(UiEventSystem::Get().HitTest(rect.Center()), *target);
+}
+
+bool UiDriver::Press(std::string_view path) {
+	if (!IsPressable(path) || !Click(path)) {
+		return false;
+	}
+	Log::Infof("pressed {}", path);
+	return true;
+}
+
+bool UiDriver::ScrollIntoView(std::string_view path) {
+	const GameObject *target = Find(path);
+	if (!target || !target->ActiveInHierarchy() || !Interactable(*target)) {
+		return false;
+	}
+	ScrollView *view = target->GetComponentInParent<ScrollView>();
+	if (!view) {
+		return false;
+	}
+	view->Reveal(*target);
+	return true;
+}
+
+std::vector<std::string> UiDriver::PressablePaths() {
+	std::vector<std::string> paths;
+	Scene *scene = Scene::Current();
+	if (!scene) {
+		return paths;
+	}
+	for (const Selectable *s : scene->FindAll<Selectable>()) {
+		const GameObject &element = s->Object();
+		if (!element.ActiveInHierarchy()) {
+			continue;
+		}
+		std::string path = PathOf(element);
+		if (Find(path) != &element) {
+			path = FullPath(element);
+		}
+		if (IsPressable(path)) {
+			paths.push_back(std::move(path));
+		}
+	}
+	return paths;
 }
 
 bool UiDriver::PressAndDrag(std::string_view path, const Vec2 &offset, int fingerId) {

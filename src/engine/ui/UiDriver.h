@@ -1,5 +1,6 @@
 #pragma once
-// UiDriver: presses UI elements from code (tests, the autoplay) the way a finger would.
+// UiDriver: presses UI elements from code (tests, the autoplay, the command line's --press) the
+// way a finger would.
 //
 // Paths name objects: the first part is any object of the scene by name, the rest its children
 // ("HalfTimePanel/SecondHalfButton"), each part found at any depth below the one before it, so
@@ -12,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +32,18 @@ public:
 	// Press and release at the element's centre, now. True when the element (or a handler inside
 	// it) received the click.
 	static bool			Click(std::string_view path);
+
+	// Whether a person could press it now: shown, interactable, and the top-most thing that takes
+	// a press at its centre (no panel, dialog or fade over it).
+	static bool			IsPressable(std::string_view path);
+	// Clicks it when it is pressable and logs "pressed <path>"; false (and no click) otherwise.
+	static bool			Press(std::string_view path);
+	// Scrolls the list it lies in (if any) so it comes wholly into view, as a person scrolls to an
+	// entry before tapping it; it is in view from the list's next layout. False when it is hidden,
+	// not interactable, or in no scroll view.
+	static bool			ScrollIntoView(std::string_view path);
+	// The paths of everything pressable now, in creation order; each finds its element again.
+	static std::vector<std::string> PressablePaths();
 	// The same at a screen point.
 	static bool			ClickAt(const Vec2 &screenPos);
 	// Drags from the element's centre by `offset` pixels and holds (for joysticks and sliders);

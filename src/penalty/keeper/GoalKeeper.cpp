@@ -1,11 +1,14 @@
 #include "penalty/keeper/GoalKeeper.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/FigureRig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "penalty/GoalDetermine.h"
 #include "penalty/Shoot.h"
 #include "penalty/keeper/BallTarget.h"
+#include "penalty/keeper/GoalKeeperHorizontalFly.h"
 
 namespace penalty {
 
@@ -80,7 +83,10 @@ void GoalKeeper::reset() {
 	}
 }
 
-void GoalKeeper::BallTouched() {
+void GoalKeeper::BallTouched(const engine::Contact &contact) {
+	if (engine::Rigidbody *ball = contact.other ? contact.other->GetComponent<engine::Rigidbody>() : nullptr) {
+		ball->SetVelocity(ball->Velocity() * GoalKeeperReach::kGloveGrip);
+	}
 	_isTouchedTheBall = 0;
 	if (!_isShootEnd) {
 		EventBallHitGK.Raise();
@@ -89,7 +95,7 @@ void GoalKeeper::BallTouched() {
 
 void GoalKeeper::OnCollisionEnter(const engine::Contact &contact) {
 	if (contact.other && contact.other->CompareTag("Ball")) {
-		BallTouched();
+		BallTouched(contact);
 	}
 }
 
@@ -174,28 +180,74 @@ void GoalKeeper::CheckDive() {
 		return;
 	}
 	_isJumped = true;
+	// The slide is planned for this dive now, whatever the frame steps did before it.
+	if (GoalKeeperHorizontalFly::share) {
+		GoalKeeperHorizontalFly::share->calculateFlyingDistance();
+	}
 	_startTime = (_jumpDuration - t) * _predictFactor;
 	_animator->Play(_distance < 0.1f ? "save center" : "save", 0, _startTime);
 	isShot = true;
 }
 
+// ---- the hands reaching ----
+
+float GoalKeeper::ReachWeight() const {
+	if (!_animator || !Saving(*_animator) || !_ballTarget || !_ball) {
+		return 0.0f;
+	}
+	const Vec3 marker = _ballTarget->GetTransform().Position();
+	if (!(marker.y < 2.5f)) {
+		return 0.0f;
+	}
+	const float along = std::fabs(marker.z - _ball->GetTransform().Position().z);
+	return reachCurve.Evaluate(_animator->NormalizedTime()) * static_cast<float>(_isTouchedTheBall) * distanceWeight.Evaluate(along);
+}
+
+// Both hands go for the predicted point, the one on the ball's side the more.
+void GoalKeeper::ReachForTheBall() {
+	if (!_rig || !_ballTarget) {
+		return;
+	}
+	hitWeight = ReachWeight();
+	const Vec3 marker = _ballTarget->GetTransform().Position();
+	// Facing the kick, the keeper's own left hand is on the +x side.
+	_rig->SetHandGoal(engine::Side::Left, marker, engine::math::Clamp01(_weight * hitWeight * 2.0f * _direction));
+	_rig->SetHandGoal(engine::Side::Right, marker, engine::math::Clamp01(_weight * hitWeight * 2.0f * (1.0f - _direction)));
+}
+
+void GoalKeeper::LateUpdate() {
+	if (updateFrame) {
+		updateFrame = false;
+		ReachForTheBall();
+	} else if (_rig && hitWeight > 0.0f && (!_animator || !Saving(*_animator))) {
+		hitWeight = 0.0f;
+		_rig->ClearHandGoals();
+	}
+}
+
 // ---- hands ----
 
+// The hands follow the bones at a hand's speed at most: a pose that jumps (a dive started part way
+// through, the keeper put back on his line) must not strike the ball like a bat.
 void GoalKeeperReach::FixedUpdate() {
 	if (!bone) {
 		return;
 	}
 	const Vec3 at = otherBone ? (bone->Position() + otherBone->Position()) * 0.5f : bone->Position();
-	if (engine::Rigidbody *body = Object().GetComponent<engine::Rigidbody>()) {
-		body->MovePosition(at);
-	} else {
-		GetTransform().SetPosition(at);
+	const Vec3 from = GetTransform().Position();
+	const Vec3 step = at - from;
+	const float far = glm::length(step);
+	engine::Rigidbody *body = Object().GetComponent<engine::Rigidbody>();
+	if (!body || far > engine::Rigidbody::kTeleportDistance) {
+		GetTransform().SetPosition(at);		// a jump: nothing is pushed on the way
+		return;
 	}
+	body->MovePosition(from + engine::math::ClampMagnitude(step, kHandSpeed * engine::Time::FixedDelta()));
 }
 
 void GoalKeeperReach::OnCollisionEnter(const engine::Contact &contact) {
 	if (contact.other && contact.other->CompareTag("Ball") && GoalKeeper::share) {
-		GoalKeeper::share->BallTouched();
+		GoalKeeper::share->BallTouched(contact);
 	}
 }
 

@@ -8,6 +8,7 @@
 // line. Its hands are kinematic colliders (GoalKeeperReach) that follow the figure's hand bones,
 // so a dive that gets there turns the ball away.
 
+#include "engine/anim/KeyframeCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/MathUtil.h"
@@ -15,6 +16,7 @@
 
 namespace engine {
 class Animator;
+class FigureRig;
 class GameObject;
 class Transform;
 }
@@ -31,6 +33,9 @@ public:
 	float					_weight = 1.0f;
 	engine::Animator *		_animator = nullptr;		// scene
 	engine::Animator *		_animatorSave = nullptr;	// scene, optional: the measuring copy
+	engine::FigureRig *		_rig = nullptr;				// scene: the figure whose hands reach
+	engine::KeyframeCurve	reachCurve;					// scene: hand reach over the save's normalised time
+	engine::KeyframeCurve	distanceWeight;				// scene: hand reach by the ball's distance from the goal plane
 	bool					isShot = false;
 	bool					isEvaluateTarget = true;
 	bool					updateParams = true;
@@ -57,7 +62,7 @@ public:
 	int						_isTouchedTheBall = 1;
 	// Seconds the save takes from its start to the middle of its full stretch: the lead a keeper
 	// of delay factor 1 dives with.
-	float					_saveLead = 0.5f;
+	float					_saveLead = 0.46f;
 	engine::GameObject *	_poleLeft = nullptr;		// scene: the posts the keeper stands between
 	engine::GameObject *	_poleRight = nullptr;
 
@@ -65,8 +70,9 @@ public:
 	void					eventShootBegin();
 	void					eventShootFinish(bool isGoal, Area area);
 	void					onAnimEnd_Idle() { reset(); }
-	// The ball touched the keeper (its body or its hands).
-	void					BallTouched();
+	// The ball touched the keeper (its body or its hands): the gloves and the body take most of
+	// its speed, as a parry does.
+	void					BallTouched(const engine::Contact &contact);
 	// Where the keeper stands for a ball at `ball` between posts at `left` and `right` (ground plane).
 	engine::Vec3			PlaceFor(const engine::Vec3 &ball, const engine::Vec3 &left, const engine::Vec3 &right) const;
 
@@ -77,9 +83,12 @@ protected:
 	void					Start() override;
 	void					Update() override;
 	void					FixedUpdate() override;
+	void					LateUpdate() override;
 	void					OnDestroy() override;
 
 private:
+	float					ReachWeight() const;
+	void					ReachForTheBall();
 	void					EvaluateTarget();
 	void					FeedParameters();
 	void					CheckDive();
@@ -92,6 +101,8 @@ private:
 // One of the keeper's hands as the ball meets it: a kinematic sphere kept on a bone of the figure.
 class GoalKeeperReach : public engine::Component {
 public:
+	static constexpr float	kHandSpeed = 10.0f;			// m/s a hand may move at most
+	static constexpr float	kGloveGrip = 0.45f;			// of its speed the ball keeps off the keeper
 	engine::Transform *		bone = nullptr;				// scene
 	engine::Transform *		otherBone = nullptr;		// scene, optional: then midway between the two
 

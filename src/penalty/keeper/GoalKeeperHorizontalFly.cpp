@@ -9,6 +9,7 @@
 #include "penalty/Shoot.h"
 #include "penalty/Switches.h"
 #include "penalty/keeper/GoalKeeper.h"
+#include "penalty/keeper/GoalKeeperClone.h"
 #include "penalty/keeper/GoalKeeperLevel.h"
 
 #include <cmath>
@@ -81,6 +82,10 @@ void GoalKeeperHorizontalFly::reset() {
 	justFinishSaving = false;
 	_isShoot = false;
 	isSaving = previousIsSaving = false;
+	// No slide left over from the last kick.
+	const float x = _goalKeeper ? _goalKeeper->GetTransform().Position().x : 0.0f;
+	beginX = endX = valX = x;
+	deltaX = 0.0f;
 }
 
 float GoalKeeperHorizontalFly::NaturalReach(float distance) {
@@ -149,7 +154,10 @@ void GoalKeeperHorizontalFly::calculateFlyingDistance() {
 	const float keeperX = _goalKeeper->GetTransform().Position().x;
 	const float markerX = _goalKeeper->_ballTarget->GetTransform().Position().x;
 	_sign = markerX - keeperX >= 0.0f ? 1.0f : -1.0f;
-	const float near = NaturalReach(_goalKeeper->_distance);
+	// What the dive reaches by itself: measured on the clone, which holds the stretch.
+	const GoalKeeperClone *clone = GoalKeeperClone::share;
+	const float near = clone ? (_goalKeeper->_direction != 0.0f ? clone->nearDistanceLeft : clone->nearDistanceRight)
+							 : NaturalReach(_goalKeeper->_distance);
 	const float gap = std::fabs(markerX - keeperX);
 	const float reach = near + _deltaDistance;
 	if (_isAIControl && _animator) {

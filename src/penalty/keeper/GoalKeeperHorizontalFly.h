@@ -55,8 +55,11 @@ public:
 	void					finishShoot(bool, Area) { _isShoot = false; }
 	// The computer takes the keeper at the start of the shoot-out; once, whoever asks first.
 	void					TakeControlAtStart();
+	// Plans the slide of the coming dive from where the keeper and the predicted point stand.
+	void					calculateFlyingDistance();
 
-	// How far the dive reaches sideways by itself for a "distance" blend value.
+	// How far the dive reaches sideways by itself for a "distance" blend value, where no clone
+	// measures it.
 	static float			NaturalReach(float distance);
 
 protected:
@@ -66,7 +69,6 @@ protected:
 	void					OnDestroy() override;
 
 private:
-	void					calculateFlyingDistance();
 	bool					UserHoldsKeeper() const;
 
 	int						shootSubscription = 0;

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Window.h"
+#include "engine/platform/AppLife.h"
 #include "penalty/Shoot.h"
 #include "sound/Sound_Manager.h"
 #include "penalty/keeper/GoalKeeper.h"
@@ -69,16 +69,16 @@ void SoundManager::Start() {
 		}
 	});
 	keeperSubscription = GoalKeeper::EventBallHitGK.Subscribe([this] { playSoundSFX(SOUND_NAME::GoalKeeper_Catch); });
-	focusLostSubscription = engine::Window::FocusLost().Subscribe([this] { OnApplicationPause(true); });
-	focusGainedSubscription = engine::Window::FocusGained().Subscribe([this] { OnApplicationPause(false); });
+	focusLostSubscription = engine::AppLife::FocusLost().Subscribe([this] { OnApplicationPause(true); });
+	focusGainedSubscription = engine::AppLife::FocusGained().Subscribe([this] { OnApplicationPause(false); });
 }
 
 void SoundManager::OnDestroy() {
 	Shoot::EventShoot.Unsubscribe(shootSubscription);
 	Shoot::EventOnCollisionEnter.Unsubscribe(contactSubscription);
 	GoalKeeper::EventBallHitGK.Unsubscribe(keeperSubscription);
-	engine::Window::FocusLost().Unsubscribe(focusLostSubscription);
-	engine::Window::FocusGained().Unsubscribe(focusGainedSubscription);
+	engine::AppLife::FocusLost().Unsubscribe(focusLostSubscription);
+	engine::AppLife::FocusGained().Unsubscribe(focusGainedSubscription);
 	if (share == this) {
 		share = nullptr;
 	}

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTween.h"
+#include "menu/LoadingManager.h"
 
 namespace scenes {
 
@@ -20,6 +21,21 @@ void IntroCameraAnim::Awake() {
 }
 
 void IntroCameraAnim::Start() {
+	started = true;
+	if (!holdUntilBegun || begun) {
+		Fly();
+	}
+}
+
+void IntroCameraAnim::Begin() {
+	begun = true;
+	if (started && !flying) {
+		Fly();
+	}
+}
+
+void IntroCameraAnim::Fly() {
+	flying = true;
 	engine::Tweens::MovePath(GetTransform(), engine::Path(pathMode, Points, kSubdivisions), AnimationTime, true)
 		.SetEase(ease)
 		.OnComplete([this] { FadeImage(); });
@@ -34,10 +50,12 @@ void IntroCameraAnim::FadeImage() {
 }
 
 void IntroCameraAnim::OnComplete() {
-	if (beforeLoad) {
-		beforeLoad();
+	menu::LoadingManager *loading = LoadingScreen ? LoadingScreen->Object().GetComponent<menu::LoadingManager>() : nullptr;
+	if (loading) {
+		loading->LoadLevel(nextScene);
+	} else {
+		engine::SceneManager::Load(nextScene);
 	}
-	engine::SceneManager::Load(nextScene);
 }
 
 } // namespace scenes

@@ -1,7 +1,8 @@
 #pragma once
 // IntroCameraAnim: the start-up flight: the camera flies its path, the loading screen fades in,
-// then the next scene loads.
+// then the next scene loads through it (its LoadingManager, when it has one).
 //
+// A flight held until begun waits for Begin (the language panel of a first start closing).
 // The path is a cubic Bezier chain (anchor, control, control, anchor, ...) through the positions of
 // CameraPath, taken when the flight is created; the camera faces along the path.
 
@@ -9,7 +10,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Path.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,14 +32,23 @@ public:
 	engine::Ease			ease = engine::Ease::InSine;
 	std::vector<engine::Vec3> Points;					// CameraPath's positions, taken at creation
 	std::string				nextScene = "mainmenu";		// what OnComplete loads
-	std::function<void()>	beforeLoad;					// optional: readies the next scene's start
+	bool					holdUntilBegun = false;
 
+	void					Begin();
+	bool					Flying() const { return flying; }
 	void					FadeImage();
 	void					OnComplete();
 
 protected:
 	void					Awake() override;
 	void					Start() override;
+
+private:
+	void					Fly();
+
+	bool					begun = false;
+	bool					started = false;
+	bool					flying = false;
 };
 
 } // namespace scenes

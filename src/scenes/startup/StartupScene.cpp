@@ -1,5 +1,6 @@
 #include "scenes/startup/StartupScene.h"
 
+#include "ads/AdsRig.h"
 #include "career/GameValues.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -8,15 +9,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiFactory.h"
-#include "flow/QuickMatch.h"
+#include "engine/ui/UiScreen.h"
 #include "looks/MatchLooks.h"
 #include "looks/TeamTable.h"
 #include "match/Tags.h"
+#include "menu/LoadingManager.h"
+#include "menu/SetLanguage.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/startup/IntroCameraAnim.h"
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace scenes {
 
@@ -34,17 +38,16 @@ constexpr Vec3			kFlight[] = {
 	Vec3(0.8f, 4.6f, -5.6f), Vec3(2.0f, 5.0f, 14.0f), Vec3(6.0f, 6.0f, 26.0f),
 };
 
-GameObject &BuildLoadingScreen(engine::Scene &scene, engine::CanvasGroup *&fade) {
+// The canvas of the start-up: the loading screen, faded out until the flight has ended, and over
+// it the language panel of a first start, which holds the flight until the player has chosen.
+void BuildScreens(engine::Scene &scene, IntroCameraAnim &flight) {
 	engine::Canvas &canvas = engine::UiFactory::CreateCanvas(scene, "StartupCanvas", 5);
-	GameObject &screen = engine::UiFactory::CreatePanel(canvas.Object(), "LoadingScreen", engine::Vec4(0.02f, 0.03f, 0.06f, 1.0f));
-	engine::Label &title = engine::UiFactory::CreateLabel(screen, "Title", Vec2(0.0f, 60.0f), Vec2(900.0f, 120.0f), "", 96.0f);
-	title.SetKey("title.game");
-	title.bold = true;
-	engine::UiFactory::CreateLabel(screen, "LoadingText", Vec2(0.0f, -80.0f), Vec2(600.0f, 60.0f), "", 36.0f).SetKey("loading.title");
-	fade = &screen.AddComponent<engine::CanvasGroup>();
-	fade->alpha = 0.0f;
-	fade->blocksRaycasts = false;
-	return screen;
+	GameObject &screen = engine::UiScreen::Build(canvas.Object(), menu::LoadingManager::Describe());
+	flight.LoadingScreen = &screen.AddComponent<engine::CanvasGroup>();
+	flight.LoadingScreen->alpha = 0.0f;
+	flight.LoadingScreen->blocksRaycasts = false;
+	flight.holdUntilBegun = true;
+	engine::UiScreen::Build(canvas.Object(), menu::SetLanguage::Describe(menu::SetLanguage::Offered(), [&flight] { flight.Begin(); }));
 }
 
 // The empty hall the flight passes over: the match's court with its goals and the ball waiting on
@@ -63,12 +66,6 @@ void BuildHall(engine::Scene &scene) {
 	looks::DressShadow(ball, kBallShadowRadius);
 }
 
-// Without the main menu, start what the menu's quick match would.
-void HandOverToQuickMatch() {
-	career::GameValues::LoadValues();
-	flow::SetQuickMatchFlags(flow::DrawOpponent(career::GameValues::SelectedTeam));
-}
-
 } // namespace
 
 void BuildStartupScene(engine::Scene &scene) {
@@ -85,11 +82,8 @@ void BuildStartupScene(engine::Scene &scene) {
 		point.GetTransform().SetPosition(kFlight[i]);
 		flight.CameraPath.push_back(&point.GetTransform());
 	}
-	BuildLoadingScreen(scene, flight.LoadingScreen);
-	if (!engine::SceneManager::Has("mainmenu")) {
-		flight.nextScene = "GamePlay";
-		flight.beforeLoad = HandOverToQuickMatch;
-	}
+	BuildScreens(scene, flight);
+	ads::BuildRunAdvertising(scene);
 	looks::DarkenCameras(scene);
 }
 

@@ -1,9 +1,7 @@
 #pragma once
-// StartupScene: the scene the game opens with: a camera flight over the hall, the title fading
-// in with the loading screen, then the main menu.
-//
-// Until the main menu scene is part of the build the flight hands over to a quick match instead:
-// it loads the career and writes the quick-match start flags the way the menu would.
+// StartupScene: the scene the game opens with: on a first start the language panel, then a camera
+// flight over the hall, the title fading in with the loading screen, then the main menu loaded
+// through that screen.
 
 #include <string_view>
 

@@ -87,6 +87,27 @@ TEST(Sim, MatchesReachFullTimeAndAgreeWithTheStoredCareer) {
 	EXPECT_EQ(GameValues::GameTime, 5);
 	EXPECT_EQ(GameValues::GameDifficulity, 1);
 	EXPECT_EQ(matches.back()["career"]["money"], money);
+	// Set up from the menu by its buttons: the first run's privacy note read, NORMAL stepped to.
+	EXPECT_EQ(GameValues::isFirstRun, 1);
+	testkit::ResetRun();
+}
+
+// A longer, harder match is set on the versus screen as a player sets it, and played so.
+TEST(Sim, TheMenuIsSteppedToTheAskedLengthAndDifficulty) {
+	testkit::TempDir dir;
+	testkit::ResetRun();
+	engine::SettingsStore::Open(dir.Path());
+	app::Options options;
+	options.sim = app::SimOptions{ 1, 10, 2, true };
+	testing::internal::CaptureStdout();
+	EXPECT_EQ(app::RunSim(options), 0);
+	const json m = json::parse(testing::internal::GetCapturedStdout());
+	EXPECT_TRUE(m["reached_fulltime"].get<bool>());
+	EXPECT_NEAR(m["fulltime_at_s"].get<float>(), 540.0f, 0.05f);
+	EXPECT_EQ(engine::SettingsStore::GetInt(career::keys::GameTime), 10);
+	EXPECT_EQ(engine::SettingsStore::GetInt(career::keys::GameDifficulity), 2);
+	EXPECT_EQ(engine::SettingsStore::GetInt(career::keys::TotalMatchesStarted), 1);
+	engine::SettingsStore::Close();
 	testkit::ResetRun();
 }
 

@@ -98,6 +98,70 @@ TEST(SceneTest, BackgroundLoadReportsProgressThenActivates) {
 	EXPECT_EQ(SceneManager::ActiveName(), "menu");
 }
 
+class Sleeper : public Component {
+public:
+	static inline int	awake = 0;
+	static inline int	frames = 0;
+
+protected:
+	void				Awake() override { ++awake; }
+	void				Update() override { ++frames; }
+};
+
+// A scene built in steps loads one step a frame behind the object shown meanwhile: the old scene
+// goes at once, the new one's objects sleep until the last step is in and one frame has shown
+// the full bar, then the shown object goes and the new scene takes over, whole.
+TEST(SceneTest, ABackgroundLoadBuildsStepByStepBehindTheShownObjectThenWakesWhole) {
+	testkit::HeadlessEngine engine;
+	Sleeper::awake = Sleeper::frames = 0;
+	const auto piece = [](const char *name) { return [name](Scene &s) { s.CreateObject(name).AddComponent<Sleeper>(); }; };
+	SceneManager::RegisterSteps("stepped", 5, [&] {
+		return std::vector<SceneStep>{ { piece("a"), 1.0f }, { piece("b"), 1.0f }, { piece("c"), 2.0f } };
+	});
+	GameObject *screen = nullptr;
+	engine.StartScene("old", [&](Scene &s) {
+		s.CreateObject("old-thing");
+		screen = &s.CreateObject("screen");
+		s.CreateObject("bar", screen).AddComponent<Sleeper>();
+	});
+	engine.Step();
+	ASSERT_EQ(Sleeper::awake, 1);
+	auto op = SceneManager::LoadAsync("stepped", engine.Scene().Find("bar"));
+	const float expected[] = { 0.225f, 0.45f, 0.9f };	// the frame after the last step shows it whole
+	for (const float progress : expected) {
+		engine.Step();
+		EXPECT_FLOAT_EQ(op->progress, progress);
+		EXPECT_FALSE(op->done);
+		EXPECT_EQ(engine.Scene().Find("old-thing"), nullptr) << "the old scene goes when the build begins";
+		EXPECT_NE(engine.Scene().Find("bar"), nullptr) << "the shown object stays through the build";
+		EXPECT_EQ(Sleeper::awake, 1) << "the new scene's objects sleep until it is whole";
+	}
+	const int barFrames = Sleeper::frames;
+	EXPECT_GE(barFrames, 3) << "the shown object keeps running";
+	engine.Step();
+	EXPECT_TRUE(op->done);
+	EXPECT_FLOAT_EQ(op->progress, 1.0f);
+	EXPECT_EQ(SceneManager::ActiveName(), "stepped");
+	EXPECT_EQ(engine.Scene().Find("screen"), nullptr) << "the shown object goes with its root";
+	engine.Step();
+	EXPECT_EQ(Sleeper::awake, 4);
+	EXPECT_NE(engine.Scene().Find("c"), nullptr);
+
+	// A load at once, asked for in the middle of a build, drops the build and its shown object.
+	engine.StartScene("old", [&](Scene &s) { s.CreateObject("screen"); });
+	SceneManager::Register("plain", 6, [](Scene &s) { s.CreateObject("plain-root"); });
+	op = SceneManager::LoadAsync("stepped", engine.Scene().Find("screen"));
+	engine.Step();
+	SceneManager::Load("plain");
+	engine.Step();
+	EXPECT_EQ(SceneManager::ActiveName(), "plain");
+	EXPECT_EQ(engine.Scene().Find("screen"), nullptr);
+	EXPECT_EQ(engine.Scene().Find("a"), nullptr);
+	EXPECT_FALSE(engine.Scene().CreationsHeld());
+	SceneManager::Unregister("stepped");
+	SceneManager::Unregister("plain");
+}
+
 TEST(RandomTest, RangesAndSeeds) {
 	Random::InitState(9);
 	int seenLow = 0, seenHigh = 0;

@@ -1,5 +1,6 @@
 // How the platform answers window events before the input layer sees them.
 
+#include "engine/platform/AppLife.h"
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/RealClock.h"
 #include "engine/platform/Window.h"
@@ -33,29 +34,55 @@ struct PlatformEvents : ::testing::Test {
 	PlatformService platform{ window };
 	int lost = 0;
 	int pauses = 0;
-	int lostSub = Window::FocusLost().Subscribe([this] { ++lost; });
-	int pauseSub = Window::PauseRequested().Subscribe([this] { ++pauses; });
+	int lostSub = AppLife::FocusLost().Subscribe([this] { ++lost; });
+	int pauseSub = AppLife::PauseRequested().Subscribe([this] { ++pauses; });
 
 	~PlatformEvents() override {
-		Window::FocusLost().Unsubscribe(lostSub);
-		Window::PauseRequested().Unsubscribe(pauseSub);
-		Window::pauseOnFocusLoss = true;
+		AppLife::FocusLost().Unsubscribe(lostSub);
+		AppLife::PauseRequested().Unsubscribe(pauseSub);
+		AppLife::pauseOnFocusLoss = true;
+		AppLife::Reset();
 		PlatformService::SetTouchControlsWanted(true);
 	}
 };
 
-TEST_F(PlatformEvents, ClosingTheWindowQuitsAtTheEndOfTheFrame) {
+TEST_F(PlatformEvents, ClosingTheWindowQuitsAtTheEndOfTheFrameAndNothingPausesOnTheWayOut) {
+	int quitting = 0;
+	const int sub = AppLife::AboutToQuit().Subscribe([&] { ++quitting; });
 	SDL_Event quit{};
 	quit.type = SDL_QUIT;
 	EXPECT_TRUE(platform.HandleEvent(quit));
 	EXPECT_TRUE(engine.Get().QuitRequested());
+	EXPECT_EQ(quitting, 1);
+	platform.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+	EXPECT_EQ(pauses, 0) << "the window losing focus as it closes is no reason to pause";
+	AppLife::AboutToQuit().Unsubscribe(sub);
+}
+
+TEST_F(PlatformEvents, APhoneSentToTheBackgroundPausesOnceAndComesBack) {
+	SDL_Event away{};
+	away.type = SDL_APP_WILLENTERBACKGROUND;
+	SDL_Event back{};
+	back.type = SDL_APP_DIDENTERFOREGROUND;
+	EXPECT_TRUE(platform.HandleEvent(away));
+	EXPECT_TRUE(platform.HandleEvent(away));
+	EXPECT_EQ(pauses, 1);
+	EXPECT_EQ(AppLife::State(), AppState::Background);
+	EXPECT_TRUE(platform.HandleEvent(back));
+	EXPECT_EQ(AppLife::State(), AppState::Foreground);
 }
 
 TEST_F(PlatformEvents, FocusLossPausesUnlessTheSettingIsOff) {
 	EXPECT_FALSE(platform.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST))) << "input still lets go of keys";
 	EXPECT_EQ(lost, 1);
 	EXPECT_EQ(pauses, 1);
-	Window::pauseOnFocusLoss = false;
+	platform.HandleEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+	EXPECT_EQ(AppLife::State(), AppState::Background);
+	EXPECT_EQ(pauses, 1) << "one pause for one look away";
+	platform.HandleEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+	platform.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+	EXPECT_EQ(AppLife::State(), AppState::Foreground);
+	AppLife::pauseOnFocusLoss = false;
 	platform.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
 	EXPECT_EQ(lost, 2);
 	EXPECT_EQ(pauses, 1);

@@ -9,6 +9,7 @@
 #include "engine/ui/ScreenTouchArea.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/core/Log.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiService.h"
@@ -82,6 +83,30 @@ TEST_F(UiTest, ClicksReachOnlyTheTopMostInteractableElement) {
 	high.interactable = true;
 	EXPECT_FALSE(UiDriver::Click("High"));		// hidden elements get nothing
 	EXPECT_EQ(highClicks, 2);
+}
+
+// Pressing by name presses only what a person could: nothing at all when something else would
+// take the press, and every such path is listed.
+TEST_F(UiTest, PressingByNameWaitsForWhatAPersonCouldPress) {
+	LogCapture log;
+	int clicks = 0;
+	Button &low = UiFactory::CreateButton(*canvas, "Low", Vec2(0), Vec2(300, 100), "low");
+	Button &high = UiFactory::CreateButton(*canvas, "High", Vec2(50, 0), Vec2(300, 100), "high");
+	low.onClick.Subscribe([&] { ++clicks; });
+	high.onClick.Subscribe([&] { ++clicks; });
+	engine.Step();
+	EXPECT_EQ(UiDriver::PressablePaths(), (std::vector<std::string>{ "High" }));
+	EXPECT_FALSE(UiDriver::Press("Low"));
+	EXPECT_EQ(clicks, 0) << "no click lands on what lies over it";
+	high.interactable = false;
+	EXPECT_FALSE(UiDriver::IsPressable("High"));
+	EXPECT_TRUE(UiDriver::PressablePaths().empty());
+	high.Object().AddComponent<CanvasGroup>().blocksRaycasts = false;
+	EXPECT_EQ(UiDriver::PressablePaths(), (std::vector<std::string>{ "Low" }));
+	EXPECT_TRUE(UiDriver::Press("Low"));
+	EXPECT_EQ(clicks, 1);
+	EXPECT_TRUE(log.Contains("pressed Low"));
+	EXPECT_FALSE(UiDriver::Press("Nowhere"));
 }
 
 TEST_F(UiTest, AFingerLiftedOffTheButtonIsNoClick) {

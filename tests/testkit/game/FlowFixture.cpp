@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -47,6 +48,7 @@ void BuildMiniMatch(engine::Scene &scene) {
 void FlowTest::ResetRun() {
 	testkit::ResetRun();
 	SettingsStore::OpenInMemory();
+	engine::StringTable::SetLanguage(0);
 	// Most tests watch a match, not the first-time tutorial.
 	career::GameValues::MatchTutorial = 0;
 	career::GameValues::PaneltyTutorial = 0;
