@@ -8,7 +8,9 @@ offered files back to the server it came from (scripts/page_server.py), then clo
            and at 1280x720, and the last frame passes the desktop's look check;
   address  an option in the address that a page has no use for is refused on the page;
   input    a finger held on the match's pause button, a mouse click on it, and the P key each
-           pause the match;
+           pause the match (events made by the page's script);
+  gesture  a touch sent as the browser's own input (DevTools over a pipe, no port): the sound the
+           browser held back starts, and the match pauses;
   sim      a whole 5-minute match to full time, its sim JSON made in the page; opened again after
            the browser was closed, the career it stored is still there (one more match started);
   damaged  a settings file that is no database in the page's storage is moved aside and the game
@@ -20,6 +22,7 @@ import argparse
 import json
 import os
 import shutil
+import select
 import signal
 import socket
 import subprocess
@@ -51,7 +54,7 @@ class Browser:
         self.log_path = log_path
         self.proc = None
 
-    def open(self, url, width, height, scale=1):
+    def open(self, url, width, height, scale=1, devtools=False):
         args = [
             self.chromium, "--headless", "--disable-gpu", "--disable-background-networking",
             "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-quic",
@@ -64,8 +67,55 @@ class Browser:
             args.append("--no-sandbox")
         args.append(url)
         self.log = open(self.log_path, "ab")
+        fds = ()
+        if devtools:
+            # The DevTools protocol over two pipes (fd 3 in, fd 4 out), no port opened: the test
+            # sends the browser input as a person's, which the page trusts as a gesture.
+            args.insert(1, "--remote-debugging-pipe")
+            to_browser, self.cdp_out = os.pipe()
+            self.cdp_in, from_browser = os.pipe()
+            fds = (to_browser, from_browser)
         self.proc = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log,
-                                     start_new_session=True)
+                                     start_new_session=True, close_fds=not devtools,
+                                     preexec_fn=(lambda: self._pipes(*fds)) if devtools else None)
+        if devtools:
+            os.close(fds[0])
+            os.close(fds[1])
+            self.cdp_buffer = b""
+            self.cdp_id = 0
+
+    @staticmethod
+    def _pipes(to_browser, from_browser):
+        # In the browser's process only: its ends of the pipes at fd 3 and 4, by way of numbers
+        # no pipe can hold, so one never overwrites the other.
+        high_in, high_out = os.dup2(to_browser, 200), os.dup2(from_browser, 201)
+        os.dup2(high_in, 3)
+        os.dup2(high_out, 4)
+        os.closerange(5, 256)
+
+    def devtools(self, method, params=None, session=None, timeout=20):
+        """One DevTools command; its result (events met on the way are skipped)."""
+        self.cdp_id += 1
+        message = {"id": self.cdp_id, "method": method, "params": params or {}}
+        if session:
+            message["sessionId"] = session
+        os.write(self.cdp_out, json.dumps(message).encode() + b"\0")
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            while b"\0" in self.cdp_buffer:
+                raw, self.cdp_buffer = self.cdp_buffer.split(b"\0", 1)
+                reply = json.loads(raw)
+                if reply.get("id") == self.cdp_id:
+                    if "error" in reply:
+                        raise RuntimeError(f"{method}: {reply['error']}")
+                    return reply.get("result", {})
+            ready, _, _ = select.select([self.cdp_in], [], [], 0.5)
+            if ready:
+                chunk = os.read(self.cdp_in, 65536)
+                if not chunk:
+                    raise RuntimeError("the browser closed its DevTools pipe")
+                self.cdp_buffer += chunk
+        raise RuntimeError(f"{method}: no answer within {timeout} s")
 
     def close(self):
         if self.proc is None:
@@ -83,6 +133,10 @@ class Browser:
                 continue
         self.log.close()
         self.proc = None
+        for fd in ("cdp_in", "cdp_out"):
+            if hasattr(self, fd):
+                os.close(getattr(self, fd))
+                delattr(self, fd)
 
 
 class PageRun:
@@ -235,6 +289,47 @@ def check_played(args, chromium, workdir, checks):
         checks.check("the screenshot passes the desktop's look check", passed, look.stdout[-1500:])
 
 
+def check_gesture(args, chromium, workdir, checks):
+    print("gesture: a real finger (as the browser's own input) pauses the match and starts the sound")
+    profile, port = tempfile.mkdtemp(dir=workdir), free_port()
+    final, _, _, _ = open_page(args, chromium, workdir, "gesture-career", profile, "index.html", "sim&minutes=5",
+                               (1280, 720), files=("settings.db",), port=port)
+    if not checks.check("a career past the tutorial to play on", final is not None and final.get("unfinished") == 0, final):
+        return
+    run = PageRun(args.page, workdir, "gesture", port)
+    browser = Browser(chromium, profile, os.path.join(workdir, "gesture.chromium.log"))
+    try:
+        browser.open(run.url("index.html", "scene=GamePlay&frames=420"), 1280, 863, devtools=True)
+        page = None
+        deadline = time.monotonic() + args.timeout
+        while page is None and time.monotonic() < deadline:
+            targets = browser.devtools("Target.getTargets")["targetInfos"]
+            page = next((t for t in targets if t["type"] == "page"), None)
+            time.sleep(0.2)
+        session = browser.devtools("Target.attachToTarget", {"targetId": page["targetId"], "flatten": True})["sessionId"]
+        browser.devtools("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5}, session)
+        while time.monotonic() < deadline and not any(r.get("frames", 0) >= 90 for r in run.reports()):
+            time.sleep(0.2)
+        before = [r for r in run.reports() if r.get("frames", 0) >= 90][:1]
+        # The pause button, 50 px in from the top right corner of the 1280x720 page.
+        point = [{"x": 1230, "y": 48, "radiusX": 6, "radiusY": 6, "force": 1, "id": 1}]
+        browser.devtools("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point}, session)
+        time.sleep(0.6)
+        browser.devtools("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []}, session)
+        final = run.wait(args.timeout)
+    finally:
+        browser.close()
+        run.stop()
+    if not checks.check("the page reports its end", final is not None and "error" not in final, final):
+        return
+    state = {k: final.get(k) for k in ("audio", "panels", "time_scale", "touch_frames")}
+    checks.check("before the touch the browser holds the sound back", bool(before) and before[0].get("audio") == "suspended",
+                 before[0].get("audio") if before else None)
+    checks.check("the touch started the sound", final.get("audio") == "running", state)
+    checks.check("the touch paused the match", "PausePanel" in final.get("panels", []) and final.get("time_scale") == 0,
+                 state)
+
+
 def check_sim(args, chromium, workdir, checks):
     print("sim: a whole 5-minute match in the page, and the career kept after the browser closed")
     profile = tempfile.mkdtemp(dir=workdir)
@@ -326,7 +421,7 @@ def main():
     ap.add_argument("--frames", type=int, default=300)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--timeout", type=int, default=240, help="seconds a page may take to report its end")
-    ap.add_argument("--only", choices=("played", "address", "input", "sim", "damaged"))
+    ap.add_argument("--only", choices=("played", "address", "input", "gesture", "sim", "damaged"))
     args = ap.parse_args()
     if not os.path.isfile(os.path.join(args.page, "index.html")):
         sys.exit(f"page_test: no built page in {args.page}; run make web first")
@@ -335,7 +430,7 @@ def main():
     workdir = tempfile.mkdtemp(prefix="futsal-page-test-")
     try:
         for name, case in (("played", check_played), ("address", check_address), ("input", check_input),
-                           ("sim", check_sim), ("damaged", check_damaged)):
+                           ("gesture", check_gesture), ("sim", check_sim), ("damaged", check_damaged)):
             if args.only in (None, name):
                 case(args, chromium, workdir, checks)
     finally:
