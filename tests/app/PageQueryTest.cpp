@@ -48,7 +48,7 @@ TEST(PageQuery, DecodesNamesAndValues) {
 // Anyone can write an address: nothing outside the page's names reaches the game, files and
 // folders least of all, and a name spelt as a flag is no way round that.
 TEST(PageQuery, RefusesWhatAPageHasNoUseFor) {
-	for (const char *q : { "data-dir=/x", "screenshot=/tmp/a.png", "headless", "soak", "--data-dir=/x",
+	for (const char *q : { "data-dir=/x", "screenshot=shot.png", "headless", "soak", "--data-dir=/x",
 						   "autoplay=1", "frames", "seed=1&seed=2", "minutes=5", "fps=0", "frames=-4",
 						   "sim&minutes=7", "scene=GamePlay&data%2Ddir=x" }) {
 		SCOPED_TRACE(q);

@@ -43,7 +43,7 @@ using nlohmann::json;
 namespace {
 
 // The page's last frame, written where the page's script can read it.
-constexpr const char *kShotFile = "/tmp/page-shot.png";
+constexpr const char *kShotFile = "/page-shot.png";
 // Frames between two reports while a run plays.
 constexpr int kReportEvery = 30;
 // Real time a sim page spends on frames per display refresh: the page stays responsive.
