@@ -36,16 +36,19 @@ bench: build
 # the test it comes from. scripts/lsan.supp names the leaks of system libraries we cannot fix. The
 # windowed tests run in a second pass without leak detection: Mesa's GL driver is unloaded before
 # the leak check and its allocations can no longer be told from ours (memory errors still count).
-SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:check_initialization_order=1 \
+# alloc_dealloc_mismatch is off: g++ 12's std::stable_sort frees its temporary buffer with a call the
+# sanitizer pairs wrongly with the operator new that made it (a report from inside the standard
+# library on every stable sort, none from our code).
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:check_initialization_order=1:alloc_dealloc_mismatch=0 \
                LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-WINDOW_TESTS = window_smoke|render_look_in_window
+WINDOW_TESTS = window_smoke|window_screenshot|_in_window
 
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUTSAL_SANITIZE=ON -DFUTSAL_BUILD_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 1200 -E '$(WINDOW_TESTS)'
-	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure --timeout 1200 -R '$(WINDOW_TESTS)'
+	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ASAN_OPTIONS=detect_leaks=0:alloc_dealloc_mismatch=0 ctest --output-on-failure --timeout 1200 -R '$(WINDOW_TESTS)'
 
 # The browser build (scripts/build-web.sh): the libraries from Debian's sources with emscripten,
 # cached outside the tree ($$FUTSAL_WEB_CACHE, else ~/.cache/futsal-web), then the page in $(WEB_BUILD)/.

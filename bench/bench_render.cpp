@@ -1,118 +1,105 @@
-// Frame cost of drawing a match-sized scene in a 1280x720 window: the court and hall, two teams of
-// five with the referee, ball, goals, shadows and the HUD. Needs a display (run under xvfb-run with
-// LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software renderer); without one it reports an error and skips.
+// The real match in a 1280x720 window as a player sees it: the game executable started cold,
+// `futsal --scene GamePlay --autoplay --frames N --fps 60 --seed S`, with every buffer swap timed
+// by the game itself (--frame-times). Reports the time from starting the process to its first
+// frame on the screen, then the median, 99th percentile and worst of the frames after it (swap to
+// swap) and how many of them took longer than 50 ms.
+//
+// Needs a display: run under xvfb-run (Mesa's llvmpipe there); without one it skips. For the
+// two-core figures of the README: `taskset -c A,B` and LP_NUM_THREADS=2 around the benchmark.
+// FUTSAL_BENCH_FRAMES sets the length of the short runs (1800 frames by default); the whole match
+// runs long enough for one seed's match to reach full time, replays and all.
 
-#include "engine/anim/FigureRig.h"
-#include "engine/core/Camera.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/platform/Window.h"
-#include "engine/render/BlobShadow.h"
-#include "engine/render/RenderService.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UiFactory.h"
-#include "looks/AnimationSets.h"
-#include "looks/Arena.h"
-#include "looks/BallRenderer.h"
-#include "looks/FigureRenderer.h"
-#include "looks/GoalRenderer.h"
-#include "looks/LookPainters.h"
-#include "looks/TeamTable.h"
+#include "GameProcess.h"
 
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
 
-using namespace engine;
-using namespace looks;
+struct FrameFigures {
+	double				firstFrameMs = 0.0;
+	double				medianMs = 0.0;
+	double				p99Ms = 0.0;
+	double				worstMs = 0.0;
+	int					over50Ms = 0;
+	int					frames = 0;
+};
 
-void BuildMatch(Scene &scene) {
-	Arena::Build(scene);
-	for (float sign : { -1.0f, 1.0f }) {
-		GameObject &goal = scene.CreateObject("Goal");
-		goal.GetTransform().SetPosition(Vec3(0, 0, sign * 48.0f));
-		goal.AddComponent<GoalRenderer>(7.3f, 2.4f, 1.2f, sign);
+std::vector<int64_t> ReadStamps(const std::string &path) {
+	std::vector<int64_t> stamps;
+	std::ifstream in(path);
+	for (int64_t s = 0; in >> s;) {
+		stamps.push_back(s);
 	}
-	for (int i = 0; i < 11; ++i) {
-		GameObject &o = scene.CreateObject("Figure");
-		o.GetTransform().SetPosition(Vec3(-12.0f + 2.5f * i, 0.0f, (i % 2 ? 1.0f : -1.0f) * (4.0f + i)));
-		FigureRig::Create(o, looks::GetAnimationSet(i == 10 ? looks::FigureKind::Referee : looks::FigureKind::OutfieldPlayer));
-		const KitLook &kit = i == 10 ? looks::RefereeKit() : (i % 2 ? looks::Team(9).kit : looks::SelectableKit(0));
-		o.AddComponent<FigureRenderer>(kit, looks::BodyFor(i), i + 2);
-		o.AddComponent<BlobShadow>();
-	}
-	GameObject &ball = scene.CreateObject("Ball");
-	ball.GetTransform().SetPosition(Vec3(0, 0.11f, 0));
-	ball.AddComponent<BallRenderer>(looks::Ball(0));
-	ball.AddComponent<BlobShadow>().radius = 0.16f;
-	GameObject &cam = scene.CreateObject("MainCamera");
-	cam.GetTransform().SetPosition(Vec3(25.0f, 10.0f, 0.0f));
-	cam.GetTransform().LookAt(Vec3(0.0f));
-	cam.AddComponent<Camera>();
-	GameObject &hud = UiFactory::CreateCanvas(scene, "HUD").Object();
-	UiFactory::CreateImage(hud, "Plate", Vec2(0, 320), Vec2(300, 56), "ui/rounded", Vec4(0, 0, 0, 0.7f));
-	UiFactory::CreateLabel(hud, "Score", Vec2(0, 320), Vec2(300, 56), "HOME 0 - 0 AWAY", 30.0f);
-	UiFactory::CreateLabel(hud, "Clock", Vec2(0, 270), Vec2(200, 40), "12:34", 26.0f);
-	UiFactory::CreateJoystick(hud, "Joystick", Vec2(-470, -190), 220.0f);
-	UiFactory::CreateVirtualButton(hud, "Pass", "pass", Vec2(360, -240), 130.0f, "ui/button_pass");
-	UiFactory::CreateVirtualButton(hud, "Shoot", "shoot", Vec2(510, -150), 130.0f, "ui/button_shoot");
+	return stamps;
 }
 
-// FUTSAL_BENCH_FRAMES sets how many frames are measured (300 by default).
+FrameFigures Figures(const std::vector<int64_t> &stamps, int64_t startedNs) {
+	FrameFigures f;
+	f.frames = static_cast<int>(stamps.size());
+	f.firstFrameMs = static_cast<double>(stamps.front() - startedNs) / 1e6;
+	std::vector<double> ms;
+	for (size_t i = 1; i < stamps.size(); ++i) {
+		ms.push_back(static_cast<double>(stamps[i] - stamps[i - 1]) / 1e6);
+	}
+	if (ms.empty()) {
+		return f;
+	}
+	f.over50Ms = static_cast<int>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 50.0; }));
+	std::sort(ms.begin(), ms.end());
+	f.medianMs = ms[ms.size() / 2];
+	f.p99Ms = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+	f.worstMs = ms.back();
+	return f;
+}
+
 int FrameCount() {
 	const char *n = std::getenv("FUTSAL_BENCH_FRAMES");
-	return n && std::atoi(n) > 0 ? std::atoi(n) : 300;
+	return n && std::atoi(n) > 0 ? std::atoi(n) : 1800;
 }
 
-void BM_MatchFrame(benchmark::State &state) {
-	Window window;
-	WindowSettings settings;
-	settings.vsync = false;
-	if (!std::getenv("DISPLAY") || !window.Open(settings)) {
+// A 5-minute match of seeds 1 to 3 reaches full time within 20,100 frames; the rest shows the
+// full-time panel.
+constexpr int kWholeMatchFrames = 21000;
+
+void PlayInWindow(benchmark::State &state, int frames) {
+	if (!std::getenv("DISPLAY")) {
 		state.SkipWithError("no display: run under xvfb-run");
 		return;
 	}
-	{
-		Engine engine;
-		auto &render = engine.AddService<RenderService>();
-		SceneManager::Register("BenchMatch", 900, BuildMatch);
-		engine.StartScene("BenchMatch");
-		engine.Frame(1.0f / 60.0f);
-		std::vector<double> ms;
-		double submitMs = 0.0, gpuMs = 0.0;
-		for (auto _ : state) {
-			const auto start = std::chrono::steady_clock::now();
-			engine.Frame(1.0f / 60.0f);
-			const auto drawn = std::chrono::steady_clock::now();
-			glFinish();
-			const auto finished = std::chrono::steady_clock::now();
-			window.Swap();
-			glFinish();
-			submitMs += std::chrono::duration<double, std::milli>(drawn - start).count();
-			gpuMs += std::chrono::duration<double, std::milli>(finished - drawn).count();
-			ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+	const std::string seed = std::to_string(state.range(0));
+	FrameFigures f;
+	for (auto _ : state) {
+		const benchgame::fs::path dir = benchgame::FreshDir("window-" + seed);
+		const std::string times = (dir / "frames.txt").string();
+		const benchgame::Run run = benchgame::RunGame({ "--scene", "GamePlay", "--autoplay", "--frames", std::to_string(frames),
+														"--fps", "60", "--seed", seed, "--data-dir", (dir / "data").string(),
+														"--frame-times", times });
+		const std::vector<int64_t> stamps = ReadStamps(times);
+		if (!run.ok || stamps.size() < 2) {
+			state.SkipWithError("the game did not play its frames in a window");
+			return;
 		}
-		std::sort(ms.begin(), ms.end());
-		if (!ms.empty()) {
-			state.counters["median_ms"] = ms[ms.size() / 2];
-			state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-			state.counters["fps"] = 1000.0 / ms[ms.size() / 2];
-			state.counters["submit_ms"] = submitMs / ms.size();
-			state.counters["raster_ms"] = gpuMs / ms.size();
-			state.counters["draw_calls"] = render.LastFrame().drawCalls;
-		}
-		SceneManager::Unregister("BenchMatch");
+		f = Figures(stamps, run.startedNs);
 	}
-	window.Close();
+	state.counters["first_frame_ms"] = f.firstFrameMs;
+	state.counters["median_ms"] = f.medianMs;
+	state.counters["p99_ms"] = f.p99Ms;
+	state.counters["worst_ms"] = f.worstMs;
+	state.counters["over_50ms"] = f.over50Ms;
+	state.counters["frames"] = f.frames;
 }
-BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMillisecond)->Iterations(FrameCount());
+
+void BM_MatchInWindow(benchmark::State &state) { PlayInWindow(state, FrameCount()); }
+BENCHMARK(BM_MatchInWindow)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void BM_WholeMatchInWindow(benchmark::State &state) { PlayInWindow(state, kWholeMatchFrames); }
+BENCHMARK(BM_WholeMatchInWindow)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

@@ -18,6 +18,9 @@ void CheckTogether(const Options &o, const SoakOptions &soak, bool headlessComma
 	if (!o.screenshot.empty() && (o.headless || headlessCommand)) {
 		throw CLI::ValidationError("--screenshot", "a screenshot needs a window; it cannot be taken with --headless, sim or soak");
 	}
+	if (!o.frameTimes.empty() && (o.headless || headlessCommand)) {
+		throw CLI::ValidationError("--frame-times", "frame times are those of a window; there are none with --headless, sim or soak");
+	}
 	if (soak.careerFrom > static_cast<long long>(o.seed)) {
 		throw CLI::ValidationError("--career-from",
 								   fmt::format("the career must begin at or before the first seed played ({}), not at {}", o.seed, soak.careerFrom));
@@ -37,6 +40,7 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	cli.add_option("--frames", o.frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
 	cli.add_option("--fps", o.fps, "frames per second of the fixed frame time")->check(CLI::Range(1, 1000));
 	cli.add_option("--screenshot", o.screenshot, "write the last frame as PNG (windowed)");
+	cli.add_option("--frame-times", o.frameTimes, "write when each frame was shown, in monotonic nanoseconds (windowed)");
 	cli.add_option("--data-dir", o.dataDir, "where settings.db lives");
 	cli.add_option("--press", o.press, "press these buttons in turn as a person would, \"Screen/Button;Screen/Other\"");
 	cli.add_flag("--list-buttons", o.listButtons, "print the buttons a person could press, scene by scene, as they come up");
@@ -53,19 +57,23 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	SimOptions sim;
 	bool simJson = false;
 	CLI::App *simCmd = cli.add_subcommand("sim", "play matches headless with the autoplay");
-	simCmd->add_option("--mode", sim.mode, "what is played: match, or penalty (a shoot-out each)")
-		->check(CLI::IsMember({ "match", "penalty" }));
+	simCmd->add_option("--mode", sim.mode,
+					   "what is played: match, penalty (a shoot-out each), tournament (one, to its end) or challenge (in turn)")
+		->check(CLI::IsMember({ "match", "penalty", "tournament", "challenge" }));
 	simCmd->add_option("--matches", sim.matches, "number of matches")->check(CLI::Range(1, 1000000));
 	simCmd->add_option("--minutes", sim.minutes, "match length in minutes")->check(CLI::IsMember({ 5, 10, 15, 30, 45 }));
 	simCmd->add_option("--difficulty", sim.difficulty, "0 easy, 1 normal, 2 hard")->check(CLI::Range(0, 2));
 	simCmd->add_option("--seed", o.seed, "seed of the first match")->check(CLI::NonNegativeNumber);
 	simCmd->add_option("--data-dir", o.dataDir, "where settings.db lives");
 	simCmd->add_flag("--json", simJson, "one JSON object per match");
+	simCmd->add_flag("--summary", sim.summary, "the batch's figures after the last match (without --json, only them)");
 
 	SoakOptions soak;
 	CLI::App *soakCmd = cli.add_subcommand("soak", "play many matches headless and check the game's invariants after every frame");
-	soakCmd->add_option("--mode", soak.mode, "what is played: match, or penalty (a shoot-out each)")
-		->check(CLI::IsMember({ "match", "penalty" }));
+	soakCmd->add_option("--mode", soak.mode,
+						"what is played: match, penalty (a shoot-out each), or career (quick matches, shoot-outs, the tournament, "
+						"challenges and purchases drawn at random, the books checked after each)")
+		->check(CLI::IsMember({ "match", "penalty", "career" }));
 	soakCmd->add_option("--matches", soak.matches, "number of matches")->check(CLI::Range(1, 1000000));
 	soakCmd->add_option("--minutes", soak.minutes, "match length in minutes")->check(CLI::IsMember({ 5, 10, 15, 30, 45 }));
 	soakCmd->add_option("--difficulty", soak.difficulty, "0 easy, 1 normal, 2 hard; -1 varies with the seed")->check(CLI::Range(-1, 2));

@@ -13,6 +13,7 @@ struct SimOptions {
 	int					difficulty = 0;
 	bool				json = false;
 	std::string			mode = "match";		// match, or penalty (a shoot-out each)
+	bool				summary = false;	// the batch's figures after the last match
 };
 
 // `futsal soak`: many whole matches with invariant checks after every frame (src/app/soak).
@@ -37,6 +38,7 @@ struct Options {
 	int					frames = 0;			// 0: until quit
 	int					fps = 60;
 	std::string			screenshot;
+	std::string			frameTimes;			// windowed: the time of every buffer swap, one a line
 	int					windowWidth = 1280;		// --window WxH
 	int					windowHeight = 720;
 	std::string			press;				// --press "Screen/Button;...": buttons pressed in turn

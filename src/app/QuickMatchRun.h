@@ -34,6 +34,9 @@ struct QuickMatchPlan {
 	// Started from the main menu by its buttons, as a player starts one (MenuPresser), instead of
 	// straight into "GamePlay" with the menu's start flags written for it.
 	bool				fromMenu = false;
+	// From the menu: which of its ways the player takes, and the challenge picked on that way.
+	MenuRoute			route = MenuRoute::QuickMatch;
+	int					challenge = 0;
 };
 
 // The start of every unattended match: a fresh run's statics (what a match left behind never
@@ -83,7 +86,8 @@ public:
 private:
 	// The person at the panels, the first observer of every frame.
 	struct Presser : FrameObserver {
-		explicit		Presser(const QuickMatchPlan &plan) : menu(plan.minutes, plan.difficulty), fromMenu(plan.fromMenu) {}
+		explicit		Presser(const QuickMatchPlan &plan)
+							: menu(plan.minutes, plan.difficulty, plan.route, plan.challenge), fromMenu(plan.fromMenu) {}
 		Verdict			BeforeFrame(const LoopFrame &frame) override;
 		MenuPresser		menu;
 		PanelPresser	panels;

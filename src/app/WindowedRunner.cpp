@@ -11,9 +11,11 @@
 #include "engine/platform/PlatformService.h"
 #include "engine/platform/RealClock.h"
 #include "engine/platform/Window.h"
-#include "menu/GameSettings.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/text/TextRasterizer.h"
+#include "engine/store/SettingsStore.h"
+#include "menu/GameSettings.h"
 
 #include <optional>
 
@@ -88,6 +90,11 @@ int RunWindowed(const Options &options) {
 		engine::Log::Error("No window could be opened; run with --headless to play without one");
 		return 1;
 	}
+	if (!options.frameTimes.empty()) {
+		window.RecordSwaps();
+	}
+	// The pictures that take long to paint (the court) are painted once and read back after.
+	engine::PictureCache::SetDirectory(engine::ResolveCacheDir("futsal") / "pictures");
 	int code = 0;
 	// A window is a real run: addresses open in the system browser, the screen saver is ours to switch.
 	engine::Platform::Use(engine::CreateSdlPlatform());
@@ -112,6 +119,9 @@ int RunWindowed(const Options &options) {
 		}
 	}
 	engine::TextRasterizer::Shutdown();
+	if (!options.frameTimes.empty() && !window.Swaps().Write(options.frameTimes)) {
+		code = code ? code : 1;
+	}
 	engine::Platform::Use(nullptr);
 	window.Close();
 	return code;

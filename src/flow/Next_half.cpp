@@ -11,6 +11,7 @@
 #include "flow/ScreenFill.h"
 #include "match/Score.h"
 #include "sound/Sound_Manager.h"
+#include "tournament/ClassicTournament.h"
 #include "tournament/TournamentProgress.h"
 
 namespace flow {
@@ -64,6 +65,7 @@ void Next_half::manage_window() {
 void Next_half::winner() {
 	const int p = SettingsStore::GetInt(keys::score_player);
 	const int o = SettingsStore::GetInt(keys::score_opponent);
+	tournament::ClassicFullTime(p > o);
 	if (p > o) {
 		tournament::RecordWin();
 		GameValues::Add(GameValues::TotalMatchWon, 1);

@@ -100,10 +100,17 @@ void PauseScript::ShowTeams() {
 	ShowPicture(sp_oflage, FlagOf(right));
 }
 
+// The board shows a goal at once, from the match's own count: the copies in Score wait for the
+// replay to end (a challenge is decided on them).
 void PauseScript::ShowScore() {
+	if (!liveMatch) {
+		liveMatch = FindMatchState();
+	}
+	const int user = liveMatch ? liveMatch->score_local : Score::Goal_player;
+	const int computer = liveMatch ? liveMatch->score_visiting : Score::Goal_oplayer;
 	const bool first = firstHalfShown;
-	ShowText(score_player, std::to_string(first ? Score::Goal_player : Score::Goal_oplayer));
-	ShowText(score_oplayer, std::to_string(first ? Score::Goal_oplayer : Score::Goal_player));
+	ShowText(score_player, std::to_string(first ? user : computer));
+	ShowText(score_oplayer, std::to_string(first ? computer : user));
 }
 
 // ---- buttons ----

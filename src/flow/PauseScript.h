@@ -25,6 +25,10 @@ class Image;
 class Label;
 }
 
+namespace match {
+class InGameState_Script;
+}
+
 namespace flow {
 
 // The pause window's elements.
@@ -80,6 +84,7 @@ private:
 	std::string				FlagOf(int team) const;
 
 	float					shownMinutes = -1.0f;		// what the clock text says now
+	const match::InGameState_Script *liveMatch = nullptr;	// found on the first score shown
 	int						lookAwaySub = 0;
 	bool					firstHalfShown = true;		// the display's half, as ShowTeams read it
 };

@@ -9,6 +9,7 @@
 #include "engine/render/TexturePainter.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <map>
 
@@ -82,7 +83,7 @@ struct CourtField {
 						}
 };
 
-std::shared_ptr<Texture> PaintCourt(const CourtLayout &l);
+std::shared_ptr<Texture> PaintCourt(const CourtLayout &l, std::string cacheKey);
 
 } // namespace
 
@@ -98,14 +99,14 @@ std::shared_ptr<Texture> Arena::CourtTexture(const CourtLayout &l) {
 										colour(l.court), colour(l.area), colour(l.lines), colour(l.surround));
 	std::shared_ptr<Texture> &slot = painted[key];
 	if (!slot) {
-		slot = PaintCourt(l);
+		slot = PaintCourt(l, "court " + key);
 	}
 	return slot;
 }
 
 namespace {
 
-std::shared_ptr<Texture> PaintCourt(const CourtLayout &l) {
+std::shared_ptr<Texture> PaintCourt(const CourtLayout &l, std::string cacheKey) {
 	auto t = Texture::Painted(2048, 1024, l.court, [l](Texture &t) {
 		const float metresPerPixelZ = 2.0f * l.halfLength / t.Width();
 		const float metresPerPixelX = 2.0f * l.halfWidth / t.Height();
@@ -122,7 +123,7 @@ std::shared_ptr<Texture> PaintCourt(const CourtLayout &l) {
 		paint::Grain(t, 0.05f, 3, 4);
 		paint::Grain(t, 0.035f, 9, 32);
 		paint::FillDistance(t, [&](const Vec2 &px) { return field.Markings(court(px)) * pixelsPerMetre; }, l.lines, Vec2(0), all);
-	});
+	}, std::move(cacheKey));
 	t->repeat = false;
 	return t;
 }
@@ -221,7 +222,7 @@ std::shared_ptr<Texture> CrowdTexture(uint32_t seed) {
 			}
 		}
 		paint::Grain(t, 0.04f, seed, 1);
-	});
+	}, fmt::format("crowd {}", seed));
 }
 
 // The boards stand on the run-off in runs along the touch lines and behind the goals.
@@ -324,7 +325,7 @@ std::shared_ptr<Texture> PaintBoards() {
 				paint::BlockText(t, names[k], middle, panel * 0.5f, fronts[k]);
 			}
 		}
-	});
+	}, fmt::format("sponsor boards {}", fmt::join(names, ",")));
 }
 
 // The hall stands still: drawn before whatever moves (see Material), the boards first since they

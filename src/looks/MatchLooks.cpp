@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "looks/Arena.h"
 #include "looks/BallRenderer.h"
+#include "looks/BannerControl.h"
 #include "looks/FigureRenderer.h"
 #include "looks/GoalRenderer.h"
 #include "looks/LookPainters.h"
@@ -15,7 +16,7 @@ namespace looks {
 
 using engine::GameObject;
 
-void DressHall(engine::Scene &scene, float halfWidth, float halfLength, float goalHalfWidth) {
+void DressHall(engine::Scene &scene, float halfWidth, float halfLength, float goalHalfWidth, bool drawnSurface) {
 	looks::CourtLayout layout;
 	layout.halfWidth = halfWidth;
 	layout.halfLength = halfLength;
@@ -23,7 +24,18 @@ void DressHall(engine::Scene &scene, float halfWidth, float halfLength, float go
 	// The camera follows the ball from 25 beside it, out to about 52 when the ball is at a touch
 	// line: there it looks down over the side stands' rows, which end 6.6 up, in front of their wall.
 	layout.sideStandGap = 20.0f;
-	looks::Arena::Build(scene, layout);
+	const looks::ArenaObjects hall = looks::Arena::Build(scene, layout);
+	// The boards turn through their sponsors; a match's court wears one of the hall's schemes.
+	if (hall.boards) {
+		auto &banner = hall.boards->AddComponent<BannerControl>();
+		banner.material = hall.boards->GetComponent<engine::MeshRenderer>()->material;
+		banner.panels = static_cast<int>(Arena::SponsorNames().size());
+	}
+	if (hall.court && drawnSurface) {
+		auto &ground = hall.court->AddComponent<Groundchange>();
+		ground.ground_m = hall.courtMaterial;
+		ground.layout = layout;
+	}
 }
 
 void DarkenCameras(engine::Scene &scene) {

@@ -20,9 +20,11 @@ class FigureRenderer;
 // The hall's dark roof: what every camera clears to, so no sky shows above the stands.
 inline constexpr engine::Vec4 kHallRoof = engine::Vec4(0.07f, 0.08f, 0.11f, 1.0f);
 
-// The court, its markings, the boards, the stands and the hall, with the court's default colours.
-// The side stands stand back far enough for the main camera, 25 beside the ball, to stay in the hall.
-void					DressHall(engine::Scene &scene, float halfWidth, float halfLength, float goalHalfWidth);
+// The court, its markings, the boards (turning through their sponsors), the stands and the hall,
+// with the court's default colours, or with `drawnSurface` one of the hall's surfaces drawn at the
+// start. The side stands stand back far enough for the main camera, 25 beside the ball, to stay in the hall.
+void					DressHall(engine::Scene &scene, float halfWidth, float halfLength, float goalHalfWidth,
+								  bool drawnSurface = false);
 // Every camera of the scene, switched on or not, clears to the hall's roof.
 void					DarkenCameras(engine::Scene &scene);
 

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include <cctype>
+#include <cmath>
 
 namespace looks {
 
@@ -124,9 +125,14 @@ const KitLook &KeeperKit(int side) {
 	return side == 0 ? user : other;
 }
 
+// Two shirts read as one team when their colours are close, and, for a player who cannot tell
+// red from green (or blue from yellow), when they are about as light as each other whatever their
+// hue: lightness is what every eye sees.
 bool KitsClash(const KitLook &a, const KitLook &b) {
 	constexpr float kClose = 0.45f;		// RGB distance below which two shirts read as one team
-	return glm::length(engine::Vec3(a.shirt) - engine::Vec3(b.shirt)) < kClose;
+	constexpr float kLightness = 0.2f;	// luma difference below which they do for colour-blind eyes
+	return glm::length(engine::Vec3(a.shirt) - engine::Vec3(b.shirt)) < kClose ||
+		   std::abs(engine::Luma(a.shirt) - engine::Luma(b.shirt)) < kLightness;
 }
 
 KitLook OpponentKit(int team, const KitLook &userKit) {
@@ -134,7 +140,8 @@ KitLook OpponentKit(int team, const KitLook &userKit) {
 	if (!KitsClash(own, userKit)) {
 		return own;
 	}
-	const engine::Vec4 plain = engine::Luma(userKit.shirt) > 0.6f ? kBlack : kWhite;
+	// White or black, whichever is further from the user's shirt in lightness: at least half the range.
+	const engine::Vec4 plain = engine::Luma(userKit.shirt) > 0.5f ? kBlack : kWhite;
 	KitLook change = own;
 	change.name = own.name + " change";
 	change.shirt = plain;

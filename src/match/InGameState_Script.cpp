@@ -17,6 +17,7 @@
 #include "match/MatchEvents.h"
 #include "match/MatchHooks.h"
 #include "match/player/Player_Script.h"
+#include "match/recording/ReplayHost.h"
 #include "match/Score.h"
 #include "match/Sphere.h"
 #include "match/Tags.h"
@@ -124,6 +125,7 @@ void InGameState_Script::Update() {
 	if (state != watchedState) {
 		watchedState = state;
 		timeInState = 0.0f;
+		timeWithoutReplay = 0.0f;
 	}
 	timeInState += engine::Time::Delta();
 
@@ -213,7 +215,11 @@ void InGameState_Script::StepChallenge() {
 
 // A goal must always end in a kick-off: when the replay never hands back, the match does it itself.
 void InGameState_Script::StepReplayWatch() {
-	if (state == InGameState::REPLAY && timeInState > replayLimit) {
+	if (state != InGameState::REPLAY || (replay && replay->IsReplaying())) {
+		return;
+	}
+	timeWithoutReplay += engine::Time::Delta();
+	if (timeWithoutReplay > replayLimit) {
 		engine::Log::Warningf("No replay ended the goal after {:.0f} s: kick-off", replayLimit);
 		SetState(InGameState::KICK_OFF);
 	}
@@ -608,9 +614,15 @@ void InGameState_Script::CornerSacando2() {
 	SetState(InGameState::CORNER_SACADO);
 }
 
+// The corner is in play: everyone who stood waiting in the box joins in again.
 void InGameState_Script::CornerSacado() {
-	if (Player_Script *taker = PlayerOf(candidateTosaqueBanda)) {
-		taker->state = Player_State::MOVE_AUTOMATIC;
+	for (const auto *team : { &players, &oponents }) {
+		for (GameObject *o : *team) {
+			Player_Script *p = PlayerOf(o);
+			if (p && (p->state == Player_State::RESTING || o == candidateTosaqueBanda)) {
+				p->state = Player_State::MOVE_AUTOMATIC;
+			}
+		}
 	}
 	SetState(InGameState::PLAYING);
 }

@@ -16,8 +16,9 @@
 //     computer's taker to face: it faces the centre spot;
 //   - the user's throw-in is aimed with the joystick like a corner (the aim starts at the centre
 //     spot and swings sideways with the view);
-//   - a goal always ends in a kick-off: when no replay takes over, or a replay never ends, the state
-//     machine kicks off by itself after replayLimit seconds in REPLAY.
+//   - a goal always ends in a kick-off: when no replay takes over, or the replay player goes away,
+//     the state machine kicks off by itself after replayLimit seconds in REPLAY with no replay on
+//     show. A replay on show (however slow the screen, however long its pause) is never cut.
 
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
@@ -34,6 +35,7 @@ class Transform;
 namespace match {
 
 class MatchFollowCamera;
+class ReplayHost;
 class Player_Script;
 class GoalKeeper_Script;
 class Sphere;
@@ -77,8 +79,9 @@ public:
 	bool					isChallangeComplete = false;
 
 	// A goal that no replay brings back to KICK_OFF kicks off by itself after this many seconds in
-	// REPLAY (game time; a pause does not count). A replay takes about 7 s.
+	// REPLAY without a replay on show (game time; a pause does not count). A replay takes about 10 s.
 	float					replayLimit = 20.0f;
+	ReplayHost *			replay = nullptr;			// scene: the goal replay player
 
 	// Outlive the scene: the second half reloads it and continues from here.
 	static inline bool		is_halfmatch_complete = false;
@@ -135,6 +138,7 @@ private:
 	void					SetState(InGameState next);
 
 	float					timeInState = 0.0f;
+	float					timeWithoutReplay = 0.0f;	// in REPLAY, with no replay on show
 	bool					whistled = false;			// half time, full time or a challenge's verdict came
 	InGameState				watchedState = InGameState::PLAYING;
 	bool					userThrows = false;

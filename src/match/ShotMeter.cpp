@@ -17,6 +17,10 @@ ShotMeter &ShotMeter::Create(engine::GameObject &ballObject, match::Sphere &ball
 	material->lit = false;
 	material->blend = engine::BlendMode::Transparent;
 	material->doubleSided = true;
+	// Wearing its resting picture from the start, so the renderer is ready for it before play.
+	if (!ball.shoot_texture.empty()) {
+		material->mainTexture = engine::SpriteLibrary::Find(ball.shoot_texture.front());
+	}
 	auto &bar = o.AddComponent<engine::MeshRenderer>(looks::MeterMesh(), material);
 	bar.faceCamera = true;
 	bar.visible = false;

@@ -53,11 +53,18 @@ void Sphere::ReadControls() {
 		CancelInvoke("shootpower");
 		shoot_power = 0;
 		shownMeterImage = 0;
-		bShootButtonFinished = true;
+		bShootButtonFinished = UserTeamHasBall();
+	} else if (!UserTeamHasBall()) {
+		// A release without the ball does nothing: kept, it would fire the next ball gathered.
+		bShootButtonFinished = false;
 	}
 	// The pause button and the back key are the pause window's (PauseScript): freezing the game
 	// here as well, without the window, would leave a pause pressed during a goal replay (which
 	// the window refuses) frozen for good, with no button left to resume.
+}
+
+bool Sphere::UserTeamHasBall() const {
+	return owner && owner->CompareTag(tags::PlayerTeam1);
 }
 
 // The ball sits just in front of its owner's feet and rolls as he runs.

@@ -45,7 +45,7 @@ public:
 	float					fVertical = 0.0f;			// joystick this frame, -1 down .. 1 up
 	bool					bPassButton = false;		// pass (also tackle) pressed this frame
 	bool					bShootButton = false;		// shoot pressed this frame
-	bool					bShootButtonFinished = false;	// latched on shoot release until a shot uses it
+	bool					bShootButtonFinished = false;	// shoot released with the ball at a user player's feet, until the shot uses it
 	bool					pressiPhonePassButton = false;	// legacy touch pass
 	bool					pressiPhoneShootButton = false;	// legacy touch shoot held
 	bool					pressiPhoneShootButtonEnded = false;	// legacy touch shoot released
@@ -72,6 +72,7 @@ protected:
 
 private:
 	void					ReadControls();
+	bool					UserTeamHasBall() const;
 	void					FollowOwner();
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "menu/DailyRewardView.h"
 #include "menu/MainManager.h"
 #include "menu/MenuPanels.h"
 #include "menu/MenuParts.h"
@@ -28,6 +29,19 @@ UiNode HomePanel(MainManager &m, PressAgainToExit &back) {
 			UiNode::Button("StatsButton", "menu.stats", [&m] { m.OpenStatsScreen(true); }).Size(look::kWideButton),
 			UiNode::Button("SettingsButton", "menu.settings", [&m] { m.OpenSettings(true); }).Size(look::kWideButton),
 			UiNode::Button("ExitButton", "menu.exit", [&m] { m.Exit(); }).Size(look::kWideButton),
+		}),
+		UiNode::Column("Shop").Spacing(16.0f).At(Place::Left, Vec2(40.0f, -20.0f)).Children({
+			small("KitsButton", "menu.kits", [&m] { m.OpenCustomUniformSelection(true); }),
+			small("BallsButton", "menu.balls", [&m] {
+				m.OpenCustomUniformSelection(true);
+				m.OpenBallSelectionScreen(true);
+			}),
+			small("DailyRewardButton", "daily.title", [&m] { m.OpenDailyRewardScreen(true); }).Colour(look::kHighlight).Hidden()
+				.Then([&m](engine::GameObject &o) {
+					if (m.dailyReward) {
+						m.dailyReward->HomeButton = &o;
+					}
+				}),
 		}),
 		UiNode::Row("Links").Spacing(16.0f).At(Place::Bottom, Vec2(0.0f, 26.0f)).Children({
 			small("PrivacyButton", "menu.privacy", [&m] { m.OpenPrivacy(true); }),

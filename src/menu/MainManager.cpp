@@ -1,5 +1,6 @@
 #include "menu/MainManager.h"
 
+#include "career/Challenges.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,11 +15,15 @@
 #include "flow/MatchAdPlacements.h"
 #include "flow/QuickMatch.h"
 #include "looks/TeamTable.h"
+#include "menu/ClothChange.h"
+#include "menu/DailyRewardView.h"
 #include "menu/GameLinks.h"
 #include "menu/LoadingManager.h"
 #include "menu/Popup.h"
 #include "menu/WinChance.h"
 #include "sound/Sound_Manager.h"
+#include "tournament/TournamentManager.h"
+#include "tournament/TournamentProgress.h"
 
 #include <algorithm>
 #include <iterator>
@@ -125,9 +130,13 @@ void MainManager::Start() {
 	UpdateUIElements();
 	UpdateGameStats();
 	ShowMatchSettings();
+	if (tournament::TakeWonNotice()) {
+		OpenTournamentWonScreen(true);
+	}
 }
 
 void MainManager::OnDestroy() {
+	PlayerCloth = nullptr;
 	if (instance == this) {
 		instance = nullptr;
 	}
@@ -316,7 +325,15 @@ void MainManager::SetFieldPosition(int Pos) {
 	}
 }
 
+void MainManager::SetGameMode(std::string gm) {
+	GameMode = std::move(gm);
+	if (GameMode != "Challange") {
+		CancelChallangeMode();
+	}
+}
+
 void MainManager::NextTeamUniformSelection(bool IsOpen) {
+	onWayToMatch = IsOpen;
 	Show(UniformSelection, IsOpen);
 	Show(SelectUniformNextButton, IsOpen);
 	Show(Player, IsOpen);
@@ -325,6 +342,7 @@ void MainManager::NextTeamUniformSelection(bool IsOpen) {
 }
 
 void MainManager::OpenCustomUniformSelection(bool DoOpen) {
+	onWayToMatch = false;
 	Show(UniformSelection, DoOpen);
 	Show(Player, DoOpen);
 	Show(MainMenuScreen, !DoOpen);
@@ -332,12 +350,62 @@ void MainManager::OpenCustomUniformSelection(bool DoOpen) {
 
 void MainManager::OpenBallSelectionScreen(bool IsOpen) {
 	Show(BallSelectionScreen, IsOpen);
+	Show(BallScreenPlayButton, IsOpen && onWayToMatch);
 	Show(UniformSelection, !IsOpen);
-	Show(SelectUniformNextButton, !IsOpen);
+	Show(SelectUniformNextButton, !IsOpen && onWayToMatch);
 	Show(Player, !IsOpen);
 }
 
+void MainManager::CloseUniformSelection() {
+	if (!onWayToMatch) {
+		OpenCustomUniformSelection(false);
+	} else if (GameMode == "Challange") {
+		NextTeamUniformSelection(false);
+		Show(FieldPositionScreen, false);
+		OpenChallangeScreen(true);
+	} else {
+		NextTeamUniformSelection(false);
+	}
+}
+
+// ---- challenges ----
+
+void MainManager::OpenChallangeScreen(bool isOpen) {
+	Show(ChallangeScreen, isOpen);
+	Show(PlayModeScreen, !isOpen);
+}
+
+// A locked challenge is not picked, whatever pressed it.
+void MainManager::SelectChallange(int ID) {
+	if (!career::ChallangeOpen(ID) || !career::SelectChallange(ID)) {
+		return;
+	}
+	SetGameMode("Challange");
+	NextTeamUniformSelection(true);
+	Show(ChallangeScreen, false);
+}
+
+void MainManager::CancelChallangeMode() { career::CancelChallangeMode(); }
+
+// ---- the tournament's end and the daily reward ----
+
+void MainManager::OpenTournamentWonScreen(bool isOpen) {
+	Show(TournamentWonScreen, isOpen);
+	Show(MainMenuScreen, !isOpen);
+}
+
+void MainManager::OpenDailyRewardScreen(bool isOpen) {
+	Show(DailyRewardScreen, isOpen);
+	Show(MainMenuScreen, !isOpen);
+	if (dailyReward) {
+		dailyReward->Refresh();
+	}
+}
+
 void MainManager::OpenTournamentScreen(bool isOpen) {
+	if (isOpen && tournamentManager) {
+		tournamentManager->SetupGroups();
+	}
 	Show(TournamentScreen, isOpen);
 	Show(PlayModeScreen, !isOpen);
 	isTournamentSelected = isOpen;
@@ -346,6 +414,10 @@ void MainManager::OpenTournamentScreen(bool isOpen) {
 void MainManager::OpenTournamentMatchScreen(bool isOpen) {
 	Show(TournamentMatchScreen, isOpen);
 	Show(TournamentScreen, !isOpen);
+	if (isOpen && TournamentStageText) {
+		const int stage = std::clamp(GameValues::TournamentStage, 0, career::kTournamentOpponents - 1);
+		TournamentStageText->SetKey("tournament.match", { std::to_string(stage + 1) });
+	}
 }
 
 // ---- statistics, settings, privacy ----
@@ -457,6 +529,9 @@ bool MainManager::LoadGamePlay() {
 	if (!SceneOf(GameMode)) {
 		engine::Log::Warningf("Nothing to load for the mode \"{}\"", GameMode);
 		return false;
+	}
+	if (GameMode != "Challange") {
+		CancelChallangeMode();
 	}
 	Show(LoadingScreen, true);
 	if (GameMode == "QuickMatch") {

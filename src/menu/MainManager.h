@@ -20,8 +20,14 @@ class Image;
 class Label;
 }
 
+namespace tournament {
+class TournamentManager;
+}
+
 namespace menu {
 
+class ClothChange;
+class DailyRewardView;
 class Popup;
 
 // The three ratings of a team, in the order BuyUpgrade numbers them.
@@ -68,6 +74,13 @@ public:
 	engine::GameObject *	PrivacyScreen = nullptr;
 	engine::GameObject *	LoadingScreen = nullptr;
 	engine::GameObject *	Player = nullptr;
+	engine::GameObject *	TournamentWonScreen = nullptr;
+	engine::GameObject *	DailyRewardScreen = nullptr;
+	ClothChange *			PlayerCloth = nullptr;		// the preview figure's kit
+	DailyRewardView *		dailyReward = nullptr;
+	tournament::TournamentManager *tournamentManager = nullptr;	// the groups, set up as the panel opens
+	engine::Label *			TournamentStageText = nullptr;
+	engine::GameObject *	BallScreenPlayButton = nullptr;	// the ball panel's start, on the way to a match
 
 	// ---- display elements ----
 	std::vector<TeamEntry>		FlagObjects;		// the team list, by team number
@@ -101,6 +114,7 @@ public:
 	// ---- own state ----
 	std::string				GameMode;				// "QuickMatch", "Challange", "Tournament", "Palenties"
 	bool					isTournamentSelected = false;
+	bool					onWayToMatch = false;	// the kit and ball panels lead on to the match
 	int						TeamID = 0;
 
 	// ---- operations bound to the menu's controls ----
@@ -110,7 +124,8 @@ public:
 	void					BuyUpgrade(int UpgradeType);
 	void					OpenUpgradeScreen(bool isOpen);
 	void					OpenPlayScreen(bool isOpen);
-	void					SetGameMode(std::string gm) { GameMode = std::move(gm); }
+	// Every mode but a challenge leaves challenge mode, so it is never judged as the last challenge.
+	void					SetGameMode(std::string gm);
 	void					OpenMatchScreen();
 	void					MatchScreen(int OponentID);
 	void					CloseMatchScreen();
@@ -119,6 +134,13 @@ public:
 	void					NextTeamUniformSelection(bool IsOpen);
 	void					OpenCustomUniformSelection(bool DoOpen);
 	void					OpenBallSelectionScreen(bool IsOpen);
+	// The kit panel's back control: to the challenges, the formation or the home panel, the way it came.
+	void					CloseUniformSelection();
+	void					OpenChallangeScreen(bool isOpen);
+	void					SelectChallange(int ID);
+	void					CancelChallangeMode();
+	void					OpenTournamentWonScreen(bool isOpen);
+	void					OpenDailyRewardScreen(bool isOpen);
 	void					OpenTournamentScreen(bool isOpen);
 	void					OpenTournamentMatchScreen(bool isOpen);
 	void					OpenStatsScreen(bool IsOpen);

@@ -4,9 +4,14 @@
 
 #include "engine/ui/UiScreen.h"
 
+namespace tournament {
+class TournamentManager;
+}
+
 namespace menu {
 
 class ControlsPanel;
+class DailyRewardView;
 class MainManager;
 class Popup;
 class PressAgainToExit;
@@ -18,6 +23,13 @@ engine::UiNode			TeamSelectPanel(MainManager &m);
 engine::UiNode			MatchViewPanel(MainManager &m);
 engine::UiNode			FieldPositionPanel(MainManager &m);
 engine::UiNode			UpgradePanel(MainManager &m);
+engine::UiNode			UniformPanel(MainManager &m);
+engine::UiNode			BallPanel(MainManager &m);
+engine::UiNode			ChallangePanel(MainManager &m);
+engine::UiNode			TournamentPanel(MainManager &m, tournament::TournamentManager &t);
+engine::UiNode			TournamentMatchPanel(MainManager &m, tournament::TournamentManager &t);
+engine::UiNode			TournamentWonPanel(MainManager &m);
+engine::UiNode			DailyRewardPanel(MainManager &m, DailyRewardView &view);
 engine::UiNode			StatsPanel(MainManager &m);
 engine::UiNode			SettingsPanelNode(MainManager &m, SettingsPanel &settings);
 engine::UiNode			ControlsPanelNode(ControlsPanel &controls);

@@ -116,6 +116,7 @@ UiNode SettingsPanelNode(MainManager &m, SettingsPanel &s) {
 			UiNode::Button("BackButton", "common.back", [&m] { m.OpenSettings(false); }).Size(look::kSmallButton),
 			UiNode::Button("ControlsButton", "settings.controls", [&s] { s.OpenControls(true); }).Size(look::kSmallButton),
 			UiNode::Button("ResetButton", "settings.reset_career", [&s] { s.AskReset(); }).Size(look::kSmallButton),
+			UiNode::Button("ClassicMenuButton", "settings.classic_menu", [] { engine::SceneManager::Load("NewMainMenu"); }).Size(look::kSmallButton),
 		}),
 	});
 }

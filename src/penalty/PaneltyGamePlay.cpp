@@ -26,9 +26,11 @@ using career::GameValues;
 using sound::Sound_Manager;
 using engine::SettingsStore;
 using engine::Vec3;
+using flow::ShowKey;
 using flow::ShowPicture;
 using flow::ShowText;
 using flow::Switch;
+using flow::TeamNameArg;
 namespace keys = career::keys;
 
 namespace {
@@ -266,10 +268,12 @@ void PaneltyGamePlay::KickJudged(bool userKick, bool isGoal) {
 
 void PaneltyGamePlay::DoGameOver() { Invoke("GameOver", kGameOverDelay, [this] { GameOver(); }); }
 
-void PaneltyGamePlay::ShowResult(const std::string &line, int amount, bool won, const char *kind) {
-	ShowText(GameOverResult, line);
-	ShowText(XPReward, "XP Reward: " + std::to_string(amount) + (std::string(kind) == "challenge failed" ? "" : "xp"));
-	GameValues::PlayerMoney += amount;
+void PaneltyGamePlay::ShowResult(const std::string &lineKey, std::vector<std::string> args, int amount, bool won, const char *kind) {
+	ShowKey(GameOverResult, lineKey, std::move(args));
+	// A failed challenge's reward line has always shown the bare figure.
+	const bool failed = std::string(kind) == "challenge failed";
+	ShowKey(XPReward, failed ? "penalty.reward_bare" : "result.reward", { std::to_string(amount) });
+	GameValues::Add(GameValues::PlayerMoney, amount);
 	reward += amount;
 	result = kind;
 	Switch(won ? WinEffect : FailEffect, true);
@@ -281,16 +285,16 @@ void PaneltyGamePlay::ShowResult(const std::string &line, int amount, bool won, 
 void PaneltyGamePlay::GameOver() {
 	if (!GameValues::isChallangeMode) {
 		if (PlayerGoals > OpponentGoals) {
-			ShowResult(NameOf(PlayerTeamNumber) + " Won Penalty Match!", kWinReward, true, "won");
+			ShowResult("penalty.won", { TeamNameArg(NameOf(PlayerTeamNumber)) }, kWinReward, true, "won");
 		} else if (PlayerGoals < OpponentGoals) {
-			ShowResult(NameOf(O_PlayerTeamNumber) + " Won Penalty Match!", kLossReward, false, "lost");
+			ShowResult("penalty.won", { TeamNameArg(NameOf(O_PlayerTeamNumber)) }, kLossReward, false, "lost");
 		} else {
-			ShowResult("Penalty Match Draw!", kDrawReward, false, "draw");
+			ShowResult("penalty.draw", {}, kDrawReward, false, "draw");
 		}
 	} else if (!isChallangeComplete) {
 		// Five kicks each and the goals asked for not reached: the challenge has failed.
 		isChallangeComplete = true;
-		ShowResult("Challange Failed!", kLossReward, false, "challenge failed");
+		ShowResult("penalty.challenge_failed", {}, kLossReward, false, "challenge failed");
 	}
 	GameValues::Save();
 }
@@ -303,12 +307,12 @@ void PaneltyGamePlay::ChallangeGameOver() {
 	if (PlayerGoals < OpponentGoals) {
 		isGameOver = true;
 		isChallangeComplete = true;
-		ShowResult("Challange Failed!", kLossReward, false, "challenge failed");
+		ShowResult("penalty.challenge_failed", {}, kLossReward, false, "challenge failed");
 	} else if (PlayerGoals >= GameValues::GoalsRequired) {
 		career::OpenNextChallange();
 		isGameOver = true;
 		isChallangeComplete = true;
-		ShowResult("Challange Completed", kWinReward, true, "challenge completed");
+		ShowResult("penalty.challenge_completed", {}, kWinReward, true, "challenge completed");
 	} else {
 		return;
 	}

@@ -133,7 +133,7 @@ private:
 	void					SetIcon(std::vector<engine::Image *> &icons, int kick, bool goal);
 	void					PlaceTakerBehindBall();
 	void					WalkTakerToBall();
-	void					ShowResult(const std::string &line, int amount, bool won, const char *kind);
+	void					ShowResult(const std::string &lineKey, std::vector<std::string> args, int amount, bool won, const char *kind);
 	const std::string &		NameOf(int team) const;
 	const std::string &		FlagOf(int team) const;
 	engine::Vec3			BallAt() const;

@@ -62,6 +62,25 @@ void ReplayPlayer::WakeForRecording() {
 	Object().SetActive(true);
 }
 
+// One clock for every record, advanced by the first record that asks in a frame, so all of them
+// record the same frames.
+bool ReplayPlayer::TakesFrame() {
+	const long frame = engine::Time::FrameCount();
+	if (frame != recordClockFrame) {
+		recordClockFrame = frame;
+		recordClock += engine::Time::Delta();
+		recordDue = recordClock >= RECORD_INTERVAL * 0.999f;
+		if (recordDue) {
+			recordClock = std::min(recordClock - RECORD_INTERVAL, RECORD_INTERVAL);
+		}
+	}
+	return recordDue && !GoalTailHeld();
+}
+
+bool ReplayPlayer::GoalTailHeld() const {
+	return inGameState && inGameState->state == InGameState::REPLAY && inGameState->TimeInState() > GOAL_TAIL;
+}
+
 void ReplayPlayer::StartRecroding() {
 	Game::SetGame_Mode(Game_Modes::RECORD);
 }
@@ -95,6 +114,7 @@ void ReplayPlayer::Play(bool isPlayerGoal) {
 		rec->SetFrame(-1);
 	}
 	cameraID = 0;
+	playbackClock = RECORD_INTERVAL;	// the first frame shows at once
 	MatchEvents::Raise(MatchEventKind::ReplayStart, isplayerg);
 	SwitchCamera();
 }
@@ -112,18 +132,47 @@ void ReplayPlayer::SwitchCamera() {
 
 // ---- per-frame playback ----
 
+// Playback steps at the rate the frames were recorded, in real time (a replay forces the time scale
+// to 1), so a replay lasts as long at 10 frames a second as at 144.
 void ReplayPlayer::Update() {
 	if (Game::Game_Mode() == Game_Modes::RECORD) {
 		return;
 	}
+	playbackClock += std::min(engine::Time::UnscaledDelta(), engine::Time::MaximumDelta());
+	int steps = 0;
+	while (playbackClock >= RECORD_INTERVAL * 0.999f && Object().ActiveSelf() && Game::Game_Mode() != Game_Modes::RECORD) {
+		playbackClock -= RECORD_INTERVAL;
+		PlaybackStep();
+		if (++steps == MAX_STEPS_PER_FRAME) {
+			playbackClock = 0.0f;
+			break;
+		}
+	}
+	ShowBetweenSteps();
+}
+
+void ReplayPlayer::PlaybackStep() {
 	StepRecords();
 	if (Game::Game_Mode() == Game_Modes::REPLAY) {
 		Game::SetGame_Mode(Game_Modes::PLAY);
 	}
 }
 
+void ReplayPlayer::ShowBetweenSteps() {
+	if (!isPlaying || (Game::Game_Mode() != Game_Modes::PLAY && Game::Game_Mode() != Game_Modes::Exit)) {
+		return;
+	}
+	const float t = std::clamp(playbackClock / RECORD_INTERVAL, 0.0f, 1.0f);
+	if (t <= 0.0f) {
+		return;
+	}
+	for (ReplayRecord *rec : replay_records) {
+		rec->ShowBetween(t);
+	}
+}
+
 // The first record paces the passes; its rewind is repeated for every record of the rewinding
-// frame, so it shows each frame one rendered frame after the others.
+// step, so it shows each frame one playback step after the others.
 void ReplayPlayer::StepRecords() {
 	if (replay_records.empty()) {
 		if (isPlaying && isExit) {

@@ -5,7 +5,8 @@
 // players and head-look components and the head-look capsules go off, the match display and the
 // on-screen controls are hidden, the overlay is shown), switches to the replay cameras of the goal
 // that was scored in (O_Camera when the user's team scored, P_Camera otherwise) and moves every
-// recorded object through its buffer, one recorded frame per rendered frame, a pass per camera.
+// recorded object through its buffer at the rate it was recorded (RECORD_INTERVAL of real time a
+// frame, the poses blended between frames on a faster screen), a pass per camera.
 // At the end (or on SkipReplay) it restores the live match and puts the match state machine into
 // KICK_OFF, which repositions everyone. replay_records[0] paces the passes. Every replay starts
 // from the oldest frame with the first camera, whatever the previous replay left the cursors at.
@@ -53,6 +54,13 @@ public:
 	static constexpr int	CAMERA_COUNT = 3;
 	static constexpr float	GOAL_REPLAY_DELAY = 2.0f;		// the goal mouth's wait before Play
 	static constexpr float	CONTROLS_BACK_AFTER = 0.5f;		// EnableTriggerObjects after the end
+	// Frames are recorded and played back at this rate of game time whatever the screen's rate:
+	// 100 frames hold 3.3 s of play at any frame rate.
+	static constexpr float	RECORD_INTERVAL = 1.0f / 30.0f;
+	// Recording goes on this long after the ball crosses the line, then holds: the replay ends on
+	// the ball in the net instead of the 2 s of waiting that follow a goal.
+	static constexpr float	GOAL_TAIL = 0.5f;
+	static constexpr int	MAX_STEPS_PER_FRAME = 8;		// a stalled frame does not race the replay
 
 	std::vector<match::ReplayRecord *> replay_records;	// in registration order; [0] paces the replay
 	match::Recorder *	recorder1 = nullptr;
@@ -79,6 +87,7 @@ public:
 	// ReplayHost
 	void				Ekle(match::ReplayRecord &rec) override;
 	int					RecordCapacity() const override { return max_lenght; }
+	bool				TakesFrame() override;
 	void				WakeForRecording() override;
 	void				Play(bool isPlayerGoal) override;
 	bool				IsReplaying() const override;
@@ -103,7 +112,10 @@ protected:
 
 private:
 	void				SwitchCamera();
+	void				PlaybackStep();
 	void				StepRecords();
+	void				ShowBetweenSteps();
+	bool				GoalTailHeld() const;
 	void				EndReplay();
 	void				SkipWithoutReplay();
 	bool				HasFreshRecording() const;
@@ -121,6 +133,10 @@ private:
 		bool			wasKinematic;
 	};
 	std::vector<HeldBody> heldBodies;
+	long				recordClockFrame = -1;			// the rendered frame the recording clock last advanced in
+	float				recordClock = RECORD_INTERVAL;	// game time since the last recorded frame
+	bool				recordDue = false;
+	float				playbackClock = 0.0f;			// real time since the last playback step
 	std::vector<engine::Collider *> frozenCapsules;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
+#include "match/InGameState_Script.h"
 #include "engine/ui/UiScreen.h"
 #include "match/keeper/GoalKeeper_Script.h"
 #include "match/player/Player_Script.h"
@@ -82,13 +83,15 @@ GameObject &AddReplayCamera(Scene &scene, const std::string &name, const Vec3 &p
 	return o;
 }
 
-// Three views of one goal: from behind the net, from the side of the area, low by the far post.
+// Three views of one goal: from above and behind the net, from the side of the area, low by the
+// far post. The one behind the net stands inside the end boards (3.2 behind the line), so it looks
+// down over the net onto the court instead of along the boards' backs.
 std::array<GameObject *, ReplayPlayer::CAMERA_COUNT> AddReplayCameras(Scene &scene, const std::string &prefix,
 																	   const Vec3 &goal, engine::Transform *ball) {
 	const Vec3 in = IntoPitch(goal);
 	const Vec3 mouth = goal + Vec3(0.0f, 1.2f, 0.0f);
 	return {
-		&AddReplayCamera(scene, prefix + "0", goal - in * 9.0f + Vec3(0.0f, 6.0f, 0.0f), mouth + in * 10.0f, ball),
+		&AddReplayCamera(scene, prefix + "0", goal - in * 2.8f + Vec3(0.0f, 7.0f, 0.0f), mouth + in * 10.0f, ball),
 		&AddReplayCamera(scene, prefix + "1", goal + in * 12.0f + Vec3(17.0f, 5.0f, 0.0f), mouth + in * 4.0f, ball),
 		&AddReplayCamera(scene, prefix + "2", goal + in * 4.0f + Vec3(-9.0f, 1.6f, 0.0f), mouth, ball),
 	};
@@ -225,6 +228,9 @@ ReplayRig BuildReplayRig(Scene &scene, const ReplayRigRefs &refs) {
 	}
 
 	player.inGameState = refs.inGame;
+	if (refs.inGame) {
+		refs.inGame->replay = &player;
+	}
 	player.Ball = refs.ball;
 	player.GoalKeepers = { refs.userKeeper, refs.computerKeeper };
 	player.O_Camera = AddReplayCameras(scene, "ReplayCamera_O", refs.computerGoal, ballTransform);

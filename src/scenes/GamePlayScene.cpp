@@ -42,6 +42,7 @@
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRig.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,8 +78,29 @@ constexpr Position kFormation[] = {
 // Automatic movement runs at base speed x Speed units per second (base 1 when chasing and holding
 // position, 3 when running back): 3 gives a chase at a footballer's trot.
 constexpr float			kUserTeamSpeed = 2.4f;
-constexpr float			kComputerTeamSpeed = 3.2f;
 constexpr float			kStrong = 1.0f;
+
+// What the difficulty sets on the computer's side, beside the user's controlled player's speed:
+// how fast its outfield players run and how quickly its keeper steps across onto a shot's line.
+// The user's keeper reads shots at one pace on every difficulty.
+struct Difficulty {
+	float				computerTeamSpeed;
+	float				computerKeeperReach;
+};
+constexpr Difficulty	kDifficulties[] = {
+	{ 2.8f, 2.0f },		// EASY
+	{ 3.2f, 4.0f },		// NORMAL
+	{ 3.4f, 5.0f },		// HARD
+};
+constexpr float			kUserKeeperReach = 4.0f;
+
+const Difficulty &CurrentDifficulty() {
+	return kDifficulties[std::clamp(career::GameValues::GameDifficulity, 0, 2)];
+}
+
+// The computer's attackers steer for, and shoot from 20 of, a point this far in front of the
+// user's goal line: they shoot from up to 26 from the goal, where the keeper has time to react.
+constexpr float			kComputerAimOut = 6.0f;
 
 // What the side a goal stands at needs: +1 for the computer's goal (z = +48), -1 for the user's.
 struct End {
@@ -153,7 +175,7 @@ T &Volume(Scene &scene, std::string name, const Vec3 &center, const Vec3 &size, 
 
 void BuildPitch(Scene &scene, Built &b) {
 	Solid(scene, "Pitch", Vec3(0.0f, -0.5f, 0.0f), Vec3(80.0f, 1.0f, 130.0f));
-	looks::DressHall(scene, kHalfWidth, kHalfLength, kGoalHalfWidth);
+	looks::DressHall(scene, kHalfWidth, kHalfLength, kGoalHalfWidth, true);
 	// The hall's walls keep a wild ball near the pitch; the lines' volumes stop play long before.
 	Solid(scene, "Wall_Left", Vec3(-34.0f, 5.0f, 0.0f), Vec3(1.0f, 10.0f, 124.0f), 0.4f);
 	Solid(scene, "Wall_Right", Vec3(34.0f, 5.0f, 0.0f), Vec3(1.0f, 10.0f, 124.0f), 0.4f);
@@ -161,7 +183,7 @@ void BuildPitch(Scene &scene, Built &b) {
 	Solid(scene, "Wall_Oponent", Vec3(0.0f, 5.0f, 58.0f), Vec3(68.0f, 10.0f, 1.0f), 0.4f);
 
 	b.center = &Marker(scene, "CenterSpot", Vec3(0.0f, kBallRadius, 0.0f)).GetTransform();
-	b.userGoal = &Marker(scene, "Goal_User", Vec3(0.0f, 0.0f, -kHalfLength)).GetTransform();
+	b.userGoal = &Marker(scene, "Goal_User", Vec3(0.0f, 0.0f, -kHalfLength + kComputerAimOut)).GetTransform();
 	Marker(scene, "GoalPoint", Vec3(0.0f, 1.0f, kHalfLength), match::tags::GoalPoint);
 }
 
@@ -267,10 +289,13 @@ void BuildTouchLines(Scene &scene) {
 	}
 }
 
-// The dive zones just in front of a goal, on the keeper's own left and right.
+// The dive zones just in front of a goal, on the keeper's own left and right. There are none in the
+// middle: the middle dives slide the keeper 7 units a second to his left, out of the way of a ball
+// struck straight at him, which his body (and his step onto the shot's line) stops instead.
 void BuildDiveZones(Scene &scene, const End &end, match::GoalKeeper_Script &keeper, Built &b) {
 	const float s = end.sign;
 	const float z = s * (kHalfLength - 2.5f);
+	const float depth = 3.0f;
 	const std::string sfx = end.suffix;
 	// The keeper faces -s along z, so his own left is +x at the computer's end and -x at the user's.
 	const float leftX = s > 0.0f ? 1.0f : -1.0f;
@@ -279,14 +304,11 @@ void BuildDiveZones(Scene &scene, const End &end, match::GoalKeeper_Script &keep
 		zone.goalKeeper = &keeper;
 		zones.push_back(&zone);
 	};
-	const Vec3 side(2.6f, 1.1f, 3.0f);
+	const Vec3 side(2.6f, 1.1f, depth);
 	add(Volume<match::GoalKeeperJump>(scene, "DiveZone_UpLeft_" + sfx, Vec3(leftX * 2.3f, 1.75f, z), side, match::tags::GoalKeeper_Jump_Left));
 	add(Volume<match::GoalKeeperJump>(scene, "DiveZone_UpRight_" + sfx, Vec3(-leftX * 2.3f, 1.75f, z), side, match::tags::GoalKeeper_Jump_Right));
-	add(Volume<match::GoalKeeperJump>(scene, "DiveZone_Up_" + sfx, Vec3(0.0f, 1.55f, z), Vec3(2.0f, 0.7f, 3.0f), match::tags::Jump_up));
-	add(Volume<match::GoalKeeperJump>(scene, "DiveZone_High_" + sfx, Vec3(0.0f, 2.15f, z), Vec3(2.0f, 0.5f, 3.0f), match::tags::jump_high));
 	add(Volume<match::GoalKeeperJump_Down>(scene, "DiveZone_DownLeft_" + sfx, Vec3(leftX * 2.3f, 0.6f, z), side, match::tags::GoalKeeper_Jump_Left));
 	add(Volume<match::GoalKeeperJump_Down>(scene, "DiveZone_DownRight_" + sfx, Vec3(-leftX * 2.3f, 0.6f, z), side, match::tags::GoalKeeper_Jump_Right));
-	add(Volume<match::GoalKeeperJump_Down>(scene, "DiveZone_Down_" + sfx, Vec3(0.0f, 0.6f, z), Vec3(2.0f, 1.1f, 3.0f), match::tags::Jump_down));
 }
 
 // ---- figures ----
@@ -295,7 +317,10 @@ GameObject &Figure(Scene &scene, std::string name, const Vec3 &position, const V
 				   looks::FigureKind kind, float radius, float height) {
 	GameObject &o = Make(scene, std::move(name), position);
 	o.GetTransform().SetForward(facing);
-	o.AddComponent<engine::CapsuleCollider>(radius, height, Vec3(0.0f, height / 2, 0.0f));
+	// The capsule reaches down to the floor below the pinned height, so a ball rolling along the
+	// ground meets a keeper's legs instead of passing under him.
+	const float reach = height + position.y;
+	o.AddComponent<engine::CapsuleCollider>(radius, reach, Vec3(0.0f, reach / 2 - position.y, 0.0f));
 	auto &body = o.AddComponent<engine::Rigidbody>();
 	body.SetKinematic(true);
 	body.SetUseGravity(false);
@@ -316,7 +341,7 @@ void BuildTeam(Scene &scene, const End &end, Built &b) {
 		look.target = b.ball ? &b.ball->GetTransform() : nullptr;
 		auto &player = o.AddComponent<match::Player_Script>();
 		player.type = p.type;
-		player.Speed = end.computers ? kComputerTeamSpeed : kUserTeamSpeed;
+		player.Speed = end.computers ? CurrentDifficulty().computerTeamSpeed : kUserTeamSpeed;
 		player.Strong = kStrong;
 		player.maxDistanceFromPosition = p.zone;
 		player.sphere = b.sphere;
@@ -342,6 +367,7 @@ match::GoalKeeper_Script &BuildKeeper(Scene &scene, const End &end, Built &b) {
 	keeper.hand_bone = o.GetComponent<engine::FigureRig>()->FindBone("hand_bone");
 	keeper.thisAnimator = o.GetComponent<engine::Animator>();
 	keeper.inGame = b.inGame;
+	keeper.shotReach = end.computers ? CurrentDifficulty().computerKeeperReach : kUserKeeperReach;
 	return keeper;
 }
 
@@ -478,6 +504,9 @@ void BuildCameras(Scene &scene, Built &b, const replay::ReplayRig &rig) {
 	refs.saveCameras = { SaveCamera(rig.userGoalSaveCamera), SaveCamera(rig.computerGoalSaveCamera) };
 	refs.figures = b.figures;
 	refs.dressShadow = [](GameObject &shadow) { looks::DressShadow(shadow, kFigureShadowRadius); };
+	// Over the boards at most (they stand 2.2 beyond the touch lines, 3.2 behind the goal lines).
+	refs.sideLimit = kHalfWidth + 2.0f;
+	refs.endLimit = kHalfLength + 3.0f;
 	match::BuildMatchCameras(scene, refs);
 }
 

@@ -10,9 +10,11 @@
 // the first half and to the left in the second, as if the teams had changed ends.
 //
 // Each team plays a 1-2-1 diamond (a DEFENDER, two MIDDLER wingers, an ATTACKER pivot). Automatic
-// movement runs at base speed x Speed: the computer's team has Speed 3.2, the user's 2.4 (before
-// the team's upgrades), while the user's controlled player runs at about 3.3, so the user can
-// catch a computer carrier and his team-mates do not swarm the ball. The ball weighs 8 so that
+// movement runs at base speed x Speed: the user's team has Speed 2.4 (before the team's upgrades),
+// the computer's 2.8, 3.2 or 3.4 on EASY, NORMAL or HARD, while the user's controlled player runs
+// at about 3.3, so the user can catch a computer carrier and his team-mates do not swarm the ball.
+// The difficulty also sets how quickly the computer's keeper steps across onto a shot's line
+// (2, 4, 5 units a second; the user's keeper 4). The ball weighs 8 so that
 // the restarts' scripted forces (over one 0.02 s step) give a throw of 10 m/s, a corner of
 // 17.5 m/s and goal kicks of 12.5 to 30 m/s.
 //

@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -345,10 +346,11 @@ void BuildCameras(Scene &scene, Built &b) {
 	manager._cameraMain = &front;
 	manager._cameraBack = &back;
 	manager._camerasMain = { front.GetComponent<engine::Camera>(), back.GetComponent<engine::Camera>() };
-	// High enough behind the ball to see it past the taker, and behind the goal over the boards.
+	// High enough behind the ball to see it past the taker; behind the goal high enough that the
+	// board there stays below the view and the court and the goal mouth fill it.
 	manager.cameraMainY = 2.3f;
 	manager.cameraMainDistanceToBall = -6.0f;
-	manager.yBackCamera = 2.0f;
+	manager.yBackCamera = 5.0f;
 	manager._FOVlandscape = 36;
 	manager._FOVportrait = 46;
 	b.front = &front;
@@ -495,9 +497,13 @@ void BuildPausePanel(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 	flow.O_PlayerNamePauseScreen = t.opponentName;
 	flow.PlayerScoreText = t.playerScore;
 	flow.O_PlayerScoreText = t.opponentScore;
-	AddButton(panel, "ResumeButton", Vec2(0.0f, -60.0f), "RESUME", "pause.resume", [&flow] { flow.ResumeGame(); });
+	engine::Button &resume = AddButton(panel, "ResumeButton", Vec2(0.0f, -60.0f), "RESUME", "pause.resume", [&flow] { flow.ResumeGame(); });
 	AddButton(panel, "RestartButton", Vec2(0.0f, -150.0f), "RESTART", "common.restart", [&flow] { flow.RestartGame(); });
 	AddButton(panel, "MenuButton", Vec2(0.0f, -240.0f), "MENU", "pause.menu", [&flow] { flow.BackToMain(); });
+	// Keys and pad work the window; Escape, the back key or pad B resume as RESUME does.
+	auto &keys = panel.AddComponent<engine::FocusScope>();
+	keys.firstSelected = &resume;
+	keys.onBack.Subscribe([&flow] { flow.ResumeGame(); });
 	panel.SetActive(false);
 	flow.PauseScreen = &panel;
 }
@@ -511,15 +517,18 @@ void BuildResultPanel(GameObject &canvas, penalty::PaneltyGamePlay &flow) {
 	flow.O_PlayerNameGameOverScreen = t.opponentName;
 	flow.PlayerScoreTextGameOver = t.playerScore;
 	flow.O_PlayerScoreTextGameOver = t.opponentScore;
-	flow.GameOverResult = &Text(panel, "ResultText", Vec2(0.0f, -30.0f), Vec2(1000.0f, 60.0f), "", 40.0f);
+	// Filled in at the end; keyed from the start so every line a result can show is measured.
+	flow.GameOverResult = &Keyed(Text(panel, "ResultText", Vec2(0.0f, -30.0f), Vec2(1000.0f, 60.0f), "", 40.0f), "penalty.won");
 	flow.GameOverResult->bold = true;
-	flow.XPReward = &Text(panel, "RewardText", Vec2(0.0f, -95.0f), Vec2(600.0f, 44.0f), "", 30.0f, kGoldColour);
+	flow.XPReward = &Keyed(Text(panel, "RewardText", Vec2(0.0f, -95.0f), Vec2(600.0f, 44.0f), "", 30.0f, kGoldColour), "result.reward");
 	flow.WinEffect = &Keyed(Text(panel, "WinEffect", Vec2(0.0f, 200.0f), Vec2(600.0f, 40.0f), "* * *  WELL PLAYED  * * *", 28.0f, kWinColour), "result.well_played").Object();
 	flow.FailEffect = &Keyed(Text(panel, "FailEffect", Vec2(0.0f, 200.0f), Vec2(600.0f, 40.0f), "HARD LUCK", 28.0f, kFailColour), "result.hard_luck").Object();
 	flow.WinEffect->SetActive(false);
 	flow.FailEffect->SetActive(false);
-	AddButton(panel, "RestartButton", Vec2(-180.0f, -220.0f), "PLAY AGAIN", "common.play_again", [&flow] { flow.RestartGame(); });
+	engine::Button &again = AddButton(panel, "RestartButton", Vec2(-180.0f, -220.0f), "PLAY AGAIN", "common.play_again", [&flow] { flow.RestartGame(); });
 	AddButton(panel, "MenuButton", Vec2(180.0f, -220.0f), "MENU", "pause.menu", [&flow] { flow.BackToMain(); });
+	// Keys and pad move between its two buttons; the back key is left alone, as full time's is.
+	panel.AddComponent<engine::FocusScope>().firstSelected = &again;
 	panel.SetActive(false);
 	flow.GameOverScreen = &panel;
 }

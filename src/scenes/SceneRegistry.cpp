@@ -6,6 +6,7 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PaneltyScene.h"
+#include "scenes/classic/ClassicScenes.h"
 #include "scenes/startup/StartupScene.h"
 
 namespace scenes {
@@ -27,6 +28,7 @@ void RegisterAll() {
 	engine::SceneManager::Register(std::string(kMainMenu), kMainMenuIndex, BuildMainMenu, kMenuClock);
 	engine::SceneManager::RegisterSteps(std::string(kGamePlay), kGamePlayIndex, PlanGamePlay, kMatchClock);
 	engine::SceneManager::Register(std::string(kPanelty), kPaneltyIndex, BuildPanelty, kPaneltyTiming);
+	RegisterClassicScenes();
 	// The scenes' images name the game's flags and meter; they are painted when first drawn.
 	looks::InstallGameSprites();
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace tournament {
 
@@ -46,13 +47,34 @@ void TournamentManager::UpdateMatchStatus(int groupId) {
 			ShowTeam(Flag[row], Name[row], shown[row]);
 		}
 		ChangeColor(groupId);
+		shownTab = groupId;
 	}
-	if (GameValues::TournamentStage == 0) {
-		for (auto *column : { &Matches, &Win, &Lose, &Points }) {
-			for (engine::Label *label : *column) {
-				if (label) {
-					label->SetText("0");
-				}
+	ShowCounts();
+}
+
+// The table shows what the tournament knows: the user's wins (a draw or a loss replays the same
+// opponent, so the stage counts wins only) and the opponents beaten; every other team reads 0,
+// and so does every team before the first win.
+void TournamentManager::ShowCounts() {
+	const int stage = std::clamp(Running() ? GameValues::TournamentStage : 0, 0, career::kTournamentOpponents);
+	const bool userGroup = shownTab == 0;
+	const Group &shown = Groups[static_cast<size_t>(PlayGroup[static_cast<size_t>(shownTab)])];
+	for (int row = 0; row < kRows; ++row) {
+		int matches = 0, wins = 0, losses = 0;
+		if (userGroup && stage > 0) {
+			const int team = shown[static_cast<size_t>(row)];
+			const auto &beaten = GameValues::GroupOpponentID;
+			if (team == GameValues::SelectedTeam) {
+				matches = wins = stage;
+			} else if (std::find(beaten.begin(), beaten.begin() + stage, team) != beaten.begin() + stage) {
+				matches = losses = 1;
+			}
+		}
+		const size_t r = static_cast<size_t>(row);
+		for (auto [label, value] : { std::pair{ Matches[r], matches }, std::pair{ Win[r], wins }, std::pair{ Lose[r], losses },
+									 std::pair{ Points[r], 3 * wins } }) {
+			if (label) {
+				label->SetText(std::to_string(value));
 			}
 		}
 	}

@@ -65,6 +65,9 @@ protected:
 
 private:
 	void					ShowTeam(engine::Image *flag, engine::Label *name, int team) const;
+	void					ShowCounts();
+
+	int						shownTab = 0;
 };
 
 } // namespace tournament

@@ -1,10 +1,25 @@
 #include "tournament/TournamentProgress.h"
 
 #include "career/GameValues.h"
+#include "engine/core/RunStatics.h"
+
+#include <utility>
 
 namespace tournament {
 
 using career::GameValues;
+
+namespace {
+
+bool wonNotice = false;
+
+const engine::RunStatics::Registrar kProgressStatics{ "TournamentProgress", engine::RunStatics::Lifetime::Run, &ResetStatics };
+
+} // namespace
+
+bool TakeWonNotice() { return std::exchange(wonNotice, false); }
+
+void ResetStatics() { wonNotice = false; }
 
 bool Running() { return GameValues::TournamentStatus != 0; }
 
@@ -41,6 +56,7 @@ WinOutcome RecordWin() {
 	}
 	GameValues::Add(GameValues::PlayerMoney, kTournamentPrize);
 	End();
+	wonNotice = true;
 	return WinOutcome::TournamentWon;
 }
 

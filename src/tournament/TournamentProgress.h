@@ -29,5 +29,8 @@ int						NextOpponent();
 WinOutcome				RecordWin();
 // No tournament: status, stage and the tournament-match flag back to 0. The caller saves.
 void					End();
+// True once after a tournament was won (the menu's panel that says so); in memory for the run.
+bool					TakeWonNotice();
+void					ResetStatics();
 
 } // namespace tournament

@@ -23,6 +23,7 @@ TEST(CommandLineTest, ReadsRunFlags) {
 	EXPECT_EQ(r.options.frames, 120);
 	EXPECT_EQ(r.options.fps, 30);
 	EXPECT_EQ(r.options.dataDir, "d");
+	EXPECT_EQ(Parse({ "--frame-times", "t.txt" }).options.frameTimes, "t.txt");
 	EXPECT_EQ(r.options.windowWidth, 1600);
 	EXPECT_EQ(r.options.windowHeight, 600);
 	EXPECT_EQ(Parse({}).options.windowWidth, 1280);
@@ -47,6 +48,7 @@ TEST(CommandLineTest, BadInputIsUsageErrorWithExitTwo) {
 			 { "--window", "800" }, { "--window", "10x10" },
 			 // asked for what the run cannot do: a screenshot without a window, a career begun after its seeds
 			 { "--headless", "--screenshot", "shot.png" }, { "--screenshot", "shot.png", "sim" },
+			 { "--headless", "--frame-times", "t.txt" },
 			 { "soak", "--seed", "10", "--career-from", "11" }, { "soak", "--career-from", "4294967296" },
 			 { "soak", "--career-from", "-1" } }) {
 		const auto r = Parse(args);

@@ -1,10 +1,12 @@
 // The game's look tables: complete, distinct, and guarded at their ends so a damaged career value
 // still names a team and dresses a player.
 
+#include "engine/render/Color.h"
 #include "looks/TeamTable.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -45,10 +47,12 @@ TEST(TeamTable, OpponentsNeverWearAShirtLikeTheUsers) {
 		for (int team = 0; team < looks::kTeamCount; ++team) {
 			const looks::KitLook worn = looks::OpponentKit(team, user);
 			EXPECT_FALSE(looks::KitsClash(worn, user)) << looks::TeamName(team) << " against " << user.name;
+			// Told apart by lightness alone, so a colour-blind player sees two teams too.
+			EXPECT_GE(std::abs(engine::Luma(worn.shirt) - engine::Luma(user.shirt)), 0.2f) << looks::TeamName(team) << " against " << user.name;
 			changed += worn.name != looks::Team(team).kit.name;
 		}
 	}
-	// Most pairings keep the team's own kit.
+	// Most pairings keep the team's own kit, even with lightness counted (about 43 % change).
 	EXPECT_GT(changed, 0);
-	EXPECT_LT(changed, 10 * looks::kTeamCount / 3);
+	EXPECT_LT(changed, 10 * looks::kTeamCount / 2);
 }

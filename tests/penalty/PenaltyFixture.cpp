@@ -63,7 +63,7 @@ penalty::GoalDetermine &PenaltyTest::Judge() { return *penalty::GoalDetermine::s
 std::string PenaltyTest::TextOf(const std::string &path) {
 	engine::GameObject *o = engine::UiDriver::Find(path);
 	engine::Label *label = o ? o->GetComponent<engine::Label>() : nullptr;
-	return label ? label->text : "<no label " + path + ">";
+	return label ? label->Shown() : "<no label " + path + ">";
 }
 
 std::string PenaltyTest::SpriteOf(const std::string &path) {

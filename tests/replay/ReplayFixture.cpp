@@ -43,7 +43,7 @@ engine::AnimatorControllerPtr FigureController() {
 
 void ReplayFixture::SetUp() {
 	testkit::ResetRun();
-	eng = std::make_unique<testkit::HeadlessEngine>(1.0f / 60.0f, 5);
+	eng = std::make_unique<testkit::HeadlessEngine>(1.0f / 30.0f, 5);	// one recorded frame a frame
 	eng->Get().AddService<engine::PhysicsWorld>();
 	eng->Get().AddService<engine::AnimatorService>();
 	eng->StartScene("replay-test", [this](engine::Scene &scene) {

@@ -2,7 +2,7 @@
 // ReplayFixture: the goal replay rig built into a small scene: a main camera with the match state
 // machine (switched off, so a test reads the state the replay leaves it in), a ball, a keeper, an
 // outfield figure with a head-look and its capsule, the match display and one on-screen control.
-// Headless at 60 frames a second.
+// Headless at 30 frames a second, the recording rate: one rendered frame records and plays one frame.
 //
 // RecordFrames moves the ball so that its x tells the frame (x = n / 100 for the n-th recorded
 // frame of the test), which lets a test read from the ball which recorded frame is on show.

@@ -259,8 +259,21 @@ TEST_F(ReplayPassFixture, ShortBuffersStillEndTheReplay) {
 	EXPECT_EQ(inGame->state, InGameState::KICK_OFF);
 }
 
+// The replayed ball passes through the other goal's volume: the replay runs on to its end.
+TEST_F(ReplayPassFixture, TheReplayedBallInAVolumeDoesNotStopTheReplay) {
+	RecordFrames(150);
+	rig.player->Play(true);
+	Step(10);
+	rig.userGoalRecorder->isRecording = false;
+	BallEntersRecorder(*rig.userGoalRecorder);
+	EXPECT_NE(Game::Game_Mode(), Game_Modes::RECORD);
+	WatchReplay(rig.player->O_Camera);
+	EXPECT_EQ(inGame->state, InGameState::KICK_OFF);
+}
+
 TEST_F(ReplayPassFixture, RecordingVolumeStartsRecordingOnlyForTheBall) {
 	match::Recorder &r = *rig.computerGoalRecorder;
+	r.isRecording = false;		// as a replay's end leaves it
 	Game::SetGame_Mode(Game_Modes::Exit);
 	rig.player->Object().SetActive(false);
 

@@ -16,6 +16,7 @@
 #include "looks/FigureRenderer.h"
 #include "looks/MatchLooks.h"
 #include "looks/TeamTable.h"
+#include "match/cameras/Camera_Script.h"
 #include "match/InGameState_Script.h"
 #include "match/keeper/GoalKeeperDiveZones.h"
 #include "match/player/Player_Script.h"
@@ -23,6 +24,7 @@
 #include "match/Sphere.h"
 #include "match/triggers/Corner_Script.h"
 #include "match/triggers/Goal_Script.h"
+#include "replay/ReplayPlayer.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/startup/StartupScene.h"
@@ -94,7 +96,7 @@ TEST_F(GamePlaySceneTest, HoldsEveryObjectTheMatchLooksUp) {
 		EXPECT_EQ(Tagged(tag), 4u) << tag;
 	}
 	for (const char *tag : { "Jump_up", "jump_high", "Jump_down" }) {
-		EXPECT_EQ(Tagged(tag), 2u) << tag;
+		EXPECT_EQ(Tagged(tag), 0u) << tag << ": no middle dive zones, the keeper's body stops those shots";
 	}
 	ASSERT_NE(GameObject::Find("soccer_ball"), nullptr);
 	ASSERT_NE(GameObject::Find("Referee"), nullptr);
@@ -104,6 +106,11 @@ TEST_F(GamePlaySceneTest, HoldsEveryObjectTheMatchLooksUp) {
 TEST_F(GamePlaySceneTest, WiresTheMatchTogether) {
 	match::InGameState_Script *match = match::FindMatchState();
 	ASSERT_NE(match, nullptr);
+	const match::Camera_Script *camera = match->Object().GetComponent<match::Camera_Script>();
+	ASSERT_NE(camera, nullptr);
+	EXPECT_LE(camera->sideLimit, scenes::pitch::kHalfWidth + 2.2f) << "the main camera stays over the boards";
+	EXPECT_LE(camera->endLimit, scenes::pitch::kHalfLength + 3.2f);
+	EXPECT_EQ(match->replay, eng.Scene().FindFirst<replay::ReplayPlayer>());
 	EXPECT_NE(match->sphere, nullptr);
 	EXPECT_NE(match->center, nullptr);
 	EXPECT_NE(match->nexthalf, nullptr);

@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 namespace {
 
@@ -57,7 +60,29 @@ TEST(MatchScreenshot, ShowsTheCourtBothTeamsAndTheHud) {
 	EXPECT_GT(pic.Share(Vec4(0.86f, 0.89f, 0.93f, 1.0f), 40, 0.0f, 0.55f, 0.3f, 1.0f), 0.01f) << "no joystick";
 	EXPECT_GT(pic.Share(Rgb(0x1f9d55), 60, 0.6f, 0.55f, 1.0f, 1.0f), 0.005f) << "no pass button";
 
-	EXPECT_GT(CountNear(pic, CourtLayout().court), total / 4) << "the court should fill much of the view";
+	// The court wears one of the hall's surfaces, drawn as the match starts.
+	int court = 0;
+	for (int scheme = 0; scheme < CourtLayout::kSchemeCount; ++scheme) {
+		court = std::max(court, CountNear(pic, CourtLayout().WithScheme(scheme).court));
+	}
+	EXPECT_GT(court, total / 4) << "the court should fill much of the view";
 	EXPECT_GT(CountNear(pic, TellingColour(user)), 60) << "the user's kit " << user.name << " should show";
 	EXPECT_GT(CountNear(pic, TellingColour(other)), 60) << "the opponent's kit " << other.name << " should show";
+}
+
+// The same run kept the time of every frame it showed (--frame-times): one per frame, in order.
+TEST(MatchScreenshot, FrameTimesHoldEverySwapInOrder) {
+	const char *path = std::getenv("FUTSAL_SMOKE_FRAMES");
+	if (!path) {
+		GTEST_SKIP() << "run through ctest: window_smoke_match";
+	}
+	std::ifstream in(path);
+	std::vector<long long> stamps;
+	for (long long s = 0; in >> s;) {
+		stamps.push_back(s);
+	}
+	ASSERT_EQ(stamps.size(), 300u) << path;
+	for (size_t i = 1; i < stamps.size(); ++i) {
+		ASSERT_GT(stamps[i], stamps[i - 1]) << "frame " << i;
+	}
 }

@@ -49,7 +49,7 @@ std::vector<std::string> TextsOf(const Label &label, const std::vector<std::stri
 	for (int lang = 0; lang < StringTable::LanguageCount(); ++lang) {
 		if (!label.args.empty()) {
 			texts.push_back(StringTable::Format(lang, label.key, label.args));
-		} else if (label.key == "result.won" || (label.key.empty() && label.Object().Name().ends_with("Name"))) {
+		} else if (label.key == "result.won" || label.key == "penalty.won" || (label.key.empty() && label.Object().Name().ends_with("Name"))) {
 			for (const std::string &team : teams) {
 				const std::string name = StringTable::Get(lang, looks::TeamNameKey(team));
 				texts.push_back(label.key.empty() ? name : StringTable::Format(lang, label.key, { { name } }));
@@ -113,7 +113,8 @@ TEST_P(TextFitTest, EveryTextFitsItsLabelInEveryLanguageOnABigAndASmallScreen) {
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, TextFitTest, ::testing::Values(scenes::kGamePlay, scenes::kStartupScene, scenes::kPanelty, scenes::kMainMenu),
+INSTANTIATE_TEST_SUITE_P(Scenes, TextFitTest, ::testing::Values(scenes::kGamePlay, scenes::kStartupScene, scenes::kPanelty, scenes::kMainMenu,
+												 std::string_view("NewMainMenu"), std::string_view("Menu")),
 						 [](const auto &info) { return std::string(info.param); });
 
 } // namespace

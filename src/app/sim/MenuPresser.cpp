@@ -32,33 +32,68 @@ int Direction(const std::string &shown, const std::vector<std::string> &rungs, i
 
 } // namespace
 
-std::string MenuPresser::NextButton() const {
-	if (UiDriver::IsPressable("PrivacyScreen/AcceptButton")) {
-		return "PrivacyScreen/AcceptButton";
+// On the versus screen: the length, then the difficulty, then on (or, for the other routes, back).
+std::string MenuPresser::VersusButton() const {
+	std::vector<std::string> lengths;
+	for (int m : kLadder) {
+		lengths.push_back(engine::StringTable::Format("match.minutes", std::vector<std::string>{ std::to_string(m) }));
 	}
-	if (UiDriver::IsPressable("TeamSelectScreen/DoneButton")) {
-		return "TeamSelectScreen/DoneButton";
+	const int rung = static_cast<int>(std::find(std::begin(kLadder), std::end(kLadder), minutes) - std::begin(kLadder));
+	if (const int step = Direction(Shown("MatchViewScreen/TimeText"), lengths, rung)) {
+		return step > 0 ? "MatchViewScreen/TimeNextButton" : "MatchViewScreen/TimePrevButton";
+	}
+	std::vector<std::string> levels;
+	for (const char *key : kDifficulties) {
+		levels.push_back(engine::StringTable::Get(key));
+	}
+	if (const int step = Direction(Shown("MatchViewScreen/DifficultyText"), levels, difficulty)) {
+		return step > 0 ? "MatchViewScreen/DifficultyNextButton" : "MatchViewScreen/DifficultyPrevButton";
+	}
+	const bool here = route == MenuRoute::QuickMatch || route == MenuRoute::ShootOut;
+	return here ? "MatchViewScreen/PlayButton" : "MatchViewScreen/BackButton";
+}
+
+// The tournament's and the challenge's panels, in the order they come.
+std::string MenuPresser::RouteButton() const {
+	const std::string picked = "ChallangeScreen/Challange" + std::to_string(challenge);
+	for (const std::string &path : { std::string("TournamentMatchScreen/PlayButton"), std::string("TournamentScreen/NextButton"),
+									 std::string("BallSelectionScreen/PlayButton"), std::string("UniformSelection/NextButton"), picked }) {
+		if (UiDriver::IsPressable(path)) {
+			return path;
+		}
+	}
+	return {};
+}
+
+bool MenuPresser::IsStart(const std::string &button) const {
+	switch (route) {
+	case MenuRoute::Tournament: return button == "TournamentMatchScreen/PlayButton";
+	case MenuRoute::Challenge: return button == "BallSelectionScreen/PlayButton";
+	default: return button == "MatchViewScreen/PlayButton";		// a quick match or a shoot-out
+	}
+}
+
+std::string MenuPresser::NextButton() const {
+	for (const char *path : { "PrivacyScreen/AcceptButton", "TeamSelectScreen/DoneButton", "TournamentWonScreen/ContinueButton",
+							  "InsufficientCashDialog/OkButton" }) {
+		if (UiDriver::IsPressable(path)) {
+			return path;
+		}
 	}
 	if (UiDriver::IsPressable("MatchViewScreen/PlayButton")) {
-		std::vector<std::string> lengths;
-		for (int m : kLadder) {
-			lengths.push_back(engine::StringTable::Format("match.minutes", std::vector<std::string>{ std::to_string(m) }));
-		}
-		const int rung = static_cast<int>(std::find(std::begin(kLadder), std::end(kLadder), minutes) - std::begin(kLadder));
-		if (const int step = Direction(Shown("MatchViewScreen/TimeText"), lengths, rung)) {
-			return step > 0 ? "MatchViewScreen/TimeNextButton" : "MatchViewScreen/TimePrevButton";
-		}
-		std::vector<std::string> levels;
-		for (const char *key : kDifficulties) {
-			levels.push_back(engine::StringTable::Get(key));
-		}
-		if (const int step = Direction(Shown("MatchViewScreen/DifficultyText"), levels, difficulty)) {
-			return step > 0 ? "MatchViewScreen/DifficultyNextButton" : "MatchViewScreen/DifficultyPrevButton";
-		}
-		return "MatchViewScreen/PlayButton";
+		return VersusButton();
+	}
+	if (const std::string on = RouteButton(); !on.empty()) {
+		return on;
 	}
 	if (UiDriver::IsPressable("PlayModeScreen/QuickMatchButton")) {
-		return "PlayModeScreen/QuickMatchButton";
+		if (route == MenuRoute::ShootOut) {
+			return "PlayModeScreen/PenaltiesButton";
+		}
+		if (route == MenuRoute::QuickMatch || !matchSet) {
+			return "PlayModeScreen/QuickMatchButton";
+		}
+		return route == MenuRoute::Tournament ? "PlayModeScreen/TournamentButton" : "PlayModeScreen/ChallangeButton";
 	}
 	if (UiDriver::IsPressable("MainMenuScreen/PlayButton")) {
 		return "MainMenuScreen/PlayButton";
@@ -80,7 +115,9 @@ bool MenuPresser::Think(float realSeconds) {
 		return false;
 	}
 	seen = 0.0f;
-	started = UiDriver::Press(button) && button == "MatchViewScreen/PlayButton";
+	const bool pressed = UiDriver::Press(button);
+	matchSet = matchSet || (pressed && button == "MatchViewScreen/BackButton");
+	started = pressed && IsStart(button);
 	return started;
 }
 

@@ -17,6 +17,7 @@ constexpr Choice		kButtons[] = {
 	{ "TutorialScreen2/CloseButton", PanelPresser::Pressed::TutorialClose },
 	{ "NextHalfPanel/SecondHalfButton", PanelPresser::Pressed::SecondHalf },
 	{ "GameOverPanel/ContinueButton", PanelPresser::Pressed::Continue },
+	{ "GameOverPanel/MenuButton", PanelPresser::Pressed::Continue },		// the shoot-out's result
 };
 
 } // namespace

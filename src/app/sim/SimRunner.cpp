@@ -3,8 +3,10 @@
 #include "app/autoplay/Autoplay.h"
 #include "app/EngineSetup.h"
 #include "app/QuickMatchRun.h"
+#include "app/sim/CareerSim.h"
 #include "app/sim/MatchTally.h"
 #include "app/sim/ShootOutSim.h"
+#include "app/sim/SimSummary.h"
 #include "career/GameValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -65,22 +67,33 @@ const char *ResultWord(int player, int opponent) {
 	return player > opponent ? "won" : (player < opponent ? "lost" : "draw");
 }
 
+json SideJson(const SideTally &s) {
+	return { { "shots", s.shots }, { "shots_on_target", s.shotsOnTarget }, { "saves", s.saves },
+			 { "keeper_actions", s.keeperActions }, { "passes", s.passes }, { "passes_completed", s.passesCompleted },
+			 { "tackles_won", s.tackles }, { "goal_kicks", s.goalKicks } };
+}
+
+// "shots_*" are every shot released; "career_shots_*" the game's own counters (shots commanded
+// inside the attacking area), which the career record keeps.
 json ToJson(const app::SimOptions &sim, const MatchResult &r, const MatchTally &t) {
 	json goals = json::array();
 	for (const GoalRecord &g : t.goals) {
-		goals.push_back({ { "minute", g.minute }, { "side", g.userTeam ? "player" : "opponent" } });
+		goals.push_back({ { "minute", g.minute }, { "side", g.userTeam ? "player" : "opponent" }, { "half_s", g.halfSeconds } });
 	}
 	return {
 		{ "seed", r.seed }, { "minutes", sim.minutes }, { "difficulty", sim.difficulty },
 		{ "score_player", r.scorePlayer }, { "score_opponent", r.scoreOpponent }, { "goals", goals },
-		{ "shots_player", r.shotsPlayer }, { "shots_opponent", r.shotsOpponent },
-		{ "shot_attempts_player", t.shotsPlayer }, { "shot_attempts_opponent", t.shotsOpponent },
+		{ "shots_player", t.player.shots }, { "shots_opponent", t.opponent.shots },
+		{ "career_shots_player", r.shotsPlayer }, { "career_shots_opponent", r.shotsOpponent },
 		{ "throw_ins", t.throwIns }, { "corners", t.corners },
-		{ "goal_kicks_player", t.goalKicksPlayer }, { "goal_kicks_opponent", t.goalKicksOpponent },
-		{ "saves", t.saves }, { "replays", t.replays }, { "frames", r.frames }, { "game_seconds", r.gameSeconds },
+		{ "goal_kicks_player", t.player.goalKicks }, { "goal_kicks_opponent", t.opponent.goalKicks },
+		{ "saves", t.player.saves + t.opponent.saves }, { "possession_player", t.PossessionShare() },
+		{ "player", SideJson(t.player) }, { "opponent", SideJson(t.opponent) },
+		{ "replays", t.replays }, { "frames", r.frames }, { "game_seconds", r.gameSeconds },
 		{ "halftime_at_s", t.halftimeAt }, { "fulltime_at_s", t.fulltimeAt },
 		{ "reached_fulltime", r.reachedFullTime }, { "result", ResultWord(r.scorePlayer, r.scoreOpponent) },
 		{ "reward", r.reward }, { "career", r.career.ToJson() },
+		{ "ball", GameValues::SelectedBall }, { "kit", GameValues::PlayerUniform },		// what the user's side played with
 	};
 }
 
@@ -90,7 +103,7 @@ std::string LineOf(const app::SimOptions &sim, const MatchResult &r, const Match
 	}
 	return fmt::format("match seed {}: {} {}-{}, {} goals, shots {}-{}, half time at {:.1f} s, full time at {:.1f} s, reward {}",
 					   r.seed, ResultWord(r.scorePlayer, r.scoreOpponent), r.scorePlayer, r.scoreOpponent,
-					   t.goals.size(), r.shotsPlayer, r.shotsOpponent, t.halftimeAt, t.fulltimeAt, r.reward);
+					   t.goals.size(), t.player.shots, t.opponent.shots, t.halftimeAt, t.fulltimeAt, r.reward);
 }
 
 } // namespace
@@ -107,6 +120,7 @@ SimMatch::SimMatch(const SimOptions &sim, uint32_t seed, int fps)
 	  match({ .seed = seed, .minutes = sim.minutes, .difficulty = sim.difficulty, .fps = fps, .fromMenu = true }), hands(seed),
 	  moneyBefore(GameValues::PlayerMoney), shotsBefore(GameValues::TotalShoots) {
 	match.Watch(hands);
+	match.Watch(tally);
 	match.Begin();
 }
 
@@ -140,6 +154,8 @@ void SimMatch::Finish() {
 	SettingsStore::Save();
 	GameValues::LoadValues();
 	r.career = CareerFigures::Now();
+	scorePlayer = r.scorePlayer;
+	scoreOpponent = r.scoreOpponent;
 	line = LineOf(sim, r, tally);
 }
 
@@ -148,16 +164,29 @@ int RunSim(const Options &options) {
 	if (sim.mode == "penalty") {
 		return RunShootOutSim(options);
 	}
+	if (sim.mode == "tournament") {
+		return RunTournamentSim(options);
+	}
+	if (sim.mode == "challenge") {
+		return RunChallengeSim(options);
+	}
 	PrepareSim();
 	const int fps = options.fps > 0 ? options.fps : 60;
 	int unfinished = 0;
+	SimSummary summary;
 	for (int i = 0; i < sim.matches; ++i) {
 		SimMatch m(sim, options.seed + static_cast<uint32_t>(i), fps);
 		while (m.Step()) {
 		}
-		std::printf("%s\n", m.Line().c_str());
-		std::fflush(stdout);
+		if (sim.json || !sim.summary) {
+			std::printf("%s\n", m.Line().c_str());
+			std::fflush(stdout);
+		}
+		summary.Add(m.Tally(), m.ScorePlayer(), m.ScoreOpponent());
 		unfinished += m.ReachedFullTime() ? 0 : 1;
+	}
+	if (sim.summary) {
+		std::printf("%s", summary.Text(sim.minutes, sim.difficulty).c_str());
 	}
 	return unfinished == 0 ? 0 : 3;
 }

@@ -32,6 +32,9 @@ public:
 	bool				Step();
 	bool				ReachedFullTime() const { return match.ReachedFullTime(); }
 	int					Frames() const { return match.Frames(); }
+	const MatchTally &	Tally() const { return tally; }
+	int					ScorePlayer() const { return scorePlayer; }
+	int					ScoreOpponent() const { return scoreOpponent; }
 	// The match's line as `futsal sim` prints it (JSON with --json), without the line break.
 	const std::string &	Line() const { return line; }
 
@@ -45,6 +48,8 @@ private:
 	AutoplayHands		hands;
 	const int			moneyBefore;
 	const int			shotsBefore;
+	int					scorePlayer = 0;
+	int					scoreOpponent = 0;
 	std::string			line;
 };
 

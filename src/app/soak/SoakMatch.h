@@ -25,6 +25,7 @@ struct MatchPlan {
 	Hands				hands = Hands::Autoplay;
 	int					fps = 60;
 	bool				shootOut = false;		// a penalty shoot-out, not a match
+	bool				career = false;			// a step of a career (SoakCareer), drawn from the seed
 };
 
 struct MatchVerdict {
@@ -35,6 +36,7 @@ struct MatchVerdict {
 	int					scorePlayer = 0;
 	int					scoreOpponent = 0;
 	int					pauses = 0;				// pauses the random hands took
+	std::string			step;					// a career's step: what it was
 	std::vector<std::string> failures;
 
 	bool				Passed() const { return failures.empty(); }

@@ -3,6 +3,7 @@
 #include "app/QuickMatchRun.h"
 #include "app/soak/CrashTrials.h"
 #include "app/soak/ScratchDir.h"
+#include "app/soak/SoakCareer.h"
 #include "app/soak/SoakMatch.h"
 #include "app/soak/SoakShootOut.h"
 #include "app/soak/WorkerPool.h"
@@ -52,19 +53,20 @@ MatchPlan PlanFor(const SoakOptions &o, uint32_t seed, int fps) {
 	plan.hands = HandsFor(o.input, seed);
 	plan.fps = fps;
 	plan.shootOut = o.mode == "penalty";
-	if (plan.shootOut) {
-		plan.hands = Hands::Autoplay;		// a shoot-out is played by its own autoplay
+	plan.career = o.mode == "career";
+	if (plan.shootOut || plan.career) {
+		plan.hands = Hands::Autoplay;		// a shoot-out is played by its own autoplay, a career by the built-in player
 	}
 	return plan;
 }
 
-// " --mode penalty" for a shoot-out soak, nothing for the match's.
+// " --mode penalty" for a shoot-out soak (" --mode career" for a career's), nothing for the match's.
 std::string ModeArgs(const std::string &mode) { return mode == "match" ? std::string() : " --mode " + mode; }
 
 // The match on its own, with a fresh career.
 std::string ReplayCommand(const MatchPlan &p) {
 	return fmt::format("futsal soak{} --matches 1 --seed {} --minutes {} --difficulty {} --input {}",
-					   ModeArgs(p.shootOut ? "penalty" : "match"), p.seed, p.minutes, p.difficulty, ToString(p.hands));
+					   ModeArgs(p.career ? "career" : (p.shootOut ? "penalty" : "match")), p.seed, p.minutes, p.difficulty, ToString(p.hands));
 }
 
 // The run of one worker up to and including the match, with the career it had.
@@ -78,6 +80,9 @@ json ToJson(const MatchVerdict &v, const std::string &exact) {
 				 { "difficulty", v.plan.difficulty }, { "score_player", v.scorePlayer }, { "score_opponent", v.scoreOpponent },
 				 { "frames", v.frames }, { "game_seconds", v.gameSeconds }, { "reached_fulltime", v.reachedFullTime },
 				 { "pauses", v.pauses }, { "failures", v.failures } };
+	if (!v.step.empty()) {
+		out["step"] = v.step;
+	}
 	if (!v.Passed()) {
 		out["reproduce"] = ReplayCommand(v.plan);
 		out["reproduce_exact"] = exact;
@@ -95,7 +100,7 @@ void PrintLine(const std::string &line) {
 void PrintHuman(const json &v) {
 	const bool passed = v["failures"].empty();
 	PrintLine(fmt::format("{} seed {:>6} {:<11} {:<6} {}-{}  {} frames  {:.0f} s of play", passed ? "ok  " : "FAIL",
-						  v["seed"].get<uint32_t>(), v["hands"].get<std::string>(), kDifficulties[v["difficulty"].get<int>() % 3],
+						  v["seed"].get<uint32_t>(), v.value("step", v["hands"].get<std::string>()), kDifficulties[v["difficulty"].get<int>() % 3],
 						  v["score_player"].get<int>(), v["score_opponent"].get<int>(), v["frames"].get<int>(),
 						  v["game_seconds"].get<float>()));
 	if (passed) {
@@ -132,6 +137,7 @@ int RunHere(const app::Options &options, const SoakOptions &o) {
 	app::RegisterPlayableMatchScene();
 	engine::SettingsStore::Open(dir.Path());
 	Totals totals;
+	SoakCareer career;		// one career's books for the whole share
 	{
 		const int fps = options.fps > 0 ? options.fps : 60;
 		const uint32_t careerFrom = o.careerFrom >= 0 ? static_cast<uint32_t>(o.careerFrom) : options.seed;
@@ -141,7 +147,7 @@ int RunHere(const app::Options &options, const SoakOptions &o) {
 				PrintLine(json{ { "begin", seed } }.dump());
 			}
 			const MatchPlan plan = PlanFor(o, seed, fps);
-			const MatchVerdict v = plan.shootOut ? PlaySoakShootOut(plan) : PlaySoakMatch(plan);
+			const MatchVerdict v = plan.career ? career.Play(plan) : plan.shootOut ? PlaySoakShootOut(plan) : PlaySoakMatch(plan);
 			const json line = ToJson(v, ExactCommand(o, careerFrom, seed));
 			o.json ? PrintLine(line.dump()) : PrintHuman(line);
 			totals.matches += 1;

@@ -50,7 +50,7 @@ std::string Text(sqlite3_stmt *q, int column) {
 // SQLite's own view of the file, read without the game's repairs in between. Opened for writing
 // (never created): a writer killed inside a transaction leaves a hot journal, which only a
 // connection that may write rolls back, as the game's next start does; a read-only connection
-// would report the file unreadable when it is not.
+// would report the file unreadable when it is not. The audit hands it a copy (AuditStore).
 void CheckFile(const fs::path &file, std::vector<std::string> &faults) {
 	sqlite3 *db = nullptr;
 	if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -106,26 +106,30 @@ CareerFigures FreshCareer() {
 
 std::vector<std::string> AuditStore(const fs::path &dataDir, StoredCareer &found) {
 	std::vector<std::string> faults;
+	// Everything runs on a copy with the journals beside it: a run killed in a commit leaves a hot
+	// journal that only a writer can roll back, as the game's next start does, and the game mends
+	// what it finds on opening; the store itself stays as the run left it.
 	const fs::path file = dataDir / engine::kSettingsFileName;
-	std::error_code ignored;
-	if (fs::exists(file, ignored)) {
-		CheckFile(file, faults);
-	}
-	// Then as the game opens it, on a copy, since the game mends what it finds: any warning on the
-	// way (a row dropped, a value repaired, a file moved aside) means the run left something to mend.
 	const fs::path copy = dataDir / "audit-copy";
+	const fs::path copied = copy / file.filename();
+	std::error_code ignored;
 	fs::remove_all(copy, ignored);
 	fs::create_directories(copy, ignored);
-	for (const char *suffix : { "", "-wal" }) {
-		fs::copy_file(file.string() + suffix, copy / (file.filename().string() + suffix), ignored);
+	for (const char *suffix : { "", "-wal", "-journal" }) {
+		fs::copy_file(file.string() + suffix, copied.string() + suffix, ignored);
 	}
+	if (fs::exists(copied, ignored)) {
+		CheckFile(copied, faults);
+	}
+	// Then as the game opens it: any warning on the way (a row dropped, a value repaired, a file
+	// moved aside) means the run left something the game had to mend.
 	std::vector<std::string> complaints;
 	const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
 		if (level != engine::LogLevel::Info) {
 			complaints.emplace_back(line);
 		}
 	});
-	if (!SettingsStore::OpenFile(copy / file.filename())) {
+	if (!SettingsStore::OpenFile(copied)) {
 		faults.push_back("the game could not open the store as its file");
 	}
 	GameValues::ResetStatics();

@@ -18,13 +18,17 @@ bool Window::Open(const WindowSettings &settings) {
 	if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
 		Log::Warningf("Window: no game controller support: {}", SDL_GetError());
 	}
-	// Multisampling first, then without: some drivers refuse a multisampled visual.
-	bool ok = (settings.samples > 0 && CreateWithSamples(settings, settings.samples)) || CreateWithSamples(settings, 0);
-	// A software rasteriser pays for every sample on the CPU; it draws single-sampled instead.
-	if (ok && samples > 0 && RendersInSoftware()) {
-		Log::Info("Window: software OpenGL, multisampling off");
-		DestroyWindowAndContext();
-		ok = CreateWithSamples(settings, 0);
+	// Single-sampled first: a software rasteriser pays for every sample on the CPU, and making a
+	// window and context costs it a tenth of a second, so it makes one. A GPU gets its samples in a
+	// second window, falling back to none where the driver refuses a multisampled visual.
+	bool ok = CreateWithSamples(settings, 0);
+	if (ok && settings.samples > 0) {
+		if (RendersInSoftware()) {
+			Log::Info("Window: software OpenGL, multisampling off");
+		} else {
+			DestroyWindowAndContext();
+			ok = CreateWithSamples(settings, settings.samples) || CreateWithSamples(settings, 0);
+		}
 	}
 	if (!ok) {
 		Log::Errorf("Window: no OpenGL 3.3 core context: {}", SDL_GetError());
@@ -123,6 +127,9 @@ bool Window::RendersInSoftware() const {
 void Window::Swap() {
 	if (window) {
 		SDL_GL_SwapWindow(window);
+		if (recordingSwaps) {
+			swaps.Mark();
+		}
 	}
 }
 

@@ -5,6 +5,8 @@
 // renderer agree on pixels. Multisampling is asked for and dropped when the driver refuses it or
 // rasterises in software (where every sample costs CPU time).
 
+#include "engine/platform/SwapTimes.h"
+
 #include <cstdint>
 #include <string>
 
@@ -34,6 +36,9 @@ public:
 	bool				IsOpen() const { return window != nullptr; }
 
 	void				Swap();
+	// A run that measures its frames keeps the time of every swap from here on.
+	void				RecordSwaps() { recordingSwaps = true; }
+	const SwapTimes &	Swaps() const { return swaps; }
 	void				ToggleFullscreen();
 	bool				Fullscreen() const { return fullscreen; }
 	// Reads the drawable size again and hands it to Screen (after a resize or a DPI change).
@@ -56,6 +61,8 @@ private:
 	int					samples = 0;
 	int					drawableWidth = 0;
 	int					drawableHeight = 0;
+	bool				recordingSwaps = false;
+	SwapTimes			swaps;
 };
 
 } // namespace engine

@@ -13,6 +13,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct RenderService::Backend {
 	gl::UiDrawer		ui;
 	RenderQueue			queue;
 	bool				ready = false;
+	bool				uiWarm = false;
+	bool				warmPending = false;	// a prepared scene's states not yet drawn
 };
 
 RenderService::RenderService() : backend(std::make_unique<Backend>()) {
@@ -54,6 +57,10 @@ void RenderService::Render() {
 	const int width = Screen::Width();
 	const int height = Screen::Height();
 	glViewport(0, 0, width, height);
+	if (backend->warmPending) {
+		backend->warmPending = false;
+		WarmUp();
+	}
 	glDepthMask(GL_TRUE);
 
 	Camera *camera = Camera::Active();
@@ -73,13 +80,13 @@ void RenderService::Render() {
 	backend->resources.EndFrame();
 }
 
-int RenderService::CollectScene() {
+int RenderService::CollectScene(bool hiddenToo) {
 	RenderQueue &queue = backend->queue;
 	queue.Clear();
 	int renderers = 0;
 	if (Scene::Current()) {
 		for (Renderer *r : Scene::Current()->FindAll<Renderer>()) {
-			if (r->visible && r->IsActiveAndEnabled()) {
+			if ((r->visible || hiddenToo) && r->IsActiveAndEnabled()) {
 				r->Collect(queue);
 				++renderers;
 			}
@@ -102,7 +109,8 @@ void RenderService::PrepareScene(Scene &, int part, int parts) {
 	if (!backend->ready || parts <= 0) {
 		return;
 	}
-	CollectScene();
+	// Hidden renderers too: what shows only later (a gauge) must not be uploaded during play.
+	CollectScene(true);
 	const std::vector<DrawCall> &calls = backend->queue.Calls();
 	const size_t from = calls.size() * part / parts;
 	const size_t to = calls.size() * (part + 1) / parts;
@@ -113,6 +121,25 @@ void RenderService::PrepareScene(Scene &, int part, int parts) {
 		}
 	}
 	backend->queue.Clear();
+	// Once the whole scene is uploaded, its first frame begins by drawing it out of sight.
+	backend->warmPending = backend->warmPending || part + 1 == parts;
+}
+
+void RenderService::WarmUp() {
+	// Into one corner pixel, which the frame's clear then covers: the scene, hidden renderers
+	// included, and the UI's every program with every kind of picture.
+	glEnable(GL_SCISSOR_TEST);
+	glScissor(0, 0, 1, 1);
+	if (Camera *camera = Camera::Active(); camera && Scene::Current()) {
+		CollectScene(true);
+		backend->scene.Draw(*camera, Screen::Aspect(), backend->queue, backend->resources);
+		backend->queue.Clear();
+	}
+	if (!backend->uiWarm) {
+		backend->ui.WarmUp(backend->resources);
+		backend->uiWarm = true;
+	}
+	glDisable(GL_SCISSOR_TEST);
 }
 
 void RenderService::SceneUnloading(Scene &) { backend->queue.Clear(); }

@@ -26,9 +26,9 @@ public:
 
 	// False (logged) when the GL context lacks what the renderer needs.
 	bool				Ready() const;
-	// Uploads what the current scene draws (painting its pictures on the way), so the cost falls
-	// on the scene's loading rather than on its first frame. The runner calls it once the first
-	// scene is built, before its clock starts.
+	// Uploads what the current scene draws (painting its pictures on the way), hidden renderers
+	// included, so the cost falls on the scene's loading rather than on its first frame or later.
+	// The runner calls it once the first scene is built, before its clock starts.
 	void				UploadScene();
 	// The same for a scene loaded in the background, a slice of its draws at a time while the
 	// loading screen still shows: most of what a player waits for is this painting and uploading.
@@ -43,8 +43,14 @@ public:
 
 private:
 	struct Backend;
-	// Fills the queue with this frame's draws of the current scene's renderers; their count.
-	int					CollectScene();
+	// Fills the queue with this frame's draws of the current scene's renderers (with `hiddenToo`,
+	// those switched invisible as well); their count.
+	int					CollectScene(bool hiddenToo = false);
+	// At the start of a prepared scene's first frame: draws the scene (hidden renderers included)
+	// and every UI shader state once, out of sight. A software rasteriser (llvmpipe) builds machine
+	// code for each draw state the first time it is used, tens of milliseconds each: a stall when
+	// a gauge or a panel first appears during play, unless it is paid for before.
+	void				WarmUp();
 
 	std::unique_ptr<Backend> backend;
 	RenderStats			stats;

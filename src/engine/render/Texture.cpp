@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/PictureCache.h"
+
 #include <atomic>
 
 namespace engine {
@@ -15,11 +17,12 @@ Texture::Texture(int w, int h, const Vec4 &fill)
 
 std::shared_ptr<Texture> Texture::Create(int w, int h, const Vec4 &fill) { return std::make_shared<Texture>(w, h, fill); }
 
-Texture::Texture(int w, int h, const Vec4 &fill, Painter paint)
-	: width(w > 0 ? w : 1), height(h > 0 ? h : 1), painter(std::move(paint)), background(fill), id(gNextTextureId++) {}
+Texture::Texture(int w, int h, const Vec4 &fill, Painter paint, std::string key)
+	: width(w > 0 ? w : 1), height(h > 0 ? h : 1), painter(std::move(paint)), cacheKey(std::move(key)), background(fill),
+	  id(gNextTextureId++) {}
 
-std::shared_ptr<Texture> Texture::Painted(int w, int h, const Vec4 &fill, Painter painter) {
-	return std::shared_ptr<Texture>(new Texture(w, h, fill, std::move(painter)));
+std::shared_ptr<Texture> Texture::Painted(int w, int h, const Vec4 &fill, Painter painter, std::string cacheKey) {
+	return std::shared_ptr<Texture>(new Texture(w, h, fill, std::move(painter), std::move(cacheKey)));
 }
 
 void Texture::FillWith(const Vec4 &fill) const {
@@ -37,11 +40,17 @@ void Texture::PaintNow() const {
 	// Taken first: the painter draws through Get and Set, which must not start it again.
 	const Painter paint = std::move(painter);
 	painter = nullptr;
+	if (!cacheKey.empty() && PictureCache::Load(cacheKey, width, height, pixels)) {
+		return;
+	}
 	FillWith(background);
 	// The picture is the one the texture stood for from the start, not a change to upload again.
 	const uint64_t unchanged = version;
 	paint(const_cast<Texture &>(*this));
 	version = unchanged;
+	if (!cacheKey.empty()) {
+		PictureCache::Store(cacheKey, width, height, pixels);
+	}
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -25,8 +26,11 @@ public:
 						Texture(int width, int height, const Vec4 &fill = Vec4(1.0f));
 
 	static std::shared_ptr<Texture> Create(int width, int height, const Vec4 &fill = Vec4(1.0f));
-	// A texture `fill` coloured under whatever `painter` paints, painted on first need.
-	static std::shared_ptr<Texture> Painted(int width, int height, const Vec4 &fill, Painter painter);
+	// A texture `fill` coloured under whatever `painter` paints, painted on first need. With a
+	// `cacheKey` (naming everything the picture depends on) the picture is kept in the
+	// PictureCache and read back from it on later runs instead of painted.
+	static std::shared_ptr<Texture> Painted(int width, int height, const Vec4 &fill, Painter painter,
+												std::string cacheKey = {});
 
 	int					Width() const { return width; }
 	int					Height() const { return height; }
@@ -52,7 +56,7 @@ public:
 	bool				mipmaps = true;
 
 private:
-						Texture(int width, int height, const Vec4 &fill, Painter painter);
+						Texture(int width, int height, const Vec4 &fill, Painter painter, std::string cacheKey);
 
 	void				PaintIfPending() const {
 							if (painter) [[unlikely]] {
@@ -70,6 +74,7 @@ private:
 	// Painting fills in a picture the texture has had all along, so even a const one may do it.
 	mutable std::vector<uint8_t> pixels;
 	mutable Painter		painter;
+	std::string			cacheKey;
 	Vec4				background;
 	uint64_t			id;
 	mutable uint64_t	version = 1;

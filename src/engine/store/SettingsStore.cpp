@@ -608,6 +608,28 @@ void SettingsStore::Reset() {
 	s.unsavedReported.clear();
 }
 
+namespace {
+
+// $<xdgVariable>/<appName> for an absolute setting, else <home>/<underHome>/<appName>.
+fs::path UserDir(const char *xdgVariable, const fs::path &underHome, std::string_view appName) {
+	const char *xdg = std::getenv(xdgVariable);
+	if (xdg && fs::path(xdg).is_absolute()) {
+		return fs::path(xdg) / appName;
+	}
+	const char *homeVariable = std::getenv("HOME");
+	fs::path home = homeVariable ? homeVariable : "";
+	if (home.empty()) {
+		if (const passwd *pw = getpwuid(getuid()); pw && pw->pw_dir) {
+			home = pw->pw_dir;
+		} else {
+			home = ".";
+		}
+	}
+	return home / underHome / appName;
+}
+
+} // namespace
+
 std::filesystem::path ResolveDataDir(const std::string &overrideDir, std::string_view appName, const char *dirVariable) {
 	if (!overrideDir.empty()) {
 		return fs::path(overrideDir);
@@ -619,19 +641,10 @@ std::filesystem::path ResolveDataDir(const std::string &overrideDir, std::string
 	if (const std::string_view dir = env(dirVariable); !dir.empty()) {
 		return fs::path(dir);
 	}
-	if (const fs::path xdg = env("XDG_DATA_HOME"); xdg.is_absolute()) {
-		return xdg / appName;
-	}
-	fs::path home = env("HOME");
-	if (home.empty()) {
-		if (const passwd *pw = getpwuid(getuid()); pw && pw->pw_dir) {
-			home = pw->pw_dir;
-		} else {
-			home = ".";
-		}
-	}
-	return home / ".local" / "share" / appName;
+	return UserDir("XDG_DATA_HOME", fs::path(".local") / "share", appName);
 }
+
+fs::path ResolveCacheDir(std::string_view appName) { return UserDir("XDG_CACHE_HOME", ".cache", appName); }
 
 
 } // namespace engine

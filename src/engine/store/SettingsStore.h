@@ -93,5 +93,8 @@ inline constexpr const char *kSettingsFileName = "settings.db";
 // line's choice) when not empty, else the environment's `dirVariable`, else $XDG_DATA_HOME/<appName>
 // (an absolute XDG_DATA_HOME only), else ~/.local/share/<appName>.
 std::filesystem::path	ResolveDataDir(const std::string &overrideDir, std::string_view appName, const char *dirVariable);
+// Where the application keeps what it can make again (a cache): $XDG_CACHE_HOME/<appName> (an
+// absolute XDG_CACHE_HOME only), else ~/.cache/<appName>.
+std::filesystem::path	ResolveCacheDir(std::string_view appName);
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/core/Wiring.h"
 #include "match/InGameState_Script.h"
 
+#include <cmath>
+
 namespace match {
 
 float Camera_Script::ZOffsetFor(float z) {
@@ -50,11 +52,12 @@ void Camera_Script::LateUpdate() {
 void Camera_Script::Follow() {
 	engine::Transform &self = GetTransform();
 	oldPos = self.Position();
-	const Vec3 aim = target->Position();
-	targetOffsetPos.z = ZOffsetFor(aim.z);
-	const Vec3 desired = aim + targetOffsetPos;
+	Vec3 look = target->Position();
+	targetOffsetPos.z = ZOffsetFor(look.z);
+	Vec3 desired = look + targetOffsetPos;
+	KeepInsideBoards(desired, look);
 	self.SetPosition(oldPos + (desired - oldPos) * kFollowFactor);
-	self.LookAt(aim);
+	self.LookAt(look);
 }
 
 void Camera_Script::BehindCornerTaker() {
@@ -63,8 +66,26 @@ void Camera_Script::BehindCornerTaker() {
 	}
 	const engine::Transform &taker = inGame->candidateTosaqueBanda->GetTransform();
 	engine::Transform &self = GetTransform();
-	self.SetPosition(taker.Position() - taker.Forward() * kCornerBack + taker.Up() * kCornerUp);
-	self.LookAt(target->Position());
+	Vec3 look = target->Position() + taker.Forward() * kCornerLookIn;
+	Vec3 position = taker.Position() - taker.Forward() * kCornerBack + taker.Up() * kCornerUp;
+	KeepInsideBoards(position, look);
+	self.SetPosition(position);
+	self.LookAt(look);
+}
+
+void Camera_Script::KeepInsideBoards(Vec3 &position, Vec3 &look) const {
+	const auto pullIn = [](float &value, float &lookValue, float limit) {
+		const float over = std::fabs(value) - limit;
+		if (over <= 0.0f) {
+			return 0.0f;
+		}
+		const float sign = value > 0.0f ? 1.0f : -1.0f;
+		value = sign * limit;
+		lookValue -= sign * over * kLookInPerMetre;
+		return over;
+	};
+	const float pulled = pullIn(position.x, look.x, sideLimit) + pullIn(position.z, look.z, endLimit);
+	position.y += pulled * kRisePerMetre;
 }
 
 } // namespace match

@@ -17,6 +17,8 @@ void AddMainCameras(engine::Scene &scene, const MatchCameraRefs &refs, MatchCame
 	engine::GameObject &camera = *refs.mainCamera;
 	out.main = &camera.AddComponent<Camera_Script>();
 	out.main->target = refs.ball ? &refs.ball->GetTransform() : nullptr;
+	out.main->sideLimit = refs.sideLimit;
+	out.main->endLimit = refs.endLimit;
 
 	out.chase = &camera.AddComponent<SmoothFollow>();
 	out.chase->footballScript = refs.ball;

@@ -48,6 +48,8 @@ struct MatchCameraRefs {
 	std::function<void(engine::GameObject &shadow)> dressShadow;	// optional: the shadow's look
 	engine::Vec3			chaseOffset = engine::Vec3(0.0f, 8.0f, -14.0f);	// SmoothFollow on the ball
 	engine::Vec3			playerCameraOffset = engine::Vec3(0.0f, 6.0f, -10.0f);
+	float					sideLimit = 1000.0f;		// |x| and |z| the main camera keeps within
+	float					endLimit = 1000.0f;
 };
 
 struct MatchCameras {

@@ -157,7 +157,40 @@ void GoalKeeper_Script::Update() {
 	if (is_save_ball) {
 		return;		// the dive animation plays out before the keeper does anything else
 	}
-	RunStateStep();
+	if (!SetForShot()) {
+		RunStateStep();
+	}
+}
+
+// A keeper standing, walking back or coming out reads a shot coming at his goal and side-steps onto
+// its line, so that he is in its way when it arrives instead of watching it go past.
+bool GoalKeeper_Script::SetForShot() {
+	if (shotReach <= 0.0f || (state != GoalKeeper_State::RESTING && state != GoalKeeper_State::STOLE_BALL &&
+							  state != GoalKeeper_State::GO_ORIGIN)) {
+		return false;
+	}
+	const engine::Rigidbody *body = BallBody();
+	const Transform *ball = BallTransform();
+	if (!body || !ball || body->IsKinematic() || (sphere && sphere->owner)) {
+		return false;
+	}
+	Transform &t = GetTransform();
+	const Vec3 keeper = t.Position();
+	const Vec3 b = ball->Position();
+	const Vec3 v = body->Velocity();
+	const float goalSide = initial_Position.z >= 0.0f ? 1.0f : -1.0f;
+	if (v.z * goalSide < SHOT_SPEED || (keeper.z - b.z) * goalSide <= 0.0f) {
+		return false;
+	}
+	const float arrives = (keeper.z - b.z) / v.z;
+	if (arrives > SHOT_HORIZON) {
+		return false;
+	}
+	const float onLine = b.x + v.x * arrives;
+	const float step = std::clamp(onLine - keeper.x, -shotReach * Time::Delta(), shotReach * Time::Delta());
+	t.SetPosition(Vec3(keeper.x + step, keeper.y, keeper.z));
+	FaceFlat(b);
+	return true;
 }
 
 void GoalKeeper_Script::PinHeight() {

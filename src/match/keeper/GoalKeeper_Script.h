@@ -15,7 +15,8 @@
 // body) that reaches down to the ground (the keeper stands at y 0.3) and touches the ball.
 //
 // Frame order: Start gathers the team lists and the spot; Update pins the height, runs the dive phase
-// and, unless a save is in progress, the state's step; the contact handler gathers the ball.
+// and, unless a save is in progress, sets himself for a shot on its way (shotReach) or else runs
+// the state's step; the contact handler gathers the ball.
 
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
@@ -75,6 +76,8 @@ public:
 	static constexpr float	DIVE_SLIDE_UNTIL = 0.45f;	// the dive slides during this much of its animation
 	static constexpr float	THROW_FORCE = 7000.0f;		// along the keeper's forward axis
 	static constexpr float	THROW_LIFT = 1500.0f;		// upwards
+	static constexpr float	SHOT_SPEED = 8.0f;			// a free ball this fast at the goal is a shot to set for
+	static constexpr float	SHOT_HORIZON = 1.5f;		// seconds ahead a keeper reads a shot
 
 	ReplayRecord *		replayRecord = nullptr;
 	Recorder *			recorder1 = nullptr;
@@ -92,6 +95,9 @@ public:
 	std::vector<engine::GameObject *> players;	// every "PlayerTeam1" object
 	std::vector<engine::GameObject *> oponents;	// every "OponentTeam" object
 	InGameState_Script *inGame = nullptr;
+	// Scene: how fast (units per second) a keeper on his feet steps across onto the line of a shot
+	// coming at his goal; 0 leaves him to his dives alone.
+	float				shotReach = 0.0f;
 
 	// Plays a state on layer 0 (the current one continues) and tells the replay record while recording.
 	void				playAnimation(std::string_view str);
@@ -120,6 +126,7 @@ protected:
 
 private:
 	void				PinHeight();
+	bool				SetForShot();
 	void				DivePhase();
 	void				RunStateStep();
 

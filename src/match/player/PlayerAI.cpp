@@ -63,8 +63,13 @@ void Player_Script::ReturnRun() {
 	RunForward(kReturnSpeed);
 }
 
-// Does not end on arrival: the player circles its spot until it is given another state.
+// Back on its spot the player takes up its zone again (MOVE_AUTOMATIC) instead of running in
+// circles round the spot until some restart hands it a state.
 void Player_Script::Case_GoOrigin() {
+	if (engine::math::Distance(GetTransform().Position(), initialPosition) < kZonePointReached) {
+		state = Player_State::MOVE_AUTOMATIC;
+		return;
+	}
 	playAnimation(looks::states::Run);
 	SteerTo(initialPosition, kReturnGain, true);
 	RunForward(kReturnSpeed);

@@ -9,9 +9,9 @@
 namespace match {
 
 enum class Game_Modes : int32_t {
-	PLAY	= 0,	// playback advances one frame per rendered frame
+	PLAY	= 0,	// playback advances one recorded frame per playback step
 	PAUSE	= 1,	// playback holds the current frame
-	RECORD	= 2,	// every record appends a frame each rendered frame; playback is idle
+	RECORD	= 2,	// every record appends a frame at each recording step; playback is idle
 	REPLAY	= 3,	// playback rewinds every buffer; the replay player turns it into PLAY a frame later
 	Slider	= 4,	// nothing sets or tests it
 	Exit	= 5		// nothing is recorded; a running playback advances as in PLAY

@@ -15,6 +15,10 @@ void Recorder::OnTriggerEnter(const engine::Contact &contact) {
 	if (!contact.other || !contact.other->CompareTag(tags::Ball) || isRecording || isPlaying) {
 		return;
 	}
+	// The replayed ball runs through the volumes too: recording then would stop the replay dead.
+	if (_replay && _replay->IsReplaying()) {
+		return;
+	}
 	isRecording = true;
 	if (_replay) {
 		_replay->WakeForRecording();

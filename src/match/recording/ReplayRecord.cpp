@@ -107,6 +107,9 @@ void ReplayRecord::RecordStep() {
 	if (Game::Game_Mode() != Game_Modes::RECORD || !ReplayObject) {
 		return;
 	}
+	if (oynatici && !oynatici->TakesFrame()) {
+		return;
+	}
 	const engine::Transform &t = ReplayObject->GetTransform();
 	Ekle(Frame(ReplayObject, t.Position(), t.Rotation(), t.LocalScale(), stateName, _forward, _turn));
 }
@@ -163,6 +166,17 @@ void ReplayRecord::Play() {
 	if (animasyon) {
 		ShowAnimation(*frm);
 	}
+}
+
+void ReplayRecord::ShowBetween(float t) {
+	if (!ReplayObject || frame_index < 0 || frame_index + 1 >= lenght) {
+		return;
+	}
+	const Frame &from = FrameAt(frame_index);
+	const Frame &to = FrameAt(frame_index + 1);
+	engine::Transform &tr = ReplayObject->GetTransform();
+	tr.SetPositionAndRotation(glm::mix(from.Position(), to.Position(), t), glm::slerp(from.Rotation(), to.Rotation(), t));
+	tr.SetLocalScale(glm::mix(from.Scale_(), to.Scale_(), t));
 }
 
 void ReplayRecord::ShowAnimation(const Frame &frm) {

@@ -2,9 +2,10 @@
 // ReplayRecord: keeps the last frames of one object (pose and animation) for the goal replay.
 //
 // Every object a goal replay shows carries one: the ball, the outfield players, the keepers. While
-// the replay mode is RECORD the record appends one Frame per rendered frame (after-frame step, so it
-// sees the frame's final poses) to a ring of max_lenght frames that evicts the oldest; the replay
-// player then plays the frames back onto the object with Play(), one per rendered frame.
+// the replay mode is RECORD the record appends one Frame whenever its replay player says a frame is
+// due (a fixed rate of game time; after-frame step, so it sees the frame's final poses) to a ring of
+// max_lenght frames that evicts the oldest; the replay player then plays the frames back onto the
+// object with Play(), at the rate they were recorded.
 //
 // The figure that owns the record writes stateName (every animator state it plays while a recording
 // volume records) and _forward/_turn (the locomotion floats of the user-controlled player).
@@ -87,6 +88,9 @@ public:
 	const Frame *		Get_Frame();
 	// Shows the next frame on ReplayObject (pose, then animation).
 	void				Play();
+	// Between two playback steps: the pose `t` (0..1) of the way from the frame on show to the next,
+	// so play recorded at 30 frames a second moves smoothly on a faster screen.
+	void				ShowBetween(float t);
 
 protected:
 	void				Start() override;

@@ -58,7 +58,7 @@ TEST(Sim, MatchesReachFullTimeAndAgreeWithTheStoredCareer) {
 			EXPECT_LE(g["minute"].get<int>(), 90);
 		}
 		EXPECT_EQ(playerGoals, p);
-		EXPECT_GE(m["shots_opponent"].get<int>(), o) << "every computer goal is counted as a shot at least";
+		EXPECT_GE(m["career_shots_opponent"].get<int>(), o) << "every computer goal is counted as a shot at least";
 		EXPECT_EQ(static_cast<int>(m["goals"].size()), p + o);
 		EXPECT_EQ(m["result"], p > o ? "won" : (p < o ? "lost" : "draw"));
 		EXPECT_EQ(m["reward"], p > o ? 50 : (p < o ? 20 : 35));
@@ -67,7 +67,7 @@ TEST(Sim, MatchesReachFullTimeAndAgreeWithTheStoredCareer) {
 		lost += p < o;
 		made += p;
 		received += o;
-		shots += m["shots_player"].get<int>();
+		shots += m["career_shots_player"].get<int>();
 		goalKicksOpponent += m["goal_kicks_opponent"].get<int>();
 	}
 

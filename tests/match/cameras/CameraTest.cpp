@@ -11,6 +11,8 @@
 #include "match/cameras/FlythroughCameraController.h"
 #include "match/InGameState_Script.h"
 
+#include <cmath>
+
 namespace flowtest {
 namespace {
 
@@ -58,6 +60,28 @@ TEST_F(MainCameraTest, FollowsFivePercentAFrameInPlayAndStandsDuringAThrowIn) {
 		const Vec3 before = camera->GetTransform().Position();
 		Engine().Step(5);
 		EXPECT_EQ(camera->GetTransform().Position(), before) << match::ToString(still);
+	}
+}
+
+// Play at the near touch line or behind a goal never sends the camera out behind the boards: it
+// stops over them, higher, still looking at a point on the court between it and the ball.
+TEST_F(MainCameraTest, StaysInsideTheBoardsWhereverTheBallIs) {
+	camera->sideLimit = 28.0f;		// over the boards, as the match scene sets them
+	camera->endLimit = 51.0f;
+	const Vec3 balls[] = { Vec3(26.0f, 0.1f, 0.0f), Vec3(20.0f, 0.1f, 30.0f), Vec3(26.0f, 0.1f, 49.0f), Vec3(-5.0f, 0.1f, -50.0f) };
+	for (const Vec3 &at : balls) {
+		ball->GetTransform().SetPosition(at);
+		Engine().Step(400);
+		const engine::Transform &t = camera->GetTransform();
+		const Vec3 p = t.Position();
+		EXPECT_LE(std::fabs(p.x), camera->sideLimit + 0.01f) << at.x << " " << at.z;
+		EXPECT_LE(std::fabs(p.z), camera->endLimit + 0.01f) << at.x << " " << at.z;
+		EXPECT_GE(p.y, 10.0f);
+		// The view's centre meets the floor on the court side of the camera.
+		const Vec3 f = t.Forward();
+		ASSERT_LT(f.y, 0.0f);
+		const Vec3 floor = p + f * (-p.y / f.y);
+		EXPECT_LT(std::fabs(floor.x), std::fabs(p.x) + 0.01f) << at.x << " " << at.z;
 	}
 }
 

@@ -11,6 +11,7 @@
 #include "match/MatchHooks.h"
 #include "match/Score.h"
 #include "scenes/GamePlayScene.h"
+#include "testkit/SettingsFile.h"
 
 namespace matchtest {
 namespace {
@@ -53,6 +54,21 @@ TEST_F(ClockTest, FullTimeOnlyFollowsHalfTime) {
 	engine::Time::SetScale(1.0f);
 	Step(10);
 	EXPECT_EQ(EventCount(match::MatchEventKind::FullTime), 1);
+}
+
+// A match's start reaches the file in one commit: a crash right after it keeps the match counted
+// with a 0-0 score, never counted while the store still holds the last match's score.
+TEST_F(ClockTest, AMatchStartIsOneCommit) {
+	testkit::TempDir dir;
+	ASSERT_TRUE(engine::SettingsStore::OpenFile(dir / "settings.db"));
+	engine::SettingsStore::SetInt("is_match_start", 1);
+	engine::SettingsStore::SetInt("score_player", 3);	// the last match's score
+	ASSERT_TRUE(engine::SettingsStore::Save());
+	Begin();
+	testkit::SettingsFile file(dir / "settings.db");
+	EXPECT_EQ(file.Row("TotalMatchesStarted").value_or("absent"), "int:1");
+	EXPECT_EQ(file.Row("score_player").value_or("absent"), "int:0");
+	EXPECT_EQ(file.Row("is_match_start").value_or("absent"), "int:0");
 }
 
 TEST_F(ClockTest, NewMatchResetsAndSecondHalfContinues) {

@@ -7,17 +7,21 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Graphic.h"
 #include "flow/PauseScript.h"
-#include "match/keeper/GoalKeeper_Script.h"
 #include "match/InGameState_Script.h"
+#include "match/keeper/GoalKeeper_Script.h"
 #include "match/player/Player_Script.h"
+#include "match/recording/ReplayRecord.h"
 #include "match/Score.h"
 #include "match/Sphere.h"
 #include "match/triggers/Goal_Script.h"
 #include "replay/ReplayPlayer.h"
+#include "scenes/GamePlayScene.h"
 #include "scenes/SceneRegistry.h"
 
 #include <functional>
+#include <tuple>
 
 namespace matchtest {
 namespace {
@@ -45,6 +49,10 @@ TEST_F(GoalTest, UserGoalIsCountedStoredReplayedAndKickedOff) {
 	EXPECT_EQ(match->score_visiting, 0);
 	EXPECT_EQ(engine::SettingsStore::GetInt("score_player"), 1);
 	EXPECT_EQ(career::GameValues::TotalGoalsMade, 1);
+	Step();
+	const flow::PauseScript *board = eng->Scene().FindFirst<flow::PauseScript>();
+	ASSERT_NE(board, nullptr);
+	EXPECT_EQ(board->score_player->text, "1") << "the scoreboard shows the goal at once";
 	ASSERT_EQ(EventCount(match::MatchEventKind::Goal), 1);
 	EXPECT_TRUE(events.back().userTeam || EventCount(match::MatchEventKind::Goal) == 1);
 	for (engine::GameObject *o : match->players) {
@@ -99,6 +107,27 @@ TEST_F(GoalTest, GoalKicksOffWhenTheReplayPlayerIsSwitchedOff) {
 	ExpectKickOffLayout();
 }
 
+// The kick-off guard waits for a replay on show, however long the overlay's pause holds it.
+TEST_F(GoalTest, APausedReplayIsNotCutByTheKickOffGuard) {
+	Begin();
+	replay::ReplayPlayer *replay = eng->Scene().FindFirst<replay::ReplayPlayer>();
+	ShootInto(true);
+	ASSERT_TRUE(eng->StepUntil([&] { return replay->isPlaying; }, 5 * 60));
+	Step(10);
+	ASSERT_TRUE(replay->isPlaying);
+	replay->Pause();
+	StepSeconds(match->replayLimit * 2.0f);
+	EXPECT_EQ(match->state, InGameState::REPLAY);
+	EXPECT_TRUE(replay->isPlaying);
+	EXPECT_EQ(match->score_local, 1);
+	EXPECT_FALSE(ball->Enabled()) << "the live match stays frozen behind the replay";
+
+	replay->SkipReplay();
+	ASSERT_TRUE(StepUntilState(InGameState::PLAYING, 1.0f));
+	EXPECT_TRUE(ball->Enabled());
+	EXPECT_EQ(match->score_local, 1);
+}
+
 TEST_F(GoalTest, OneShotCountsOnce) {
 	Begin();
 	ShootInto(true);
@@ -106,6 +135,61 @@ TEST_F(GoalTest, OneShotCountsOnce) {
 	EXPECT_EQ(match->score_local, 1);
 	EXPECT_EQ(EventCount(match::MatchEventKind::Goal), 1);
 }
+
+// The replay of a real goal, at the screen rates players have and after a keeper-save slow motion:
+// what the ball's buffer holds when the replay starts, and what the first pass shows.
+class GoalReplayTest : public MatchSceneFixture, public ::testing::WithParamInterface<std::tuple<int, bool>> {
+protected:
+						GoalReplayTest() { framesPerSecond = static_cast<float>(std::get<0>(GetParam())); }
+	bool				SlowMotion() const { return std::get<1>(GetParam()); }
+};
+
+TEST_P(GoalReplayTest, TheReplayShowsTheShotAndTheBallCrossingTheLine) {
+	Begin();
+	Keeper(false).SetEnabled(false);	// nobody stops this one
+	Step(5);
+	if (SlowMotion()) {
+		engine::Time::SetScale(0.35f);	// as the keeper-save camera does during a shot
+	}
+	const float from = 36.0f;
+	PlaceBall(Vec3(1.5f, 0.3f, from), Vec3(0.0f, 0.0f, 14.0f));
+	match->lastTouched = &Player("Player_WingLeft").Object();
+	ASSERT_TRUE(eng->StepUntil([&] { return EventCount(match::MatchEventKind::ReplayStart) == 1; },
+							   static_cast<int>(10.0f * framesPerSecond)));
+
+	replay::ReplayPlayer *replay = eng->Scene().FindFirst<replay::ReplayPlayer>();
+	ASSERT_NE(replay, nullptr);
+	const match::ReplayRecord &ballRecord = *replay->replay_records.front();
+	ASSERT_EQ(ballRecord.ReplayObject, &ball->Object());
+	ASSERT_GT(ballRecord.Lenght(), 40);
+	const float line = scenes::pitch::kHalfLength;
+	int before = 0;
+	int after = 0;
+	for (int i = 0; i < ballRecord.Lenght(); ++i) {
+		(ballRecord.FrameAt(i).Position().z < line ? before : after) += 1;
+	}
+	EXPECT_LT(ballRecord.FrameAt(0).Position().z, from + 1.0f) << "the shot is in the buffer";
+	EXPECT_GT(before, 20) << "most of the buffer is the run-up to the goal";
+	EXPECT_GT(after, 0) << "the ball goes in";
+	EXPECT_LT(after, 20) << "not the wait after the goal";
+
+	// The first pass shows the ball on the pitch, then over the line.
+	bool seenBefore = false;
+	bool seenOver = false;
+	for (int frame = 0; frame < static_cast<int>(4.0f * framesPerSecond) && replay->cameraID == 1; ++frame) {
+		Step();
+		const float z = ball->GetTransform().Position().z;
+		seenBefore = seenBefore || z < line - 1.0f;
+		seenOver = seenOver || (seenBefore && z > line);
+	}
+	EXPECT_TRUE(seenBefore);
+	EXPECT_TRUE(seenOver);
+	ASSERT_TRUE(StepUntilState(InGameState::PLAYING, 20.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenRates, GoalReplayTest,
+						 ::testing::Values(std::make_tuple(30, false), std::make_tuple(60, false), std::make_tuple(120, false),
+										   std::make_tuple(144, false), std::make_tuple(60, true)));
 
 // Once play is over in a scene (the whistle for half or full time, or a leaving button that asks
 // for the next scene and lets time run for the frames before it comes), the ball reaching a goal

@@ -20,7 +20,7 @@ void MatchSceneFixture::SetUp() {
 	testkit::ResetRun();
 	career::GameValues::MatchTutorial = 0;		// a player who has seen the tutorials
 	career::GameValues::PaneltyTutorial = 0;
-	eng = std::make_unique<testkit::HeadlessEngine>(1.0f / 60.0f, 7);
+	eng = std::make_unique<testkit::HeadlessEngine>(1.0f / framesPerSecond, 7);
 	app::InstallGameServices(eng->Get(), true);
 	subscription = match::MatchEvents::Raised().Subscribe([this](const match::MatchEvent &e) { events.push_back(e); });
 	// A new quick match, as the menu leaves the store.
@@ -45,7 +45,7 @@ void MatchSceneFixture::Begin() {
 }
 
 bool MatchSceneFixture::StepUntilState(match::InGameState state, float seconds) {
-	return eng->StepUntil([&] { return match->state == state; }, static_cast<int>(seconds * 60.0f) + 1);
+	return eng->StepUntil([&] { return match->state == state; }, static_cast<int>(seconds * framesPerSecond) + 1);
 }
 
 engine::GameObject &MatchSceneFixture::Object(const std::string &name) const {

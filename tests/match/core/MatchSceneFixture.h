@@ -1,5 +1,6 @@
 #pragma once
-// MatchSceneFixture: the real "GamePlay" scene, headless at 60 frames a second, with the game's
+// MatchSceneFixture: the real "GamePlay" scene, headless (60 frames a second unless a test sets
+// framesPerSecond before SetUp), with the game's
 // engine services and a fresh career and settings store; the test places the ball and steps.
 
 #include "engine/core/GameObject.h"
@@ -53,6 +54,7 @@ protected:
 	void				KickOut(const Vec3 &from, const Vec3 &velocity, engine::GameObject *toucher);
 	int					EventCount(match::MatchEventKind kind) const;
 
+	float				framesPerSecond = 60.0f;
 	std::unique_ptr<testkit::HeadlessEngine> eng;
 	match::InGameState_Script *match = nullptr;
 	match::Sphere *		ball = nullptr;

@@ -69,7 +69,31 @@ TEST_F(PossessionTest, ShotMeterStepsWhileShootIsHeldAndResetsOnRelease) {
 	Step(2);
 	EXPECT_EQ(ball->shownMeterImage, 0);
 	EXPECT_EQ(ball->shoot_power, 0);
-	EXPECT_TRUE(ball->bShootButtonFinished);
+}
+
+// Shoot released with nobody of the user's at the ball does nothing, even once a player gathers it.
+TEST_F(PossessionTest, AShootReleaseWithoutTheBallIsNotKeptForTheNextBall) {
+	Begin();
+	match::Player_Script &wing = Player("Player_WingRight");
+	StepSeconds(2.1f);		// everyone selectable
+	Input().Press("shoot");
+	Step(3);
+	Input().Release("shoot");
+	Step(2);
+	EXPECT_FALSE(ball->bShootButtonFinished);
+
+	wing.state = match::Player_State::CONTROLLING;
+	ball->inputPlayer = &wing.Object();
+	ball->owner = &wing.Object();
+	StepSeconds(0.5f);
+	EXPECT_NE(wing.state, match::Player_State::SHOOTING);
+	EXPECT_EQ(ball->owner, &wing.Object());
+
+	// With the ball, a release shoots.
+	Input().Press("shoot");
+	Step(3);
+	Input().Release("shoot");
+	ASSERT_TRUE(eng->StepUntil([&] { return wing.state == match::Player_State::SHOOTING; }, 3));
 }
 
 TEST_F(PossessionTest, ShadowStaysUnderTheBall) {

@@ -74,7 +74,20 @@ struct GoalLineCase {
 // Test lists name the case, not its bytes.
 void PrintTo(const GoalLineCase &c, std::ostream *os) { *os << c.name; }
 
-class GoalLineTest : public MatchSceneFixture, public ::testing::WithParamInterface<GoalLineCase> {};
+class GoalLineTest : public MatchSceneFixture, public ::testing::WithParamInterface<GoalLineCase> {
+protected:
+	// A few seconds after the restart nobody stands waiting or runs circles round his spot.
+	void				ExpectEveryoneTakesPart() {
+							StepSeconds(4.0f);
+							for (const auto *team : { &match->players, &match->oponents }) {
+								for (engine::GameObject *o : *team) {
+									const match::Player_State s = o->GetComponent<match::Player_Script>()->state;
+									EXPECT_NE(s, match::Player_State::RESTING) << o->Name();
+									EXPECT_NE(s, match::Player_State::GO_ORIGIN) << o->Name();
+								}
+							}
+						}
+};
 
 TEST_P(GoalLineTest, LastTouchDecidesGoalKickOrCorner) {
 	const GoalLineCase &c = GetParam();
@@ -95,6 +108,7 @@ TEST_P(GoalLineTest, LastTouchDecidesGoalKickOrCorner) {
 		EXPECT_GT(glm::dot(body->Velocity(), Vec3(0.0f, 0.0f, c.computerEnd ? -1.0f : 1.0f)), 5.0f)
 			<< "the goal kick goes up the pitch";
 		EXPECT_EQ(Keeper(c.userTakes).state, match::GoalKeeper_State::GO_ORIGIN);
+		ExpectEveryoneTakesPart();
 	} else {
 		ASSERT_TRUE(StepUntilState(InGameState::CORNER_APUNTANDO, 2.5f));
 		ASSERT_NE(match->candidateTosaqueBanda, nullptr);
@@ -112,6 +126,7 @@ TEST_P(GoalLineTest, LastTouchDecidesGoalKickOrCorner) {
 		EXPECT_GT(body->Velocity().y, 1.0f) << "the corner is lofted";
 		EXPECT_NE(match->candidateTosaqueBanda->GetComponent<match::Player_Script>()->state,
 				  match::Player_State::SAQUE_CORNER1) << "the taker plays on";
+		ExpectEveryoneTakesPart();
 	}
 }
 

@@ -1,4 +1,4 @@
-// The user's control: the run and its speed factor, the quick turn, the latched shot.
+// The user's control: the run and its speed factor, the quick turn, pass and shot together.
 
 #include "match/player/PlayerFixture.h"
 
@@ -117,18 +117,6 @@ TEST_F(PlayerControl, JoystickSteersRelativeToTheMatchCamera) {
 	Joystick(1.0f, 0.0f);
 	Step();
 	EXPECT_NEAR(Yaw(p.Object()), 0.0f, 0.5f);	// the camera's right is +z
-}
-
-TEST_F(PlayerControl, AShootReleaseLatchedWithoutTheBallShootsAsSoonAsThePlayerHasIt) {
-	match::Player_Script &p = Controlled();
-	sphere->bShootButtonFinished = true;	// released while nobody of his owned the ball
-	Step(30);
-	EXPECT_EQ(p.state, Player_State::CONTROLLING);
-	EXPECT_TRUE(sphere->bShootButtonFinished);
-	GiveBall(p);
-	StepDribbling(1);
-	EXPECT_EQ(p.state, Player_State::SHOOTING);
-	EXPECT_FALSE(sphere->bShootButtonFinished);
 }
 
 TEST_F(PlayerControl, PassAndShotInTheSameFrameEndInTheShot) {

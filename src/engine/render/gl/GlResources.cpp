@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlResources.h"
 
+#include "engine/render/MipLevels.h"
+
 #include <cstddef>
 
 namespace engine::gl {
@@ -12,9 +14,6 @@ Resources::~Resources() {
 	}
 	for (auto &[id, t] : textures) {
 		glDeleteTextures(1, &t.id);
-	}
-	if (white) {
-		glDeleteTextures(1, &white);
 	}
 }
 
@@ -72,12 +71,15 @@ void Resources::Upload(GpuTexture &gpu, const Texture &texture) {
 	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
 				 texture.Pixels().data());
 	const bool linear = texture.filter == TextureFilter::Linear;
+	const bool mipmapped = texture.mipmaps && linear;
+	if (mipmapped) {
+		UploadMipLevels(texture);
+	}
 	const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
-	if (texture.mipmaps && linear) {
-		glGenerateMipmap(GL_TEXTURE_2D);
+	if (mipmapped) {
 		// Nearest mip level, filtered within it: what software rasterisers can afford, and no
 		// visible difference on the flat, low-detail pictures of this game.
 		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -87,16 +89,25 @@ void Resources::Upload(GpuTexture &gpu, const Texture &texture) {
 	gpu.version = texture.Version();
 }
 
-GLuint Resources::WhiteTexture() {
-	if (!white) {
-		const uint8_t pixel[4] = { 255, 255, 255, 255 };
-		glGenTextures(1, &white);
-		glBindTexture(GL_TEXTURE_2D, white);
-		glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+void Resources::UploadMipLevels(const Texture &texture) {
+	MipLevel level = HalfLevel(texture.Pixels().data(), texture.Width(), texture.Height());
+	for (GLint index = 1;; ++index) {
+		glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+		if (level.width == 1 && level.height == 1) {
+			return;
+		}
+		level = HalfLevel(level.pixels.data(), level.width, level.height);
 	}
-	return white;
+}
+
+GLuint Resources::WhiteTexture() {
+	// Made like every UI picture (mipmapped, not repeated, sides of powers of two), so drawing it
+	// needs no shader state of its own.
+	if (!white) {
+		white = Texture::Create(4, 4);
+		white->repeat = false;
+	}
+	return TextureFor(*white);
 }
 
 void Resources::EndFrame(long unusedFrames) {

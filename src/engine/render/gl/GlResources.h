@@ -7,6 +7,7 @@
 
 #include <epoxy/gl.h>
 
+#include <memory>
 #include <unordered_map>
 
 namespace engine::gl {
@@ -45,10 +46,12 @@ public:
 private:
 	void				Upload(GpuMesh &gpu, const Mesh &mesh);
 	void				Upload(GpuTexture &gpu, const Texture &texture);
+	// Levels 1 onwards of the bound texture, down to one pixel.
+	void				UploadMipLevels(const Texture &texture);
 
 	std::unordered_map<uint64_t, GpuMesh> meshes;
 	std::unordered_map<uint64_t, GpuTexture> textures;
-	GLuint				white = 0;
+	std::shared_ptr<Texture> white;
 	long				frame = 0;
 };
 

@@ -31,7 +31,10 @@ void main() {
 }
 )";
 
-// The fill test mirrors InsideFill (UiLayout.cpp).
+// The fill test mirrors InsideFill (UiLayout.cpp). A software rasteriser runs both sides of every
+// branch for every pixel, so the fill test, the rounded edge and the picture itself are built in
+// only where a quad needs them (see Variant): most of the screen's UI is plain pictures and text,
+// and the largest quads (the panels that dim the game behind them) are one colour.
 const char *kFragment = R"(
 in vec2 vLocal;
 in vec2 vUv;
@@ -47,6 +50,7 @@ uniform float uFillSweep;
 uniform float uFillAmount;
 uniform int uFillClockwise;
 layout(location = 0) out vec4 fragColor;
+#ifdef FILLED
 bool insideFill(vec2 p) {
 	if (uFillKind == 1) return uFillFar != 0 ? p.x >= 1.0 - uFillAmount : p.x <= uFillAmount;
 	if (uFillKind == 2) return uFillFar != 0 ? p.y >= 1.0 - uFillAmount : p.y <= uFillAmount;
@@ -60,16 +64,22 @@ bool insideFill(vec2 p) {
 	}
 	return true;
 }
+#endif
 void main() {
+#ifdef FILLED
 	if (!insideFill(vLocal)) discard;
+#endif
+#ifdef SOLID
+	vec4 c = uColor;
+#else
 	vec4 c = texture(uTex, vUv) * uColor;
-	if (uRadius > 0.0) {
-		vec2 halfSize = uRect.zw * 0.5;
-		vec2 q = abs((vLocal - 0.5) * uRect.zw) - (halfSize - vec2(uRadius));
-		float dist = length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - uRadius;
-		c.a *= clamp(0.5 - dist, 0.0, 1.0);
-	}
-	if (c.a <= 0.0) discard;
+#endif
+#ifdef ROUNDED
+	vec2 halfSize = uRect.zw * 0.5;
+	vec2 q = abs((vLocal - 0.5) * uRect.zw) - (halfSize - vec2(uRadius));
+	float dist = length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - uRadius;
+	c.a *= clamp(0.5 - dist, 0.0, 1.0);
+#endif
 	fragColor = c;
 }
 )";
@@ -100,8 +110,8 @@ UiDrawer::~UiDrawer() {
 	}
 }
 
-bool UiDrawer::Init() {
-	if (!program.Build("ui", kVertex, kFragment)) {
+bool UiDrawer::Variant::Init(const char *name, const char *defines) {
+	if (!program.Build(name, kVertex, (std::string(defines) + kFragment).c_str())) {
 		return false;
 	}
 	uScreen = program.Uniform("uScreen");
@@ -117,6 +127,14 @@ bool UiDrawer::Init() {
 	uFillSweep = program.Uniform("uFillSweep");
 	uFillAmount = program.Uniform("uFillAmount");
 	uFillClockwise = program.Uniform("uFillClockwise");
+	return true;
+}
+
+bool UiDrawer::Init() {
+	if (!solid.Init("ui solid", "#define SOLID\n") || !plain.Init("ui", "") || !rounded.Init("ui rounded", "#define ROUNDED\n") ||
+		!filled.Init("ui filled", "#define ROUNDED\n#define FILLED\n")) {
+		return false;
+	}
 	const float corners[] = { 0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1 };
 	glGenVertexArrays(1, &vao);
 	glGenBuffers(1, &vbo);
@@ -131,16 +149,7 @@ bool UiDrawer::Init() {
 
 int UiDrawer::Draw(const std::vector<UiDrawItem> &items, const Vec2 &screen, Resources &resources) {
 	drawn = 0;
-	program.Use();
-	glBindVertexArray(vao);
-	glUniform2f(uScreen, screen.x, screen.y);
-	glUniform1i(uTex, 0);
-	glActiveTexture(GL_TEXTURE0);
-	glDisable(GL_DEPTH_TEST);
-	glDisable(GL_CULL_FACE);
-	glEnable(GL_BLEND);
-	// Premultiplied-style blend keeps the window's alpha at 1 for screenshots.
-	glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+	Begin(screen);
 
 	const bool showTouch = PlatformService::TouchControlsWanted();
 	bool scissor = false;
@@ -163,10 +172,48 @@ int UiDrawer::Draw(const std::vector<UiDrawItem> &items, const Vec2 &screen, Res
 		}
 	}
 	glDisable(GL_SCISSOR_TEST);
+	End();
+	return drawn;
+}
+
+void UiDrawer::Begin(const Vec2 &screen) {
+	for (const Variant *v : { &filled, &rounded, &plain, &solid }) {
+		v->program.Use();
+		glUniform2f(v->uScreen, screen.x, screen.y);
+		glUniform1i(v->uTex, 0);
+	}
+	current = &plain;
+	glBindVertexArray(vao);
+	glActiveTexture(GL_TEXTURE0);
+	glDisable(GL_DEPTH_TEST);
+	glDisable(GL_CULL_FACE);
+	glEnable(GL_BLEND);
+	// Premultiplied-style blend keeps the window's alpha at 1 for screenshots.
+	glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+}
+
+void UiDrawer::End() const {
 	glBindVertexArray(0);
 	glDisable(GL_BLEND);
 	glEnable(GL_DEPTH_TEST);
-	return drawn;
+}
+
+void UiDrawer::WarmUp(Resources &resources) {
+	Begin(Vec2(1.0f));
+	// Every UI picture is mipmapped and not repeated (see WhiteTexture); they differ in whether
+	// their sides are powers of two.
+	for (const Vec2 &size : { Vec2(4, 4), Vec2(6, 4) }) {
+		auto t = Texture::Create(static_cast<int>(size.x), static_cast<int>(size.y));
+		t->repeat = false;
+		Quad q;
+		q.rect = UiRect{ 0, 0, 1, 1 };
+		q.texture = resources.TextureFor(*t);
+		for (const Variant *v : { &plain, &rounded, &filled }) {
+			Submit(q, *v);
+		}
+	}
+	Submit(Quad{ UiRect{ 0, 0, 1, 1 } }, solid);
+	End();
 }
 
 void UiDrawer::DrawImage(const UiDrawItem &item, float uiScale, Resources &resources) {
@@ -186,14 +233,19 @@ void UiDrawer::DrawImage(const UiDrawItem &item, float uiScale, Resources &resou
 	}
 	q.radius = CornerRadius(shape, item.rect, uiScale);
 	q.texture = texture ? resources.TextureFor(*texture) : resources.WhiteTexture();
-	glUniform1i(uFillKind, static_cast<int>(fill.kind));
-	glUniform1i(uFillFar, fill.fromFar ? 1 : 0);
-	glUniform2fv(uFillCenter, 1, glm::value_ptr(fill.center));
-	glUniform2fv(uFillStart, 1, glm::value_ptr(fill.start));
-	glUniform1f(uFillSweep, fill.sweep);
-	glUniform1f(uFillAmount, fill.amount);
-	glUniform1i(uFillClockwise, fill.clockwise ? 1 : 0);
-	Submit(q);
+	if (fill.kind == FillGeometry::Kind::None) {
+		Submit(q, q.radius > 0.0f ? rounded : (texture ? plain : solid));
+		return;
+	}
+	Use(filled);
+	glUniform1i(filled.uFillKind, static_cast<int>(fill.kind));
+	glUniform1i(filled.uFillFar, fill.fromFar ? 1 : 0);
+	glUniform2fv(filled.uFillCenter, 1, glm::value_ptr(fill.center));
+	glUniform2fv(filled.uFillStart, 1, glm::value_ptr(fill.start));
+	glUniform1f(filled.uFillSweep, fill.sweep);
+	glUniform1f(filled.uFillAmount, fill.amount);
+	glUniform1i(filled.uFillClockwise, fill.clockwise ? 1 : 0);
+	Submit(q, filled);
 }
 
 void UiDrawer::DrawLabel(const UiDrawItem &item, Resources &resources) {
@@ -222,8 +274,7 @@ void UiDrawer::DrawLabel(const UiDrawItem &item, Resources &resources) {
 	q.rect = PlaceText(item.rect, Vec2(texture->Width(), texture->Height()), item.alignment);
 	q.color = item.color;
 	q.texture = resources.TextureFor(*texture);
-	glUniform1i(uFillKind, 0);
-	Submit(q);
+	Submit(q, plain);
 }
 
 void UiDrawer::EndFrame() {
@@ -233,13 +284,21 @@ void UiDrawer::EndFrame() {
 	}
 }
 
-void UiDrawer::Submit(const Quad &q) {
+void UiDrawer::Use(const Variant &v) {
+	if (current != &v) {
+		v.program.Use();
+		current = &v;
+	}
+}
+
+void UiDrawer::Submit(const Quad &q, const Variant &v) {
+	Use(v);
 	glBindTexture(GL_TEXTURE_2D, q.texture);
-	glUniform4f(uRect, q.rect.x, q.rect.y, q.rect.width, q.rect.height);
+	glUniform4f(v.uRect, q.rect.x, q.rect.y, q.rect.width, q.rect.height);
 	// Textures are stored bottom row first, so v runs up like the screen.
-	glUniform4fv(uUv, 1, glm::value_ptr(q.uv));
-	glUniform4fv(uColor, 1, glm::value_ptr(q.color));
-	glUniform1f(uRadius, q.radius);
+	glUniform4fv(v.uUv, 1, glm::value_ptr(q.uv));
+	glUniform4fv(v.uColor, 1, glm::value_ptr(q.color));
+	glUniform1f(v.uRadius, q.radius);
 	glDrawArrays(GL_TRIANGLES, 0, 6);
 	++drawn;
 }

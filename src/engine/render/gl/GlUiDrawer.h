@@ -19,6 +19,8 @@ public:
 	bool				Init();
 	// Returns the number of quads drawn.
 	int					Draw(const std::vector<UiDrawItem> &items, const Vec2 &screen, Resources &resources);
+	// Draws once with every program and kind of picture (see RenderService::WarmUp).
+	void				WarmUp(Resources &resources);
 	void				EndFrame();
 
 private:
@@ -29,16 +31,30 @@ private:
 		float			radius = 0.0f;
 		GLuint			texture = 0;
 	};
+	// One build of the UI shaders: one colour, a plain picture, one with a rounded edge, or one
+	// that is also filled only in part (a gauge, a radial timer).
+	struct Variant {
+		Program			program;
+		GLint			uScreen = -1, uRect = -1, uUv = -1, uColor = -1, uRadius = -1, uTex = -1;
+		GLint			uFillKind = -1, uFillFar = -1, uFillCenter = -1, uFillStart = -1, uFillSweep = -1;
+		GLint			uFillAmount = -1, uFillClockwise = -1;
+
+		bool			Init(const char *name, const char *defines);
+	};
 	void				DrawImage(const UiDrawItem &item, float uiScale, Resources &resources);
 	void				DrawLabel(const UiDrawItem &item, Resources &resources);
-	void				Submit(const Quad &q);
+	void				Begin(const Vec2 &screen);
+	void				End() const;
+	void				Use(const Variant &v);
+	void				Submit(const Quad &q, const Variant &v);
 
-	Program				program;
+	Variant				solid;
+	Variant				plain;
+	Variant				rounded;
+	Variant				filled;
+	const Variant *		current = nullptr;
 	GLuint				vao = 0;
 	GLuint				vbo = 0;
-	GLint				uScreen = -1, uRect = -1, uUv = -1, uColor = -1, uRadius = -1, uTex = -1;
-	GLint				uFillKind = -1, uFillFar = -1, uFillCenter = -1, uFillStart = -1, uFillSweep = -1;
-	GLint				uFillAmount = -1, uFillClockwise = -1;
 	TextCache			texts;
 	std::unordered_map<std::string, TextFit> fits;	// best fits of recent labels
 	int					drawn = 0;

@@ -139,8 +139,9 @@ std::shared_ptr<Texture> TextRasterizer::Render(std::string_view text, const Tex
 		return nullptr;
 	}
 	auto tex = Texture::Create(rgba->w, rgba->h, Vec4(0.0f));
+	// Mipmapped like every UI picture: drawn at its own size it shows only the first level, and
+	// one kind of picture less costs a software rasteriser one shader build less.
 	tex->repeat = false;
-	tex->mipmaps = false;
 	SDL_LockSurface(rgba);
 	const auto *src = static_cast<const uint8_t *>(rgba->pixels);
 	for (int y = 0; y < rgba->h; ++y) {
