@@ -1,12 +1,14 @@
-# futsal: make run | make test | make bench | make test-asan
+# futsal: make run | make test | make bench | make test-asan | make web | make serve | make test-web
 # Every target installs missing Debian packages first, then configures and builds.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+PORT       ?= 8080
 
-.PHONY: all deps configure build run test bench test-asan clean
+.PHONY: all deps configure build run test bench test-asan web serve test-web clean
 
 all: build
 
@@ -48,5 +50,19 @@ test-asan: deps
 	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 1200 -E '$(WINDOW_TESTS)'
 	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ASAN_OPTIONS=detect_leaks=0:alloc_dealloc_mismatch=0 ctest --output-on-failure --timeout 1200 -R '$(WINDOW_TESTS)'
 
+# The browser build (scripts/build-web.sh): the libraries from Debian's sources with emscripten,
+# cached outside the tree ($$FUTSAL_WEB_CACHE, else ~/.cache/futsal-web), then the page in $(WEB_BUILD)/.
+web:
+	JOBS=$(JOBS) FUTSAL_WEB_OUT=$(CURDIR)/$(WEB_BUILD) bash scripts/build-web.sh
+
+# The page for a person to open, on this machine only.
+serve: web
+	python3 scripts/page_server.py $(WEB_BUILD) --port $(PORT)
+
+# Headless Chromium on the page (tests/web/page_test.py); the desktop's look check judges its
+# screenshot, which is kept with the sim JSON in $(WEB_BUILD)/test-out/.
+test-web: build web
+	python3 tests/web/page_test.py $(WEB_BUILD) --look-check $(BUILD)/tests/scenes/test_scenes --out $(WEB_BUILD)/test-out
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

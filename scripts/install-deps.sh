@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game builds and tests with, only those that are missing.
 # Safe to run again and again: with everything present it does nothing and exits 0.
+# Packages named as arguments are wanted too (the browser build's scripts name theirs).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev libfmt-dev libtweeny-dev libstb-dev
   xvfb xauth libgl1-mesa-dri
+  "$@"
 )
 
 missing=()

@@ -35,28 +35,37 @@ bool FrameLoop::AllAfter(const LoopFrame &frame) {
 }
 
 int FrameLoop::Run(const FrameClock &clock) {
+	played = 0;
+	ended = false;
 	hitBound = false;
-	int played = 0;
-	while (!engine.QuitRequested()) {
-		if (bound > 0 && played >= bound) {
-			hitBound = true;
-			break;
-		}
-		LoopFrame frame;
-		frame.index = played;
-		frame.seconds = clock();
-		bool lastAsked = false;
-		if (!AllBefore(frame, lastAsked)) {
-			break;
-		}
-		engine.Frame(frame.seconds);
-		++played;
-		frame.last = lastAsked || engine.QuitRequested() || (bound > 0 && played == bound);
-		if (!AllAfter(frame) || lastAsked) {
-			break;
-		}
+	while (Step(clock)) {
 	}
 	return played;
+}
+
+bool FrameLoop::Step(const FrameClock &clock) {
+	if (ended || engine.QuitRequested()) {
+		ended = true;
+		return false;
+	}
+	if (bound > 0 && played >= bound) {
+		hitBound = true;
+		ended = true;
+		return false;
+	}
+	LoopFrame frame;
+	frame.index = played;
+	frame.seconds = clock();
+	bool lastAsked = false;
+	if (!AllBefore(frame, lastAsked)) {
+		ended = true;
+		return false;
+	}
+	engine.Frame(frame.seconds);
+	++played;
+	frame.last = lastAsked || engine.QuitRequested() || (bound > 0 && played == bound);
+	ended = !AllAfter(frame) || lastAsked;
+	return !ended;
 }
 
 } // namespace app

@@ -48,6 +48,12 @@ public:
 	void				Watch(FrameObserver &observer);
 	// Plays the frames; the number played.
 	int					Run(const FrameClock &clock);
+	// One frame of the run, for a host that hands out frames itself (the browser calls back once per
+	// display refresh and may not be kept waiting): Run is Step until it returns false. False when
+	// the run has ended, the frame at hand played or not; the calls after that play nothing.
+	bool				Step(const FrameClock &clock);
+	int					Played() const { return played; }
+	bool				Ended() const { return ended; }
 	// True when the last run ended at its frame bound rather than by a quit or an observer.
 	bool				HitBound() const { return hitBound; }
 
@@ -58,6 +64,8 @@ private:
 	engine::Engine &	engine;
 	const int			bound;
 	std::vector<FrameObserver *> observers;
+	int					played = 0;
+	bool				ended = false;
 	bool				hitBound = false;
 };
 

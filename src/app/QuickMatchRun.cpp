@@ -76,16 +76,26 @@ FrameObserver::Verdict WholeMatch::Presser::BeforeFrame(const LoopFrame &frame) 
 	return engine::SceneManager::ChangePending() ? Verdict::LastFrame : Verdict::StopNow;
 }
 
-WholeMatch::WholeMatch(const QuickMatchPlan &plan) : plan(plan), presser(plan), loop(engine, MatchFrameLimit(plan.minutes, plan.fps)) {
+WholeMatch::WholeMatch(const QuickMatchPlan &plan)
+	: plan(plan), clock(FixedFrames(plan.fps)), presser(plan), loop(engine, MatchFrameLimit(plan.minutes, plan.fps)) {
 	InstallGameServices(engine, true);
 	BeginQuickMatch(plan);
 	loop.Watch(presser);
 }
 
 void WholeMatch::Play() {
-	engine.StartScene(plan.fromMenu ? scenes::kMainMenu : scenes::kGamePlay);
-	frames = loop.Run(FixedFrames(plan.fps));
+	Begin();
+	while (Step()) {
+	}
+}
+
+void WholeMatch::Begin() { engine.StartScene(plan.fromMenu ? scenes::kMainMenu : scenes::kGamePlay); }
+
+bool WholeMatch::Step() {
+	const bool more = loop.Step(clock);
+	frames = loop.Played();
 	gameSeconds = presser.kickOffAt < 0.0f ? 0.0f : engine::Time::Now() - presser.kickOffAt;
+	return more;
 }
 
 } // namespace app

@@ -73,6 +73,10 @@ public:
 	// In the order given, after the panel presser.
 	void				Watch(FrameObserver &observer) { loop.Watch(observer); }
 	void				Play();
+	// Play a frame at a time, for a host that hands out frames (a web page): Begin once, then Step
+	// until it returns false, after which the figures below hold as after Play.
+	void				Begin();
+	bool				Step();
 
 	engine::Engine &	Engine() { return engine; }
 	int					Frames() const { return frames; }
@@ -94,6 +98,7 @@ private:
 
 	engine::Engine		engine;
 	QuickMatchPlan		plan;
+	FrameClock			clock;
 	Presser				presser;
 	FrameLoop			loop;
 	int					frames = 0;

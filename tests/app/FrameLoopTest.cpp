@@ -59,23 +59,39 @@ TEST(FrameLoop, ObserversSeeEachFrameInOrderAndEndTheRunAsTheyAsk) {
 		{ "stop after a frame: every observer still sees it", 0, 2, {}, Verdict::StopNow, 3,
 		  { "a.before2", "b.before2", "a.after2", "b.after2" } },
 	};
+	// Each case is played by Run and again one Step at a time, as the browser hands out frames:
+	// both see the same frames and end alike, and a Step after the end plays nothing.
 	for (const Case &c : cases) {
-		SCOPED_TRACE(c.what);
-		testkit::HeadlessEngine eng;
-		std::vector<std::string> trace;
-		Scripted a("a", trace);
-		Scripted b("b", trace);
-		a.atFrame = c.atFrame;
-		a.before = c.before;
-		a.after = c.after;
-		app::FrameLoop loop(eng.Get(), c.bound);
-		loop.Watch(a);
-		loop.Watch(b);
-		EXPECT_EQ(loop.Run(app::FixedFrames(60)), c.played);
-		EXPECT_EQ(loop.HitBound(), c.bound > 0);
-		ASSERT_GE(trace.size(), c.tail.size());
-		EXPECT_EQ(std::vector<std::string>(trace.end() - static_cast<long>(c.tail.size()), trace.end()), c.tail);
-		EXPECT_EQ(engine::Time::FrameCount(), c.played);
+		std::vector<std::string> runTrace;
+		for (const bool stepped : { false, true }) {
+			SCOPED_TRACE(std::string(c.what) + (stepped ? ", stepped" : ""));
+			testkit::HeadlessEngine eng;
+			std::vector<std::string> trace;
+			Scripted a("a", trace);
+			Scripted b("b", trace);
+			a.atFrame = c.atFrame;
+			a.before = c.before;
+			a.after = c.after;
+			app::FrameLoop loop(eng.Get(), c.bound);
+			loop.Watch(a);
+			loop.Watch(b);
+			if (stepped) {
+				int calls = 0;
+				while (loop.Step(app::FixedFrames(60)) && ++calls < 100) {
+				}
+				EXPECT_TRUE(loop.Ended());
+				EXPECT_FALSE(loop.Step(app::FixedFrames(60)));
+				EXPECT_EQ(loop.Played(), c.played);
+				EXPECT_EQ(trace, runTrace);
+			} else {
+				EXPECT_EQ(loop.Run(app::FixedFrames(60)), c.played);
+				runTrace = trace;
+			}
+			EXPECT_EQ(loop.HitBound(), c.bound > 0);
+			ASSERT_GE(trace.size(), c.tail.size());
+			EXPECT_EQ(std::vector<std::string>(trace.end() - static_cast<long>(c.tail.size()), trace.end()), c.tail);
+			EXPECT_EQ(engine::Time::FrameCount(), c.played);
+		}
 	}
 }
 

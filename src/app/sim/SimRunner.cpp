@@ -13,6 +13,7 @@
 #include "engine/store/SettingsStore.h"
 #include "match/Score.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -96,17 +97,47 @@ json ToJson(const app::SimOptions &sim, const MatchResult &r, const MatchTally &
 	};
 }
 
-// One quick match as a person plays it, the autoplay on the controls.
-MatchResult PlayMatch(const app::SimOptions &sim, uint32_t seed, int fps, MatchTally &tally) {
-	MatchResult r;
-	r.seed = seed;
-	WholeMatch match({ .seed = seed, .minutes = sim.minutes, .difficulty = sim.difficulty, .fps = fps, .fromMenu = true });
-	const int moneyBefore = GameValues::PlayerMoney;
-	const int shotsBefore = GameValues::TotalShoots;
-	AutoplayHands hands(seed);
+std::string LineOf(const app::SimOptions &sim, const MatchResult &r, const MatchTally &t) {
+	if (sim.json) {
+		return ToJson(sim, r, t).dump();
+	}
+	return fmt::format("match seed {}: {} {}-{}, {} goals, shots {}-{}, half time at {:.1f} s, full time at {:.1f} s, reward {}",
+					   r.seed, ResultWord(r.scorePlayer, r.scoreOpponent), r.scorePlayer, r.scoreOpponent,
+					   t.goals.size(), t.player.shots, t.opponent.shots, t.halftimeAt, t.fulltimeAt, r.reward);
+}
+
+} // namespace
+
+void PrepareSim() {
+	engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+	RegisterPlayableMatchScene();
+}
+
+// One quick match as a person plays it, the autoplay on the controls. The tally is counting before
+// the match begins (and the run's statics are reset).
+SimMatch::SimMatch(const SimOptions &sim, uint32_t seed, int fps)
+	: sim(sim), seed(seed),
+	  match({ .seed = seed, .minutes = sim.minutes, .difficulty = sim.difficulty, .fps = fps, .fromMenu = true }), hands(seed),
+	  moneyBefore(GameValues::PlayerMoney), shotsBefore(GameValues::TotalShoots) {
 	match.Watch(hands);
 	match.Watch(tally);
-	match.Play();
+	match.Begin();
+}
+
+bool SimMatch::Step() {
+	if (!line.empty()) {
+		return false;
+	}
+	if (match.Step()) {
+		return true;
+	}
+	Finish();
+	return false;
+}
+
+void SimMatch::Finish() {
+	MatchResult r;
+	r.seed = seed;
 	r.frames = match.Frames();
 	r.reachedFullTime = match.ReachedFullTime();
 	tally.Stop();
@@ -123,21 +154,10 @@ MatchResult PlayMatch(const app::SimOptions &sim, uint32_t seed, int fps, MatchT
 	SettingsStore::Save();
 	GameValues::LoadValues();
 	r.career = CareerFigures::Now();
-	return r;
+	scorePlayer = r.scorePlayer;
+	scoreOpponent = r.scoreOpponent;
+	line = LineOf(sim, r, tally);
 }
-
-void PrintLine(const app::SimOptions &sim, const MatchResult &r, const MatchTally &t) {
-	if (sim.json) {
-		std::printf("%s\n", ToJson(sim, r, t).dump().c_str());
-	} else {
-		std::printf("match seed %u: %s %d-%d, %d goals, shots %d-%d, half time at %.1f s, full time at %.1f s, reward %d\n",
-					r.seed, ResultWord(r.scorePlayer, r.scoreOpponent), r.scorePlayer, r.scoreOpponent,
-					static_cast<int>(t.goals.size()), t.player.shots, t.opponent.shots, t.halftimeAt, t.fulltimeAt, r.reward);
-	}
-	std::fflush(stdout);
-}
-
-} // namespace
 
 int RunSim(const Options &options) {
 	const app::SimOptions sim = options.sim.value_or(app::SimOptions{});
@@ -150,19 +170,20 @@ int RunSim(const Options &options) {
 	if (sim.mode == "challenge") {
 		return RunChallengeSim(options);
 	}
-	engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-	RegisterPlayableMatchScene();
+	PrepareSim();
 	const int fps = options.fps > 0 ? options.fps : 60;
 	int unfinished = 0;
 	SimSummary summary;
 	for (int i = 0; i < sim.matches; ++i) {
-		MatchTally tally;
-		const MatchResult r = PlayMatch(sim, options.seed + static_cast<uint32_t>(i), fps, tally);
-		if (sim.json || !sim.summary) {
-			PrintLine(sim, r, tally);
+		SimMatch m(sim, options.seed + static_cast<uint32_t>(i), fps);
+		while (m.Step()) {
 		}
-		summary.Add(tally, r.scorePlayer, r.scoreOpponent);
-		unfinished += r.reachedFullTime ? 0 : 1;
+		if (sim.json || !sim.summary) {
+			std::printf("%s\n", m.Line().c_str());
+			std::fflush(stdout);
+		}
+		summary.Add(m.Tally(), m.ScorePlayer(), m.ScoreOpponent());
+		unfinished += m.ReachedFullTime() ? 0 : 1;
 	}
 	if (sim.summary) {
 		std::printf("%s", summary.Text(sim.minutes, sim.difficulty).c_str());

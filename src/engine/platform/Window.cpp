@@ -48,10 +48,16 @@ bool Window::Open(const WindowSettings &settings) {
 
 bool Window::CreateWithSamples(const WindowSettings &settings, int wantedSamples) {
 	SDL_GL_ResetAttributes();
-	// OpenGL ES 3.0 is the subset the renderer keeps to; a desktop asked for it draws as a phone does.
-	SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, settings.openGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+#ifdef __EMSCRIPTEN__
+	// A browser's WebGL 2 is OpenGL ES 3.0, the subset the renderer keeps to.
+	const bool es = true;
+#else
+	// A desktop asked for OpenGL ES draws as a phone does.
+	const bool es = settings.openGlEs;
+#endif
+	SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, settings.openGlEs ? 0 : 3);
+	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
 	SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 	SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 	SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);

@@ -107,6 +107,8 @@ struct State {
 	}
 };
 
+void (*writtenHook)() = nullptr;
+
 State &S() {
 	static State state;
 	return state;
@@ -513,8 +515,13 @@ bool SettingsStore::Save() {
 	}
 	s.pending.clear();
 	s.clearPending = false;
+	if (writtenHook) {
+		writtenHook();
+	}
 	return true;
 }
+
+void SettingsStore::SetWrittenHook(void (*hook)()) { writtenHook = hook; }
 
 bool SettingsStore::HasUnsavedChanges() {
 	const State &s = S();

@@ -63,6 +63,9 @@ public:
 	// write failed, in which case the changes stay pending for the next save.
 	static bool			Save();
 	static bool			HasUnsavedChanges();
+	// Called after every save that wrote to the file (DeleteAll's too). Where the file itself lives
+	// in memory (the browser's file system), the hook copies it to lasting storage; none by default.
+	static void			SetWrittenHook(void (*hook)());
 
 	// The run's store: opens (or creates) `settings.db` in the data directory, loads every value and
 	// makes it the store; a store open before is saved and closed first. False when the store keeps

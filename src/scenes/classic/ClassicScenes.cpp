@@ -62,8 +62,11 @@ void RegisterClassicScenes() {
 		{ "tounament_2", ClassicPanel::Tournament }, { "setting", ClassicPanel::Settings },
 	};
 	int index = kFirstClassicIndex + 1;
-	for (const auto &[name, panel] : pages) {
-		engine::SceneManager::Register(name, index++, [panel](engine::Scene &s) { BuildMenu(s, panel); }, kClassicClock);
+	for (const auto &page : pages) {
+		// The panel is captured by value, not as a structured binding (the browser build's compiler
+		// cannot capture those yet).
+		const ClassicPanel panel = page.second;
+		engine::SceneManager::Register(page.first, index++, [panel](engine::Scene &s) { BuildMenu(s, panel); }, kClassicClock);
 	}
 }
 

@@ -414,6 +414,39 @@ TEST_F(SettingsStoreTest, AFailedSaveKeepsTheChangesAndReportsOnce) {
 	EXPECT_EQ(other.Rows(), (std::map<std::string, std::string>{ { "a", "int:2" }, { "b", "int:3" } }));
 }
 
+int writtenCount = 0;
+void CountWrite() { ++writtenCount; }
+
+// The hook that copies the file to lasting storage (the browser's) runs once for every save that
+// reached the file, never for a save that wrote nothing or failed, so a sync never copies a file
+// older than the last commit and never runs for nothing.
+TEST_F(SettingsStoreTest, TheWrittenHookRunsAfterEverySaveThatReachedTheFile) {
+	writtenCount = 0;
+	SettingsStore::SetWrittenHook(&CountWrite);
+	ASSERT_TRUE(SettingsStore::OpenFile(file));
+	SettingsStore::SetInt("a", 1);
+	ASSERT_TRUE(SettingsStore::Save());
+	EXPECT_EQ(writtenCount, 1);
+	EXPECT_TRUE(SettingsStore::Save());	// nothing changed
+	EXPECT_EQ(writtenCount, 1);
+
+	SettingsFile other(file);
+	other.Exec("BEGIN EXCLUSIVE");
+	SettingsStore::SetInt("a", 2);
+	EXPECT_FALSE(SettingsStore::Save());
+	EXPECT_EQ(writtenCount, 1);
+	other.Exec("COMMIT");
+	EXPECT_TRUE(SettingsStore::Save());
+	EXPECT_EQ(writtenCount, 2);
+
+	SettingsStore::DeleteAll();
+	EXPECT_EQ(writtenCount, 3);
+	SettingsStore::SetWrittenHook(nullptr);
+	SettingsStore::SetInt("b", 1);
+	EXPECT_TRUE(SettingsStore::Save());
+	EXPECT_EQ(writtenCount, 3);
+}
+
 // A writer killed at any moment leaves the file either before or after each of its saves: every key
 // of a save carries the same generation, and the file is never damaged. Each save carries a 512 KiB
 // payload besides its keys, so nearly all of the writer's time is spent inside a transaction and
