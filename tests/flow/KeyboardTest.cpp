@@ -2,6 +2,7 @@
 // panel and the tutorial, and no key that closes a panel reaches the match behind it.
 
 #include "testkit/game/FlowFixture.h"
+#include "testkit/Keys.h"
 
 #include "career/GameValues.h"
 #include "career/StoreKeys.h"
@@ -21,12 +22,7 @@ using engine::KeyCode;
 class KeyboardTest : public FlowTest {
 protected:
 	engine::KeyboardSource &Keys() { return engine::InputService::Current()->Keyboard(); }
-	void				Tap(KeyCode key) {
-							Keys().KeyDown(key);
-							Engine().Step();
-							Keys().KeyUp(key);
-							Engine().Step();
-						}
+	void				Tap(KeyCode key) { testkit::TapKey(Engine(), key); }
 	std::string			Focused() {
 							const engine::Selectable *s = engine::UiNavigator::Get().Focused();
 							return s ? s->Object().Name() : "";

@@ -8,6 +8,7 @@
 #include "engine/input/InputService.h"
 #include "menu/MainManager.h"
 #include "menu/Popup.h"
+#include "testkit/Keys.h"
 
 namespace menutest {
 
@@ -89,13 +90,7 @@ TEST_F(MenuTest, TheMessageBoxShowsItsTextUntilClosed) {
 TEST_F(MenuTest, TheKeyboardAloneStartsAQuickMatch) {
 	ReturningPlayer();
 	StartMenu();
-	engine::InputService *input = engine::InputService::Current();
-	auto tap = [&](engine::KeyCode key) {
-		input->Keyboard().KeyDown(key);
-		Engine().Step();
-		input->Keyboard().KeyUp(key);
-		Engine().Step();
-	};
+	auto tap = [&](engine::KeyCode key) { testkit::TapKey(Engine(), key); };
 	tap(engine::KeyCode::DownArrow);
 	tap(engine::KeyCode::UpArrow);
 	tap(engine::KeyCode::Return);

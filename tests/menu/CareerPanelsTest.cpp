@@ -9,8 +9,8 @@
 #include "career/DailyReward.h"
 #include "career/GameValues.h"
 #include "engine/core/SceneManager.h"
-#include "engine/store/SettingsStore.h"
 #include "engine/input/InputService.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiNavigator.h"
@@ -19,6 +19,7 @@
 #include "menu/ClothChange.h"
 #include "menu/MainManager.h"
 #include "menu/OnRewardedComplete.h"
+#include "testkit/Keys.h"
 #include "tournament/TournamentProgress.h"
 
 namespace menutest {
@@ -287,13 +288,7 @@ TEST_F(MenuTest, TheKeyboardAloneBuysAKit) {
 	ReturningPlayer();
 	Money(500);
 	StartMenu();
-	engine::InputService *input = engine::InputService::Current();
-	auto tap = [&](engine::KeyCode key) {
-		input->Keyboard().KeyDown(key);
-		Engine().Step();
-		input->Keyboard().KeyUp(key);
-		Engine().Step();
-	};
+	auto tap = [&](engine::KeyCode key) { testkit::TapKey(Engine(), key); };
 	auto focused = [] {
 		const engine::Selectable *s = engine::UiNavigator::Get().Focused();
 		return s ? s->Object().Name() : std::string("<none>");

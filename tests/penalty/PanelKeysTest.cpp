@@ -14,6 +14,7 @@
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiNavigator.h"
 #include "penalty/PaneltyGamePlay.h"
+#include "testkit/Keys.h"
 
 #include <cctype>
 
@@ -24,13 +25,7 @@ using engine::KeyCode;
 
 class PanelKeysTest : public PenaltyTest {
 protected:
-	engine::KeyboardSource &Keys() { return engine::InputService::Current()->Keyboard(); }
-	void				Tap(KeyCode key) {
-							Keys().KeyDown(key);
-							Engine().Step();
-							Keys().KeyUp(key);
-							Engine().Step();
-						}
+	void				Tap(KeyCode key) { testkit::TapKey(Engine(), key); }
 	static std::string	Focused() {
 							const engine::Selectable *s = engine::UiNavigator::Get().Focused();
 							return s ? engine::UiDriver::PathOf(s->Object()) : "";

@@ -23,6 +23,7 @@
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/UiService.h"
 #include "testkit/HeadlessEngine.h"
+#include "testkit/Keys.h"
 #include "testkit/TestControls.h"
 
 #include <gtest/gtest.h>
@@ -49,12 +50,7 @@ protected:
 	}
 
 	// A key pressed for one frame and let go the next, as a person taps it.
-	void Tap(KeyCode key) {
-		input->Keyboard().KeyDown(key);
-		engine.Step();
-		input->Keyboard().KeyUp(key);
-		engine.Step();
-	}
+	void Tap(KeyCode key) { testkit::TapKey(engine, key); }
 	std::string Focused() const {
 		const Selectable *s = UiNavigator::Get().Focused();
 		return s ? s->Object().Name() : "";

@@ -2,9 +2,9 @@
 // type and sound, its links, and a whole match started from it with the career's team and the
 // stored team agreeing on every frame.
 
+#include "app/autoplay/Autoplay.h"
 #include "app/EngineSetup.h"
 #include "app/QuickMatchRun.h"
-#include "app/autoplay/Autoplay.h"
 #include "career/GameValues.h"
 #include "career/StoreKeys.h"
 #include "engine/audio/AudioMixer.h"
@@ -20,10 +20,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDriver.h"
 #include "looks/TeamTable.h"
-#include "menu/GameLinks.h"
 #include "menu/classic/Menu.h"
+#include "menu/GameLinks.h"
 #include "scenes/SceneRegistry.h"
 #include "testkit/HeadlessEngine.h"
+#include "testkit/Keys.h"
 #include "tournament/ClassicTournament.h"
 
 #include <gtest/gtest.h>
@@ -347,13 +348,7 @@ namespace {
 
 // The keyboard alone: arrows move between the home panel's buttons, Enter presses, Escape goes back.
 TEST_F(ClassicMenuTest, KeysWorkThePanels) {
-	engine::KeyboardSource &keys = engine::InputService::Current()->Keyboard();
-	auto tap = [&](engine::KeyCode key) {
-		keys.KeyDown(key);
-		headless->Step();
-		keys.KeyUp(key);
-		headless->Step();
-	};
+	auto tap = [&](engine::KeyCode key) { testkit::TapKey(*headless, key); };
 	Open("Menu");
 	tap(engine::KeyCode::DownArrow);
 	tap(engine::KeyCode::Return);
