@@ -36,6 +36,8 @@ public:
 	static bool			Stamp(Texture &target, std::string_view text, const TextStyle &style, const Vec2 &center,
 							  const Vec4 &color);
 	static void			Shutdown();
+	// Closes the fonts opened at each size; they open again when next used.
+	static void			ReleaseFonts();
 };
 
 // The size a label's text is drawn at: the largest from `pixels` down to `minPixels` at which it
@@ -55,6 +57,7 @@ public:
 	std::shared_ptr<Texture> Get(std::string_view text, const TextStyle &style);
 	// Once per frame: forgets texts not drawn for a while.
 	void				EndFrame();
+	void				Clear() { entries.clear(); }
 	size_t				Size() const;
 
 private:
