@@ -72,7 +72,12 @@ std::string FindFont(const char *file) {
 			return (d / file).string();
 		}
 	}
+#ifdef __ANDROID__
+	// Packed in the app's assets, which SDL opens by a relative path (they are no files to look for).
+	return std::string("fonts/") + file;
+#else
 	return {};
+#endif
 }
 
 bool Init() {

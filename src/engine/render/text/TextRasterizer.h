@@ -2,8 +2,8 @@
 // TextRasterizer: turns UTF-8 text into a white-on-transparent texture with the game's fonts
 // (DejaVu Sans and Sans Bold through SDL_ttf). The colour is given when the texture is drawn.
 //
-// Fonts are looked for in $FUTSAL_FONT_DIR, then in the usual system font folders. Without a
-// font nothing is drawn and the reason is logged once.
+// Fonts are looked for in $FUTSAL_FONT_DIR, then in the usual system font folders, and on a phone
+// in the app's assets ("fonts/"). Without a font nothing is drawn and the reason is logged once.
 
 #include "engine/render/Texture.h"
 
