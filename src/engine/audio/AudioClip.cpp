@@ -139,7 +139,7 @@ void AudioClip::UnloadAll() {
 	Lib().clips.clear();
 }
 
-int AudioClip::ReleaseSilentMade() {
+int AudioClip::ReleaseSilentSamples() {
 	AudioBackend &backend = AudioSystem::Backend();
 	int released = 0;
 	for (auto &[path, clip] : Lib().clips) {
