@@ -64,10 +64,14 @@ if(NOT TARGET SDL2::SDL2)
 endif()
 
 # SDL_mixer and SDL_ttf linked into libmain.so. The game hands the mixer its own PCM, so no codec
-# library is needed; SDL_ttf brings its own FreeType.
+# library is needed; SDL_ttf brings its own FreeType. Built static, they ask for SDL's static
+# target by name: the shared one serves them.
 set(BUILD_SHARED_LIBS OFF)
+if(NOT TARGET SDL2::SDL2-static)
+  futsal_android_target(SDL2::SDL2-static FROM SDL2::SDL2)
+endif()
 foreach(off SDL2MIXER_OPUS SDL2MIXER_FLAC SDL2MIXER_MOD SDL2MIXER_MIDI SDL2MIXER_MP3 SDL2MIXER_WAVPACK
-            SDL2MIXER_SAMPLES SDL2MIXER_INSTALL SDL2TTF_HARFBUZZ SDL2TTF_SAMPLES SDL2TTF_INSTALL)
+            SDL2MIXER_GME SDL2MIXER_SAMPLES SDL2MIXER_INSTALL SDL2TTF_HARFBUZZ SDL2TTF_SAMPLES SDL2TTF_INSTALL)
   set(${off} OFF CACHE BOOL "" FORCE)
 endforeach()
 set(SDL2TTF_VENDORED ON CACHE BOOL "" FORCE)

@@ -13,6 +13,9 @@ bool Window::Open(const WindowSettings &settings) {
 #ifdef __ANDROID__
 	// SDL lets a resizable window turn with the phone; every screen is laid out for landscape.
 	SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+	// The back key is the game's (it closes the top panel, and asks before leaving), not the
+	// system's, which would end the activity at once.
+	SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 #endif
 	if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
 		Log::Errorf("Window: SDL video failed: {}", SDL_GetError());
