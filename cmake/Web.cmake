@@ -35,7 +35,7 @@ futsal_web_target(PkgConfig::BULLET INCLUDES ${web_inc}/bullet
   LIBS libBulletDynamics.a libBulletCollision.a libLinearMath.a)
 futsal_web_target(PkgConfig::SQLITE3 INCLUDES ${web_inc} LIBS libsqlite3.a)
 # WebGL 2 and nothing older: the renderer needs OpenGL ES 3.0.
-futsal_web_target(PkgConfig::EPOXY INCLUDES ${PROJECT_SOURCE_DIR}/src/engine/platform/web/include
+futsal_web_target(PkgConfig::EPOXY INCLUDES ${PROJECT_SOURCE_DIR}/src/engine/platform/gles
   LINK "SHELL:-s MIN_WEBGL_VERSION=2" "SHELL:-s MAX_WEBGL_VERSION=2")
 futsal_web_target(PkgConfig::GLM INCLUDES ${web_inc})
 futsal_web_target(fmt::fmt INCLUDES ${web_inc} DEFINES FMT_HEADER_ONLY)

@@ -11,6 +11,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "flow/MatchAdPlacements.h"
+#include "flow/MatchOrigin.h"
 #include "flow/ScreenFill.h"
 #include "match/InGameState_Script.h"
 #include "match/Score.h"
@@ -141,7 +142,7 @@ void PauseScript::Restart() {
 }
 
 void PauseScript::Menu() {
-	Leave("mainmenu", 1);
+	Leave(MatchOrigin::Spend(), 1);
 	Score::is_menu_play = true;
 	Switch(LoadingScreen, true);
 	AskAds([](flow::MatchAdPlacements &ads) { ads.MainMenu_Ads(); });
@@ -156,11 +157,11 @@ void PauseScript::Next_half() {
 }
 
 void PauseScript::Next() {
-	Leave("mainmenu", 1);
+	Leave(MatchOrigin::Spend(), 1);
 	Score::is_menu_play = false;
 }
 
-void PauseScript::Leave(const char *scene, int matchStart) {
+void PauseScript::Leave(std::string_view scene, int matchStart) {
 	engine::Time::SetScale(1.0f);
 	SettingsStore::SetInt(keys::is_match_start, matchStart);
 	engine::SceneManager::Load(scene);

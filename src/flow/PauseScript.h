@@ -7,8 +7,10 @@
 // left. Leaving loads a scene by name and tells the next scene through the store what start it is
 // ("is_match_start", "isHalfTime"); the store writes made after the load request still reach it,
 // since the scene changes at the end of the frame. Time scale 0 is the pause; every leaving
-// operation sets it back to 1 first. The game losing the focus pauses it as the pause button does
-// (engine::AppLife, unless the player switched that off).
+// operation sets it back to 1 first. The menu a match is left for is the one it was started from
+// (MatchOrigin): the main menu, or a front end of its own such as the classic menu. The game
+// losing the focus pauses it as the pause button does (engine::AppLife, unless the player
+// switched that off).
 //
 // Restart, decided for every kind of match (a quick match, a challenge, a tournament match):
 // the same match starts again from minute 0 against the same opponent, as a new match.
@@ -79,7 +81,7 @@ private:
 	void					AskedToPause();				// the pause button or the back key
 	void					ShowTeams();
 	void					ShowScore();
-	void					Leave(const char *scene, int matchStart);
+	void					Leave(std::string_view scene, int matchStart);
 	std::string				NameOf(int team) const;
 	std::string				FlagOf(int team) const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AppLife.h"
 #include "engine/render/Color.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,6 +19,26 @@ namespace looks {
 using namespace engine;
 
 namespace {
+
+// The hall's large pictures, shared by every scene that builds the hall. A phone short of memory
+// lets go of those no scene holds any more (in the menus, all of them); the next hall paints them
+// again or reads them back from the picture cache.
+struct HallPictures {
+	std::map<std::string, std::shared_ptr<Texture>> courts;
+	std::map<uint32_t, std::shared_ptr<Texture>> crowds;
+
+						HallPictures() {
+							AppLife::LowMemory().Subscribe([this] {
+								courts.clear();
+								crowds.clear();
+							});
+						}
+};
+
+HallPictures &Pictures() {
+	static HallPictures pictures;
+	return pictures;
+}
 
 // The floor beyond the lines meets the court's edge just below it.
 constexpr float kSurroundY = -0.005f;
@@ -91,13 +112,12 @@ std::shared_ptr<Texture> PaintCourt(const CourtLayout &l, std::string cacheKey);
 // draws all of it, its lines smooth at any distance. Like every picture of the hall it is painted
 // when first drawn, so a headless match never paints it.
 std::shared_ptr<Texture> Arena::CourtTexture(const CourtLayout &l) {
-	// Painting takes a moment: a court is painted at most once per run, on its first upload, and
-	// shared by every load of a scene.
-	static std::map<std::string, std::shared_ptr<Texture>> painted;
+	// Painting takes a moment: a court is painted once, on its first upload, and shared by every
+	// load of a scene.
 	auto colour = [](const Vec4 &c) { return fmt::format("{:.3f},{:.3f},{:.3f};", c.x, c.y, c.z); };
 	const std::string key = fmt::format("{}{}{}{}{}{}{}{}", l.halfWidth, l.halfLength, l.goalHalfWidth, l.lineWidth,
 										colour(l.court), colour(l.area), colour(l.lines), colour(l.surround));
-	std::shared_ptr<Texture> &slot = painted[key];
+	std::shared_ptr<Texture> &slot = Pictures().courts[key];
 	if (!slot) {
 		slot = PaintCourt(l, "court " + key);
 	}
@@ -414,8 +434,7 @@ ArenaObjects Arena::Build(Scene &scene, const CourtLayout &l) {
 	ribbonMaterial->textureOffset = Vec2(0.0f, 5.0f / sponsors);
 	ribbonMaterial->lit = false;
 	scene.CreateObject("Ribbon", out.root).AddComponent<MeshRenderer>(ribbon.Build(), ribbonMaterial);
-	static std::map<uint32_t, std::shared_ptr<Texture>> crowds;
-	std::shared_ptr<Texture> &crowdPicture = crowds[l.seed];
+	std::shared_ptr<Texture> &crowdPicture = Pictures().crowds[l.seed];
 	if (!crowdPicture) {
 		crowdPicture = CrowdTexture(l.seed);
 	}

@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDriver.h"
 #include "flow/MatchAdPlacements.h"
+#include "flow/MatchOrigin.h"
 #include "flow/Next_half.h"
 #include "flow/PauseScript.h"
 #include "match/InGameState_Script.h"
@@ -258,6 +259,40 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LeavingTest, ::testing::Values(
 		name = name.substr(name.find('/') + 1) + (info.param.quickMatch ? "Quick" : "Other");
 		return name;
 	});
+
+// A match started from a front end of its own goes back to it, through a restart, from continue
+// and from next; the match after it, started elsewhere, goes back to the main menu.
+TEST_F(FlowTest, LeavingGoesBackToTheMenuTheMatchCameFrom) {
+	engine::SceneManager::Register("mainmenu", 1, [](engine::Scene &) {});
+	engine::SceneManager::Register("OwnMenu", 20, [](engine::Scene &) {});
+	auto leaveBy = [&](const char *button) {
+		Pause()->Pause();
+		const std::string panel = std::string(button).substr(0, std::string(button).find('/'));
+		if (panel != "PausePanel") {
+			UiDriver::Find("PausePanel")->SetActive(false);
+			UiDriver::Find(panel)->SetActive(true);
+			FullTime()->manage_window();
+			Engine().Step();
+		}
+		EXPECT_TRUE(UiDriver::Click(button)) << button;
+		Engine().Step(2);
+		return engine::SceneManager::ActiveName();
+	};
+	for (const char *button : { "GameOverPanel/ContinueButton", "GameOverPanel/NextButton", "PausePanel/MenuButton" }) {
+		SCOPED_TRACE(button);
+		QuickMatchFlags();
+		SettingsStore::SetInt(keys::is_Quickmatch, std::string(button).ends_with("NextButton") ? 0 : 1);
+		flow::MatchOrigin::StartedFrom("OwnMenu");
+		StartMatch();
+		// The restart's match is the same match, from the same menu.
+		ASSERT_EQ(leaveBy("PausePanel/RestartButton"), "GamePlay");
+		EXPECT_EQ(leaveBy(button), "OwnMenu");
+		StartMatch();
+		EXPECT_EQ(leaveBy(button), "mainmenu");
+	}
+	engine::SceneManager::Unregister("OwnMenu");
+	engine::SceneManager::Unregister("mainmenu");
+}
 
 } // namespace
 } // namespace flowtest

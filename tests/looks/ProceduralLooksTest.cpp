@@ -1,5 +1,6 @@
 // Meshes, textures and tables the renderer makes without a window.
 
+#include "engine/platform/AppLife.h"
 #include "engine/render/Color.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Material.h"
@@ -194,6 +195,18 @@ TEST(Arena, CourtPictureHasItsMarkingsWhereTheCourtHasThem) {
 	EXPECT_TRUE(near(at(l.halfWidth - 0.05f, 10.0f), l.lines)) << "touch line inside the court's edge";
 	// Another colour scheme paints another court.
 	EXPECT_NE(Arena::CourtTexture(l.WithScheme(1)), t);
+}
+
+// Short of memory, a court no scene holds goes, and the next hall paints one again.
+TEST(Arena, ALowMemoryWarningLetsGoOfCourtsNoSceneHolds) {
+	const CourtLayout l;
+	std::weak_ptr<Texture> unheld = Arena::CourtTexture(l.WithScheme(2));
+	engine::AppLife::Notify(engine::AppEvent::LowMemory);
+	EXPECT_TRUE(unheld.expired());
+	const auto again = Arena::CourtTexture(l.WithScheme(2));
+	ASSERT_NE(again, nullptr);
+	EXPECT_EQ(again->Width(), 2048);
+	EXPECT_EQ(again, Arena::CourtTexture(l.WithScheme(2)));
 }
 
 TEST(SpriteLibrary, NamesResolveToPicturesAndBadNamesToNothing) {

@@ -39,6 +39,8 @@ public:
 	virtual void		Stop(VoiceId voice) = 0;
 	virtual void		StopAll() = 0;
 	virtual bool		IsPlaying(VoiceId voice) const = 0;
+	// Whether any voice sounds the clip now (a paused voice counts: it plays on).
+	virtual bool		IsPlayingClip(const AudioClip &clip) const = 0;
 	virtual void		SetPaused(bool paused) = 0;
 	// Once per frame with the real frame time (the headless backend ends voices by it).
 	virtual void		Update(float /*realSeconds*/) {}

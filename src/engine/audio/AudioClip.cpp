@@ -139,6 +139,22 @@ void AudioClip::UnloadAll() {
 	Lib().clips.clear();
 }
 
+int AudioClip::ReleaseSilentSamples() {
+	AudioBackend &backend = AudioSystem::Backend();
+	int released = 0;
+	for (auto &[path, clip] : Lib().clips) {
+		const std::optional<Making> m = MakingOf(path);
+		if (!m || !clip->IsMade() || clip->samples.empty() || backend.IsPlayingClip(*clip)) {
+			continue;
+		}
+		backend.ForgetClip(*clip);
+		std::vector<int16_t>().swap(clip->samples);
+		clip->making = std::async(std::launch::deferred, m->make);
+		++released;
+	}
+	return released;
+}
+
 bool WriteWav(const AudioClip &clip, const std::string &file) {
 	std::FILE *f = std::fopen(file.c_str(), "wb");
 	if (!f) {

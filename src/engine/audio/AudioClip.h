@@ -40,6 +40,10 @@ public:
 	static void			PreloadAll(bool background = false);
 	// Frees every clip (tests); paths are loaded and made again on next use.
 	static void			UnloadAll();
+	// The system is short of memory: the samples of generated clips that nothing sounds now go
+	// (with the backend's copy of them), made again by their generator when next read. Clips
+	// registered from ready samples stay, having nothing to be made again from. The number let go.
+	static int			ReleaseSilentSamples();
 
 	const std::string &	Path() const { return path; }
 	// The last part of the path ("whistle" for "Sound/whistle").

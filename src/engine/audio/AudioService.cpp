@@ -20,4 +20,9 @@ AudioService::~AudioService() { AudioSystem::Reset(); }
 
 void AudioService::Render() { AudioSystem::Update(Time::UnscaledDelta()); }
 
+void AudioService::ReleaseMemory() {
+	const int released = AudioClip::ReleaseSilentSamples();
+	Log::Infof("Audio: {} silent clips let go", released);
+}
+
 } // namespace engine

@@ -19,6 +19,8 @@ public:
 	HeadlessAudio *		Headless() { return AudioSystem::Headless(); }
 
 	void				Render() override;
+	// Generated clips nothing sounds now are made again when next played.
+	void				ReleaseMemory() override;
 };
 
 } // namespace engine

@@ -56,6 +56,10 @@ void HeadlessAudio::StopAll() { voices.clear(); }
 
 bool HeadlessAudio::IsPlaying(VoiceId voice) const { return Find(voice) != nullptr; }
 
+bool HeadlessAudio::IsPlayingClip(const AudioClip &clip) const {
+	return std::any_of(voices.begin(), voices.end(), [&](const Voice &v) { return v.clip == clip.Path(); });
+}
+
 void HeadlessAudio::Update(float realSeconds) {
 	if (paused_) {
 		return;

@@ -36,6 +36,7 @@ public:
 	void				Stop(VoiceId voice) override;
 	void				StopAll() override;
 	bool				IsPlaying(VoiceId voice) const override;
+	bool				IsPlayingClip(const AudioClip &clip) const override;
 	void				SetPaused(bool paused) override { paused_ = paused; }
 	void				Update(float realSeconds) override;
 	void				GroupLevelChanged(const std::string &group, float level, float gain) override;

@@ -33,6 +33,7 @@ public:
 	void				Stop(VoiceId voice) override;
 	void				StopAll() override;
 	bool				IsPlaying(VoiceId voice) const override;
+	bool				IsPlayingClip(const AudioClip &clip) const override;
 	void				SetPaused(bool paused) override;
 	void				ForgetClip(AudioClip &clip) override;
 
@@ -180,6 +181,20 @@ void SdlMixerBackend::StopAll() {
 bool SdlMixerBackend::IsPlaying(VoiceId voice) const {
 	const int ch = ChannelOf(voice);
 	return ch >= 0 && Mix_Playing(ch);
+}
+
+// Mix_Playing counts a paused channel as playing, so a paused game keeps its music's chunk.
+bool SdlMixerBackend::IsPlayingClip(const AudioClip &clip) const {
+	const auto it = chunks.find(&clip);
+	if (it == chunks.end()) {
+		return false;
+	}
+	for (int ch = 0; ch < static_cast<int>(channelVoice.size()); ++ch) {
+		if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk) {
+			return true;
+		}
+	}
+	return false;
 }
 
 void SdlMixerBackend::SetPaused(bool paused) {

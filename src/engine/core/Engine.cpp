@@ -68,6 +68,12 @@ Engine &Engine::Get() {
 
 bool Engine::Exists() { return gEngine != nullptr; }
 
+void Engine::ReleaseMemory() {
+	for (auto &s : services) {
+		s->ReleaseMemory();
+	}
+}
+
 bool Engine::StartScene(std::string_view name) {
 	if (!SceneManager::Has(name)) {
 		return false;

@@ -59,6 +59,9 @@ public:
 	// Builds a scene at once (start-up); later changes go through SceneManager::Load.
 	bool				StartScene(std::string_view name);
 
+	// Every service lets go of what it can make again (see EngineService::ReleaseMemory).
+	void				ReleaseMemory();
+
 	void				Quit() { quitRequested = true; }
 	bool				QuitRequested() const { return quitRequested; }
 

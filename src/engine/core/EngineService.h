@@ -18,6 +18,9 @@ public:
 	virtual void		Render() {}							// stage 8
 	virtual void		SceneUnloading(Scene &) {}			// before a scene's objects go
 	virtual void		SceneLoaded(Scene &) {}				// after a scene's builder ran
+	// The system is short of memory (a phone's low-memory warning): let go of what can be made
+	// again, each cache filling up anew on its next use. Nothing the player sees or hears changes.
+	virtual void		ReleaseMemory() {}
 
 	// A scene loaded in the background is readied for its first frame before it takes over (its
 	// meshes and textures sent to the GPU), in `parts` pieces, one per load step, while the loading

@@ -1,5 +1,7 @@
 #include "engine/platform/AppLife.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/RunStatics.h"
 
 namespace engine {
@@ -22,6 +24,7 @@ Event<> &AppLife::FocusGained() { static Event<> e; return e; }
 Event<> &AppLife::Minimised() { static Event<> e; return e; }
 Event<> &AppLife::Restored() { static Event<> e; return e; }
 Event<> &AppLife::AboutToQuit() { static Event<> e; return e; }
+Event<> &AppLife::LowMemory() { static Event<> e; return e; }
 Event<> &AppLife::PauseRequested() { static Event<> e; return e; }
 
 AppState AppLife::State() { return gState; }
@@ -33,6 +36,15 @@ void AppLife::Leave(AppState to) {
 	if (wasForeground && pauseOnFocusLoss) {
 		PauseRequested().Raise();
 	}
+}
+
+// Left to the system, a phone's game that ignores the warning is the first to be ended.
+void AppLife::ReleaseMemory() {
+	Log::Info("The system is short of memory: caches are let go");
+	if (Engine::Exists()) {
+		Engine::Get().ReleaseMemory();
+	}
+	LowMemory().Raise();
 }
 
 void AppLife::Notify(AppEvent event) {
@@ -65,6 +77,9 @@ void AppLife::Notify(AppEvent event) {
 	case AppEvent::AboutToQuit:
 		gState = AppState::Quitting;
 		AboutToQuit().Raise();
+		break;
+	case AppEvent::LowMemory:
+		ReleaseMemory();
 		break;
 	}
 }

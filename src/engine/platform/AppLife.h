@@ -6,12 +6,15 @@
 // headless tools call Notify themselves). Leaving the foreground state asks once for a pause
 // (PauseRequested) while pauseOnFocusLoss is on, so play stops when the player looks away;
 // whoever runs a pausable activity listens, and nothing pauses by itself.
+//
+// A low-memory warning changes no state: the engine's services let go of what they can make
+// again (Engine::ReleaseMemory), then LowMemory is raised for anyone else holding such things.
 
 #include "engine/core/Event.h"
 
 namespace engine {
 
-enum class AppEvent { FocusLost, FocusGained, Minimised, Restored, AboutToQuit };
+enum class AppEvent { FocusLost, FocusGained, Minimised, Restored, AboutToQuit, LowMemory };
 enum class AppState { Foreground, Unfocused, Background, Quitting };
 
 class AppLife {
@@ -26,12 +29,14 @@ public:
 	static Event<> &	Minimised();
 	static Event<> &	Restored();
 	static Event<> &	AboutToQuit();
+	static Event<> &	LowMemory();
 	// Raised once when the game leaves the foreground, while pauseOnFocusLoss is on.
 	static Event<> &	PauseRequested();
 	static bool			pauseOnFocusLoss;
 
 private:
 	static void			Leave(AppState to);
+	static void			ReleaseMemory();
 };
 
 } // namespace engine

@@ -45,6 +45,9 @@ bool PlatformService::HandleEvent(const SDL_Event &event) {
 	case SDL_APP_DIDENTERFOREGROUND:
 		AppLife::Notify(AppEvent::Restored);
 		return true;
+	case SDL_APP_LOWMEMORY:
+		AppLife::Notify(AppEvent::LowMemory);
+		return true;
 	case SDL_WINDOWEVENT:
 		HandleWindowEvent(event);
 		return false;	// the input layer lets go of held keys on focus loss

@@ -4,7 +4,8 @@
 // Added before the input service so the events of a frame reach the input state of the same
 // frame. Window events are handled here: a resize reaches Screen, F11 and Alt+Enter switch
 // fullscreen, focus and minimising reach the application's life (AppLife, which asks for the
-// pause) and closing the window asks the engine to quit at the end of the frame.
+// pause), so does a phone's low-memory warning, and closing the window asks the engine to quit at
+// the end of the frame.
 
 #include "engine/core/EngineService.h"
 

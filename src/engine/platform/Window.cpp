@@ -10,6 +10,13 @@ namespace engine {
 Window::~Window() { Close(); }
 
 bool Window::Open(const WindowSettings &settings) {
+#ifdef __ANDROID__
+	// SDL lets a resizable window turn with the phone; every screen is laid out for landscape.
+	SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+	// The back key is the game's (it closes the top panel, and asks before leaving), not the
+	// system's, which would end the activity at once.
+	SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#endif
 	if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
 		Log::Errorf("Window: SDL video failed: {}", SDL_GetError());
 		return false;
@@ -48,8 +55,9 @@ bool Window::Open(const WindowSettings &settings) {
 
 bool Window::CreateWithSamples(const WindowSettings &settings, int wantedSamples) {
 	SDL_GL_ResetAttributes();
-#ifdef __EMSCRIPTEN__
-	// A browser's WebGL 2 is OpenGL ES 3.0, the subset the renderer keeps to.
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__)
+	// A browser's WebGL 2 is OpenGL ES 3.0, and a phone has nothing else: the subset the renderer
+	// keeps to.
 	const bool es = true;
 #else
 	// A desktop asked for OpenGL ES draws as a phone does.

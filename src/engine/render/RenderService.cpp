@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/gl/GlResources.h"
 #include "engine/render/gl/GlSceneDrawer.h"
 #include "engine/render/gl/GlUiDrawer.h"
@@ -143,6 +144,17 @@ void RenderService::WarmUp() {
 }
 
 void RenderService::SceneUnloading(Scene &) { backend->queue.Clear(); }
+
+void RenderService::ReleaseMemory() {
+	backend->resources.ReleaseAll();
+	backend->ui.ReleaseCaches();
+	SpriteLibrary::ReleaseMade();
+	TextRasterizer::ReleaseFonts();
+}
+
+RenderCaches RenderService::Caches() const {
+	return { backend->resources.MeshCount(), backend->resources.TextureCount(), backend->ui.CachedTexts() };
+}
 
 bool RenderService::WriteScreenshot(const std::string &path) const {
 	if (!backend->ready) {

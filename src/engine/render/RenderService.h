@@ -19,6 +19,13 @@ struct RenderStats {
 	bool				hadCamera = false;
 };
 
+// What the renderer keeps that it can make again.
+struct RenderCaches {
+	size_t				gpuMeshes = 0;
+	size_t				gpuTextures = 0;
+	size_t				texts = 0;			// drawn labels
+};
+
 class RenderService : public EngineService {
 public:
 						RenderService();
@@ -36,6 +43,10 @@ public:
 	void				PrepareScene(Scene &scene, int part, int parts) override;
 	void				Render() override;
 	void				SceneUnloading(Scene &) override;
+	// Short of memory: every GPU copy, every drawn text, the sprite pictures that can be painted
+	// again and the fonts at each size go; the next frame makes again only what it draws.
+	void				ReleaseMemory() override;
+	RenderCaches		Caches() const;
 
 	// Writes what the last Render drew (call before the window swaps) as a PNG.
 	bool				WriteScreenshot(const std::string &path) const;

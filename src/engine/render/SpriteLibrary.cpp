@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 struct Library {
-	std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+	std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;	// registered
+	std::map<std::string, std::shared_ptr<Texture>, std::less<>> made;		// built-in and provided
 	std::map<std::string, bool, std::less<>> missing;
 	SpriteLibrary::Provider provider;
 };
@@ -89,6 +90,7 @@ std::shared_ptr<Texture> SpriteLibrary::RoundButton(const Vec4 &fill, std::strin
 
 void SpriteLibrary::Register(std::string name, std::shared_ptr<Texture> texture) {
 	Lib().missing.erase(name);
+	Lib().made.erase(name);
 	Lib().textures[std::move(name)] = std::move(texture);
 }
 
@@ -100,6 +102,9 @@ std::shared_ptr<Texture> SpriteLibrary::Find(std::string_view name) {
 	}
 	Library &lib = Lib();
 	if (auto it = lib.textures.find(name); it != lib.textures.end()) {
+		return it->second;
+	}
+	if (auto it = lib.made.find(name); it != lib.made.end()) {
 		return it->second;
 	}
 	if (lib.missing.contains(name)) {
@@ -114,7 +119,7 @@ std::shared_ptr<Texture> SpriteLibrary::Find(std::string_view name) {
 		lib.missing.emplace(std::string(name), true);
 		return nullptr;
 	}
-	lib.textures.emplace(std::string(name), t);
+	lib.made.emplace(std::string(name), t);
 	return t;
 }
 
@@ -128,8 +133,13 @@ SpriteShape SpriteLibrary::ShapeOf(std::string_view name) {
 void SpriteLibrary::Clear() {
 	Library &lib = Lib();
 	lib.textures.clear();
+	lib.made.clear();
 	lib.missing.clear();
 	lib.provider = nullptr;
 }
+
+void SpriteLibrary::ReleaseMade() { Lib().made.clear(); }
+
+size_t SpriteLibrary::KeptCount() { return Lib().textures.size() + Lib().made.size(); }
 
 } // namespace engine

@@ -32,6 +32,11 @@ public:
 	static SpriteShape	ShapeOf(std::string_view name);
 	// Registered textures and the provider go (tests); built-in ones are made again on demand.
 	static void			Clear();
+	// Short of memory: the built-in pictures and the provider's answers go, made again when next
+	// asked for; registered textures stay, having nothing to be made again from.
+	static void			ReleaseMade();
+	// Pictures kept now, registered and made.
+	static size_t		KeptCount();
 
 	// A round on-screen button, 256 pixels across, in a fill colour with a white label ("|" draws
 	// the two bars of a pause sign); painted when first drawn.

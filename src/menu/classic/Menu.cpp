@@ -8,10 +8,12 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "flow/MatchOrigin.h"
 #include "flow/ScreenFill.h"
 #include "match/Score.h"
 #include "menu/GameLinks.h"
 #include "menu/classic/ClassicSound.h"
+#include "menu/classic/NewMainMenu.h"
 #include "menu/classic/Tournament_status.h"
 #include "tournament/ClassicTournament.h"
 #include "tournament/TournamentProgress.h"
@@ -295,7 +297,7 @@ void Menu::Btn_PlayQuickMatch() {
 
 void Menu::Btn_playQMatch() {
 	Btn_PlayQuickMatch();
-	engine::SceneManager::Load("GamePlay");
+	StartMatch();
 }
 
 void Menu::Btn_PlayTournament() {
@@ -332,6 +334,13 @@ void Menu::Play_Tmatch() {
 	SetOpponent(opponent);
 	SettingsStore::SetInt(keys::is_Quickmatch, 0);
 	PrepareMatch(tournament::kClassicMatchFlag);
+	StartMatch();
+}
+
+// Leaving the match comes back to this menu: its home panel after continue or the pause window's
+// menu, the tournament's course after full time's next.
+void Menu::StartMatch() {
+	flow::MatchOrigin::StartedFrom(kHomeScene);
 	engine::SceneManager::Load("GamePlay");
 }
 

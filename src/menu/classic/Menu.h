@@ -115,6 +115,8 @@ private:
 	void					SetOpponent(int team);
 	// The career's match settings from this menu's choices, and the shared flags of a match start.
 	void					PrepareMatch(int isTournament);
+	// The match scene, left for this menu again.
+	void					StartMatch();
 	int						TeamCount() const;
 	const std::string &		NameOf(int team) const;
 	const std::string &		FlagOf(int team) const;

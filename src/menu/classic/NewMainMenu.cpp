@@ -24,16 +24,16 @@ void NewMainMenu::Go(const char *scene) {
 
 void NewMainMenu::QuickMatch() {
 	SettingsStore::SetInt(keys::is_Quickmatch, 1);
-	Go("Quickplay");
+	Go(kQuickPlayScene);
 }
 
 void NewMainMenu::Tornament() {
 	SettingsStore::SetInt(keys::is_Quickmatch, 0);
 	SettingsStore::SetInt(keys::is_match_start, 1);
-	Go(tournament::ClassicDrawn() ? "tounament_2" : "tounament_1");
+	Go(tournament::ClassicDrawn() ? kTournamentScene : kTournamentSetUpScene);
 }
 
-void NewMainMenu::Settings() { Go("setting"); }
+void NewMainMenu::Settings() { Go(kSettingsScene); }
 void NewMainMenu::RateUs() { GameLinks::Open(GameLinks::RateUs); }
 void NewMainMenu::More() { GameLinks::Open(GameLinks::MoreGames); }
 void NewMainMenu::MainMenu() { Go("mainmenu"); }

@@ -10,6 +10,14 @@ class GameObject;
 
 namespace menu::classic {
 
+// The classic menu's scenes: the front page, and the menu opened on each of its panels.
+inline constexpr const char *kFrontPageScene = "NewMainMenu";
+inline constexpr const char *kHomeScene = "Menu";
+inline constexpr const char *kQuickPlayScene = "Quickplay";
+inline constexpr const char *kTournamentSetUpScene = "tounament_1";
+inline constexpr const char *kTournamentScene = "tounament_2";
+inline constexpr const char *kSettingsScene = "setting";
+
 class NewMainMenu : public engine::Component {
 public:
 	engine::GameObject *	loadingWindow = nullptr;		// scene

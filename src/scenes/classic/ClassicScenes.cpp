@@ -56,10 +56,12 @@ void BuildMenu(engine::Scene &scene, ClassicPanel openOn) {
 } // namespace
 
 void RegisterClassicScenes() {
-	engine::SceneManager::Register("NewMainMenu", kFirstClassicIndex, BuildFrontPage, kClassicClock);
+	using namespace menu::classic;
+	engine::SceneManager::Register(kFrontPageScene, kFirstClassicIndex, BuildFrontPage, kClassicClock);
 	const std::pair<const char *, ClassicPanel> pages[] = {
-		{ "Menu", ClassicPanel::Home }, { "Quickplay", ClassicPanel::QuickPlay }, { "tounament_1", ClassicPanel::Tournament },
-		{ "tounament_2", ClassicPanel::Tournament }, { "setting", ClassicPanel::Settings },
+		{ kHomeScene, ClassicPanel::Home }, { kQuickPlayScene, ClassicPanel::QuickPlay },
+		{ kTournamentSetUpScene, ClassicPanel::Tournament }, { kTournamentScene, ClassicPanel::Tournament },
+		{ kSettingsScene, ClassicPanel::Settings },
 	};
 	int index = kFirstClassicIndex + 1;
 	for (const auto &page : pages) {

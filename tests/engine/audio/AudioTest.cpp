@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace engine;
 
@@ -111,6 +112,35 @@ TEST_F(AudioTest, HeadlessPlaysMakeNoSamplesYetLastTheirClipsLength) {
 	engine.Step(3);
 	EXPECT_FALSE(source->IsPlaying());
 	EXPECT_FALSE(whistle->IsMade()) << "the recorder never reads the samples";
+}
+
+// Short of memory, the samples of generated clips nothing sounds go and are made again, the same,
+// on the next read; a sounding clip and one registered from ready samples keep theirs.
+TEST_F(AudioTest, ShortOfMemorySilentGeneratedClipsGoAndComeBackTheSame) {
+	// Generators outlive the test in the clip library: the count is theirs to keep.
+	auto made = std::make_shared<int>(0);
+	AudioClip::RegisterGenerator("Test/crowd", [made] { ++*made; return std::vector<int16_t>(2000, 300); }, true, 2000);
+	AudioClip::RegisterGenerator("Test/kick", [made] { ++*made; return std::vector<int16_t>(1000, -700); }, false, 1000);
+	AudioClip *crowd = AudioClip::Load("Test/crowd");
+	AudioClip *kick = AudioClip::Load("Test/kick");
+	const std::vector<int16_t> kickSamples = kick->Samples();
+	crowd->Samples();
+	beep->Samples();
+	source->clip = crowd;
+	source->loop = true;
+	source->Play();
+	engine.Step();
+	ASSERT_EQ(*made, 2);
+
+	engine.Get().ReleaseMemory();
+	EXPECT_FALSE(kick->IsMade());
+	EXPECT_TRUE(crowd->IsMade()) << "the crowd is sounding";
+	EXPECT_EQ(beep->Samples().size(), 4410u) << "nothing to make it again from";
+	EXPECT_NEAR(kick->Length(), 1000.0f / AudioClip::kSampleRate, 1e-6f);
+	EXPECT_EQ(kick->Samples(), kickSamples);
+	EXPECT_EQ(*made, 3);
+	source->PlayOneShot(kick);
+	EXPECT_EQ(Audio().CountOf("Test/kick"), 1);
 }
 
 TEST(AudioClips, UnknownPathsGiveNoClipAndNothingPlays) {

@@ -118,6 +118,27 @@ TEST_F(PlatformEvents, TouchControlsHideForKeysAndComeBackForPointers) {
 	EXPECT_TRUE(PlatformService::TouchControlsWanted());
 }
 
+// The system's low-memory warning reaches every engine service, then whoever else listens, and
+// changes nothing of the application's state.
+TEST_F(PlatformEvents, ALowMemoryWarningReachesEveryServiceAndThenTheListeners) {
+	struct Cache : EngineService {
+		std::vector<std::string> &order;
+		explicit		Cache(std::vector<std::string> &order) : order(order) {}
+		void			ReleaseMemory() override { order.push_back("service"); }
+	};
+	std::vector<std::string> order;
+	engine.Get().AddService<Cache>(order);
+	engine.Get().AddService<Cache>(order);
+	const int sub = AppLife::LowMemory().Subscribe([&] { order.push_back("listener"); });
+	SDL_Event low{};
+	low.type = SDL_APP_LOWMEMORY;
+	EXPECT_TRUE(platform.HandleEvent(low));
+	EXPECT_EQ(order, (std::vector<std::string>{ "service", "service", "listener" }));
+	EXPECT_EQ(AppLife::State(), AppState::Foreground);
+	EXPECT_EQ(pauses, 0);
+	AppLife::LowMemory().Unsubscribe(sub);
+}
+
 TEST(RealClock, MeasuresForwardAndClampsStalls) {
 	RealClock clock;
 	SDL_Delay(5);

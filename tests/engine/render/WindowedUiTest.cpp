@@ -1,10 +1,13 @@
 // The UI drawn in a real window: a scroll view shows its content only inside its own rectangle,
-// and a label too long for its box is drawn smaller rather than spilling out of it.
+// a label too long for its box is drawn smaller rather than spilling out of it, and a low-memory
+// warning costs nothing the player sees.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/AppLife.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
@@ -58,4 +61,53 @@ TEST(WindowedUi, AScrollViewClipsItsContentAndALongTextShrinksIntoItsBox) {
 	EXPECT_GT(pic.Share(colors::White, 60, 700 / 1280.0f, 100 / 720.0f, 1000 / 1280.0f, 160 / 720.0f), 0.02f);
 	EXPECT_EQ(pic.Share(colors::White, 60, 1005 / 1280.0f, 100 / 720.0f, 1.0f, 160 / 720.0f), 0.0f) << "text spilt out";
 	EXPECT_EQ(pic.Share(colors::White, 60, 0.55f - 0.05f, 100 / 720.0f, 695 / 1280.0f, 160 / 720.0f), 0.0f) << "text spilt out";
+}
+
+// A phone's low-memory warning: the renderer lets go of its GPU copies, its drawn texts and the
+// sprite pictures it can paint again, and the next frame draws the very same picture.
+TEST(WindowedUi, ALowMemoryWarningEmptiesTheCachesAndTheNextFrameDrawsTheSame) {
+	if (!std::getenv("FUTSAL_WINDOW_TESTS")) {
+		GTEST_SKIP() << "needs a display (run through ctest: render_ui_in_window)";
+	}
+	Window window;
+	ASSERT_TRUE(window.Open(WindowSettings{}));
+	testkit::TempDir dir;
+	const std::string before = (dir / "before.png").string();
+	const std::string after = (dir / "after.png").string();
+	{
+		testkit::HeadlessEngine engine;
+		auto &render = engine.Get().AddService<RenderService>();
+		ASSERT_TRUE(render.Ready());
+		engine.StartScene("LowMemory", [&](Scene &s) {
+			GameObject &canvas = UiFactory::CreateCanvas(s, "Canvas").Object();
+			UiFactory::CreatePanel(canvas, "Back", Vec4(0.0f, 0.0f, 0.0f, 1.0f));
+			UiScreen::Build(canvas, UiNode::Image("Tick", "ui/check", Vec4(0.0f, 1.0f, 0.0f, 1.0f)).At(Place::TopLeft, Vec2(100, -100)).Size(256, 256));
+			UiScreen::Build(canvas, UiNode::Text("Words", "STILL HERE").Font(40).Colour(colors::White)
+										.At(Place::TopLeft, Vec2(700, -100)).Size(400, 60));
+		});
+		engine.Step(3);
+		ASSERT_TRUE(render.WriteScreenshot(before));
+		const RenderCaches full = render.Caches();
+		EXPECT_GE(full.gpuTextures, 2u);
+		EXPECT_GE(full.texts, 1u);
+		EXPECT_GE(SpriteLibrary::KeptCount(), 1u);
+
+		AppLife::Notify(AppEvent::LowMemory);
+		const RenderCaches emptied = render.Caches();
+		EXPECT_EQ(emptied.gpuTextures, 0u);
+		EXPECT_EQ(emptied.gpuMeshes, 0u);
+		EXPECT_EQ(emptied.texts, 0u);
+		EXPECT_EQ(SpriteLibrary::KeptCount(), 0u);
+
+		engine.Step(1);
+		ASSERT_TRUE(render.WriteScreenshot(after));
+		EXPECT_EQ(render.Caches().texts, full.texts);
+	}
+	window.Close();
+
+	const screenpicture::Picture was = screenpicture::Load(before);
+	const screenpicture::Picture is = screenpicture::Load(after);
+	EXPECT_GT(is.Share(Vec4(0.0f, 1.0f, 0.0f, 1.0f), 30, 100 / 1280.0f, 100 / 720.0f, 356 / 1280.0f, 356 / 720.0f), 0.05f);
+	EXPECT_GT(is.Share(colors::White, 60, 700 / 1280.0f, 100 / 720.0f, 1100 / 1280.0f, 160 / 720.0f), 0.02f);
+	EXPECT_TRUE(was.rgb == is.rgb) << "the frame after the warning differs from the one before";
 }

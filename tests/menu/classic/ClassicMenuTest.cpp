@@ -290,7 +290,8 @@ TEST_F(ClassicMenuTest, OnlyTheGamesOwnAddressesOpen) {
 }
 
 // Whole matches from the classic menu, a quick one and a tournament one, played by the autoplay
-// to full time: the career's team is the stored team on every frame, goals and half time included.
+// to full time: the career's team is the stored team on every frame, goals and half time included,
+// and full time's continue comes back to the classic menu's home.
 TEST(ClassicMenuToMatch, TheTeamInMemoryIsTheStoredTeamThroughoutAMatch) {
 	for (const bool tournamentMatch : { false, true }) {
 		SCOPED_TRACE(tournamentMatch ? "tournament" : "quick");
@@ -315,7 +316,8 @@ TEST(ClassicMenuToMatch, TheTeamInMemoryIsTheStoredTeamThroughoutAMatch) {
 		int frames = 0, goals = 0;
 		app::Autoplay autoplay(3);
 		constexpr float kFrame = 1.0f / 60.0f;
-		for (int frame = 0; frame < app::MatchFrameLimit(5, 60) && !(played && engine::SceneManager::ActiveName() == "mainmenu"); ++frame) {
+		auto back = [&] { return played && engine::SceneManager::ActiveName() != "GamePlay"; };
+		for (int frame = 0; frame < app::MatchFrameLimit(5, 60) && !back(); ++frame) {
 			if (next < presses.size() && frame % 10 == 0 && engine::UiDriver::IsVisible(presses[next])) {
 				ASSERT_TRUE(engine::UiDriver::Click(presses[next])) << presses[next];
 				++next;
@@ -331,6 +333,9 @@ TEST(ClassicMenuToMatch, TheTeamInMemoryIsTheStoredTeamThroughoutAMatch) {
 		goals = SettingsStore::GetInt(keys::score_player) + SettingsStore::GetInt(keys::score_opponent);
 		ASSERT_EQ(next, presses.size()) << "stuck before " << presses[std::min(next, presses.size() - 1)];
 		EXPECT_GT(frames, 1000);
+		ASSERT_EQ(engine::SceneManager::ActiveName(), "Menu");
+		engine.Frame(kFrame);
+		EXPECT_TRUE(engine::UiDriver::IsVisible("ClassicMenuScreen/QuickMatchButton"));
 		EXPECT_EQ(GameValues::SelectedTeam, 6);
 		EXPECT_EQ(GameValues::GameTime, 5);
 		if (tournamentMatch) {

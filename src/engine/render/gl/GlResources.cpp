@@ -112,9 +112,14 @@ GLuint Resources::WhiteTexture() {
 
 void Resources::EndFrame(long unusedFrames) {
 	++frame;
-	if (frame % 120 != 0) {
-		return;
+	if (frame % 120 == 0) {
+		FreeUnusedFor(unusedFrames);
 	}
+}
+
+void Resources::ReleaseAll() { FreeUnusedFor(0); }
+
+void Resources::FreeUnusedFor(long unusedFrames) {
 	std::erase_if(meshes, [&](auto &entry) {
 		const GpuMesh &m = entry.second;
 		if (frame - m.lastUsed < unusedFrames) {

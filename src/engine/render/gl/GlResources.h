@@ -40,6 +40,9 @@ public:
 
 	// Once per frame: frees what has not been drawn for `unusedFrames` frames.
 	void				EndFrame(long unusedFrames = 600);
+	// Frees every copy (short of memory): what the next frame draws is uploaded again, and copies
+	// of pictures that are gone (a text no longer cached) do not wait for the sweep.
+	void				ReleaseAll();
 	size_t				MeshCount() const { return meshes.size(); }
 	size_t				TextureCount() const { return textures.size(); }
 
@@ -48,6 +51,7 @@ private:
 	void				Upload(GpuTexture &gpu, const Texture &texture);
 	// Levels 1 onwards of the bound texture, down to one pixel.
 	void				UploadMipLevels(const Texture &texture);
+	void				FreeUnusedFor(long unusedFrames);
 
 	std::unordered_map<uint64_t, GpuMesh> meshes;
 	std::unordered_map<uint64_t, GpuTexture> textures;

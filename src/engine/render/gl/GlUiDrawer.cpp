@@ -277,6 +277,11 @@ void UiDrawer::DrawLabel(const UiDrawItem &item, Resources &resources) {
 	Submit(q, plain);
 }
 
+void UiDrawer::ReleaseCaches() {
+	texts.Clear();
+	fits.clear();
+}
+
 void UiDrawer::EndFrame() {
 	texts.EndFrame();
 	if (fits.size() > 4096) {

@@ -22,6 +22,9 @@ public:
 	// Draws once with every program and kind of picture (see RenderService::WarmUp).
 	void				WarmUp(Resources &resources);
 	void				EndFrame();
+	// Short of memory: the drawn texts and the sizes they fit at go, made again when next drawn.
+	void				ReleaseCaches();
+	size_t				CachedTexts() const { return texts.Size(); }
 
 private:
 	struct Quad {

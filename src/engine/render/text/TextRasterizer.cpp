@@ -29,16 +29,20 @@ struct Fonts {
 						~Fonts() { Close(); }
 
 	void				Close() {
+							CloseSizes();
+							if (ok && TTF_WasInit()) {
+								TTF_Quit();
+							}
+							tried = ok = false;
+						}
+
+	void				CloseSizes() {
 							for (auto &[key, font] : open) {
 								if (font) {
 									TTF_CloseFont(font);
 								}
 							}
 							open.clear();
-							if (ok && TTF_WasInit()) {
-								TTF_Quit();
-							}
-							tried = ok = false;
 						}
 
 	bool				tried = false;
@@ -68,7 +72,12 @@ std::string FindFont(const char *file) {
 			return (d / file).string();
 		}
 	}
+#ifdef __ANDROID__
+	// Packed in the app's assets, which SDL opens by a relative path (they are no files to look for).
+	return std::string("fonts/") + file;
+#else
 	return {};
+#endif
 }
 
 bool Init() {
@@ -262,6 +271,8 @@ bool TextRasterizer::Stamp(Texture &target, std::string_view text, const TextSty
 }
 
 void TextRasterizer::Shutdown() { State().Close(); }
+
+void TextRasterizer::ReleaseFonts() { State().CloseSizes(); }
 
 std::shared_ptr<Texture> TextCache::Get(std::string_view text, const TextStyle &style) {
 	std::string key = fmt::format("{}|{}|{}|{}|", style.pixels, style.bold ? 1 : 0, style.wrapWidth, style.align);

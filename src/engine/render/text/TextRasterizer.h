@@ -2,8 +2,8 @@
 // TextRasterizer: turns UTF-8 text into a white-on-transparent texture with the game's fonts
 // (DejaVu Sans and Sans Bold through SDL_ttf). The colour is given when the texture is drawn.
 //
-// Fonts are looked for in $FUTSAL_FONT_DIR, then in the usual system font folders. Without a
-// font nothing is drawn and the reason is logged once.
+// Fonts are looked for in $FUTSAL_FONT_DIR, then in the usual system font folders, and on a phone
+// in the app's assets ("fonts/"). Without a font nothing is drawn and the reason is logged once.
 
 #include "engine/render/Texture.h"
 
@@ -36,6 +36,8 @@ public:
 	static bool			Stamp(Texture &target, std::string_view text, const TextStyle &style, const Vec2 &center,
 							  const Vec4 &color);
 	static void			Shutdown();
+	// Closes the fonts opened at each size; they open again when next used.
+	static void			ReleaseFonts();
 };
 
 // The size a label's text is drawn at: the largest from `pixels` down to `minPixels` at which it
@@ -55,6 +57,7 @@ public:
 	std::shared_ptr<Texture> Get(std::string_view text, const TextStyle &style);
 	// Once per frame: forgets texts not drawn for a while.
 	void				EndFrame();
+	void				Clear() { entries.clear(); }
 	size_t				Size() const;
 
 private:
