@@ -15,6 +15,7 @@
 #include "penalty/keeper/GoalKeeper.h"
 #include "penalty/keeper/GoalKeeperHorizontalFly.h"
 #include "penalty/keeper/GoalKeeperUserDive.h"
+#include "scenes/PaneltyScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,6 +191,29 @@ TEST_F(UserDiveTest, NothingHeldStaysInTheMiddle) {
 	}
 	// A ball at him he keeps out.
 	EXPECT_FALSE(Goal(Vec3(0.0f, 0.8f, 0.0f), kNone));
+}
+
+// A keeper who walked to a post and picks the outside dives no further than the post: he stays
+// in the goal mouth through the dive and the slide after it.
+TEST_F(UserDiveTest, OutsideAPostHeStaysInTheMouth) {
+	for (float post : { 3.3f, -3.3f }) {
+		for (float stand : { post, post * 0.85f }) {
+			NewKick();
+			Keeper().GetTransform().SetPosition(Vec3(stand, 0.0f, Keeper().GetTransform().Position().z));
+			const int outside = post > 0.0f ? kLeft : kRight;
+			Hold(outside);
+			Strike(Vec3(-post * 0.6f, 1.0f, 0.0f));
+			float farthest = 0.0f;
+			auto watch = [&] {
+				farthest = std::max(farthest, std::fabs(Keeper().GetTransform().Position().x));
+				return false;
+			};
+			Engine().StepUntil([&] { return watch() || judged; }, 900);
+			Engine().StepUntil(watch, 120);
+			Hold(kNone);
+			EXPECT_LE(farthest, scenes::spot::kGoalHalfWidth) << "standing at " << stand;
+		}
+	}
 }
 
 } // namespace penaltytest

@@ -58,14 +58,17 @@ void GoalKeeper::eventShootBegin() {
 bool GoalKeeper::UserKeeps() const { return GoalKeeperHorizontalFly::share && !GoalKeeperHorizontalFly::share->IsAIControl(); }
 
 // The user's keeper never reads the ball's side, only how high it comes, which no button asks.
-// A picked side he goes for all the way: the save at its longest and the whole slide of his level.
+// A picked side he goes for all the way, the save at its longest and the whole slide of his level,
+// but never beyond a post: a keeper at a post who picks the outside stays in his goal.
 Vec3 GoalKeeper::DivePoint() {
 	const Vec3 marker = _ballTarget ? _ballTarget->GetTransform().Position() : Vec3(0.0f);
 	if (!UserKeeps()) {
 		return marker;
 	}
-	const float reach = GoalKeeperHorizontalFly::NaturalReach(1.0f) + GoalKeeperHorizontalFly::share->_deltaDistance;
-	return Vec3(_userDive.DiveX(_cachedTrans->Position().x, reach), marker.y, marker.z);
+	const GoalKeeperHorizontalFly &fly = *GoalKeeperHorizontalFly::share;
+	const float reach = GoalKeeperHorizontalFly::NaturalReach(1.0f) + fly._deltaDistance;
+	const float x = Clamp(_userDive.DiveX(_cachedTrans->Position().x, reach), -fly.mouthHalfWidth, fly.mouthHalfWidth);
+	return Vec3(x, marker.y, marker.z);
 }
 
 void GoalKeeper::eventShootFinish(bool, Area) { _isShootEnd = true; }
