@@ -54,8 +54,8 @@ private:
 	float					waitBeforeKick = 1.0f;
 	bool					fingerDown = false;
 	float					fingerHeld = 0.0f;
-	// Keeping draws from a generator of its own, so the kicks it takes stay the same whatever it
-	// does in goal.
+	// Keeping draws from a generator of its own, so what it does in goal never moves the spots its
+	// own kicks aim at.
 	std::mt19937			keepRng;
 	float					reaction = 0.0f;			// seconds the keeper has watched the struck ball
 	float					reactionDelay = 0.2f;
