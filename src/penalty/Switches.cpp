@@ -62,7 +62,7 @@ int GKHorizontalFlyDebug::HeldSide() {
 }
 
 void GKHorizontalFlyDebug::ShowButtons(bool userKeeps) {
-	for (engine::GameObject *button : { _buttonGKLeft, _buttonGKRight }) {
+	for (engine::GameObject *button : { _buttonGKLeft, _buttonGKRight, _keepHint }) {
 		if (button) {
 			button->SetActive(userKeeps);
 		}

@@ -22,7 +22,8 @@ namespace penalty {
 
 class GoalKeeperHorizontalFly;
 
-// The keeper panel: the user's left and right buttons, shown while the user keeps goal.
+// The keeper panel: the user's left and right buttons and the hint that they pick the dive, shown
+// while the user keeps goal.
 class GKHorizontalFlyDebug : public engine::Component {
 public:
 	static constexpr const char *kLeftButton = "keeper_left";	// the buttons' input names
@@ -32,6 +33,7 @@ public:
 	engine::GameObject *	_buttonGKLeft = nullptr;	// scene
 	engine::GameObject *	_buttonGKRight = nullptr;	// scene
 	engine::GameObject *	_buttonShoot = nullptr;		// scene, optional
+	engine::GameObject *	_keepHint = nullptr;		// scene, optional
 
 	void					OnToggle_BeGoalKeeper(bool userKeeps);
 	void					OnClick_GKMoveLeft();

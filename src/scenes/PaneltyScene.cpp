@@ -452,15 +452,19 @@ void BuildControls(GameObject &canvas, penalty::PaneltyGamePlay &flow, penalty::
 	};
 	keeperPanel._buttonGKLeft = &keeperButton("KeeperLeftButton", penalty::GKHorizontalFlyDebug::kLeftButton, "<", -1.0f);
 	keeperPanel._buttonGKRight = &keeperButton("KeeperRightButton", penalty::GKHorizontalFlyDebug::kRightButton, ">", 1.0f);
-	// The hint on a dark plate, so it reads over the boards and the crowd.
-	GameObject &hint = UiFactory::CreateElement(controls, "SwipeHint", Vec2(0.0f), Vec2(560.0f, 44.0f));
-	Anchor(hint, Vec2(0.5f, 1.0f), Vec2(0.0f, -104.0f));
-	UiFactory::CreateImage(hint, "Plate", Vec2(0.0f), Vec2(560.0f, 44.0f), "ui/pill", kBarColour).raycastTarget = false;
-	Keyed(Text(hint, "Text", Vec2(0.0f), Vec2(540.0f, 40.0f), "SWIPE UP TO SHOOT", 24.0f, Vec4(1.0f, 1.0f, 1.0f, 0.9f)),
-		  "penalty.shoot_hint");
-	keeperPanel._buttonShoot = &hint;
-	keeperPanel._buttonGKLeft->SetActive(false);
-	keeperPanel._buttonGKRight->SetActive(false);
+	// A hint on a dark plate, so it reads over the boards and the crowd.
+	auto hint = [&](const char *name, const char *text, const char *key) -> GameObject & {
+		GameObject &o = UiFactory::CreateElement(controls, name, Vec2(0.0f), Vec2(560.0f, 44.0f));
+		Anchor(o, Vec2(0.5f, 1.0f), Vec2(0.0f, -104.0f));
+		UiFactory::CreateImage(o, "Plate", Vec2(0.0f), Vec2(560.0f, 44.0f), "ui/pill", kBarColour).raycastTarget = false;
+		Keyed(Text(o, "Text", Vec2(0.0f), Vec2(540.0f, 40.0f), text, 24.0f, Vec4(1.0f, 1.0f, 1.0f, 0.9f)), key);
+		return o;
+	};
+	keeperPanel._buttonShoot = &hint("SwipeHint", "SWIPE UP TO SHOOT", "penalty.shoot_hint");
+	keeperPanel._keepHint = &hint("DiveHint", "HOLD < OR > TO DIVE THAT WAY", "penalty.dive_hint");
+	for (GameObject *o : { keeperPanel._buttonGKLeft, keeperPanel._buttonGKRight, keeperPanel._keepHint }) {
+		o->SetActive(false);
+	}
 	(void)flow;
 }
 
@@ -555,7 +559,7 @@ constexpr const char *	kTutorialKeys[] = { "tutorial.penalty_shoot", "tutorial.p
 constexpr const char *	kTutorialTexts[] = {
 	"SHOOT\nSwipe up the screen towards the part of the goal you aim at. The longer the swipe, the higher the ball.",
 	"BEND IT\nKeep your finger moving after the kick to curl the ball in flight.",
-	"KEEP GOAL\nWhen they shoot, hold the arrow buttons (or the arrow keys) to step your keeper. He dives by himself.",
+	"KEEP GOAL\nHold an arrow button (or arrow key) when they shoot: your keeper dives that way. Guess early or read the ball, but not too late. Hold none and he stays in the middle.",
 };
 
 void BuildTutorial(Scene &scene, GameObject &canvas) {

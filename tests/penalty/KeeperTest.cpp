@@ -94,6 +94,8 @@ TEST_F(PenaltyTest, UserKeeperStepsWithTheButtons) {
 	Flow().CancelInvoke();		// and the computer never kicks
 	ASSERT_FALSE(penalty::GoalKeeperHorizontalFly::share->IsAIControl());
 	EXPECT_TRUE(engine::UiDriver::IsVisible("ControlButtons/KeeperLeftButton"));
+	EXPECT_TRUE(engine::UiDriver::IsVisible("ControlButtons/DiveHint"));
+	EXPECT_FALSE(engine::UiDriver::IsVisible("ControlButtons/SwipeHint"));
 	penalty::GoalKeeper &keeper = *penalty::GoalKeeper::share;
 	const float x0 = keeper.GetTransform().Position().x;
 	engine::Input::Scripted().Press(penalty::GKHorizontalFlyDebug::kLeftButton);

@@ -49,6 +49,25 @@ TEST_F(WholeShootOutTest, FiveKicksEachAndTheReward) {
 	}
 }
 
+// The autoplay keeps goal as a person does, picking a side by a guess or a read: it keeps some of
+// the computer's kicks out and lets most of them in.
+TEST_F(WholeShootOutTest, TheAutoplaysKeepingSavesSomeAndConcedesMost) {
+	int kicks = 0, goals = 0, saves = 0;
+	for (uint32_t seed = 1; seed <= 20; ++seed) {
+		for (const penalty::KickRecord &k : Play(seed).kicks) {
+			if (!k.userKick) {
+				++kicks;
+				goals += k.outcome == penalty::KickOutcome::Goal;
+				saves += k.outcome == penalty::KickOutcome::Save;
+			}
+		}
+	}
+	ASSERT_EQ(kicks, 100);
+	EXPECT_GE(saves, 8);
+	EXPECT_GE(goals, 55);
+	EXPECT_LE(goals, 85);
+}
+
 // A seed replays a shoot-out kick for kick, frame for frame.
 TEST_F(WholeShootOutTest, SameSeedSameShootOut) {
 	const app::ShootOutResult a = Play(7);

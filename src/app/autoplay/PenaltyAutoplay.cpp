@@ -28,10 +28,18 @@ constexpr float kGravity = 9.81f;
 constexpr float kAimHalfWidth = 3.0f;		// the spots in the goal it goes for
 constexpr float kAimLow = 0.35f;
 constexpr float kAimHigh = 2.1f;
+// Keeping: how often it guesses a side at the kick rather than reading the ball, how long a read
+// takes and how far off it is, and how far aside a ball must be read to leave the middle for it.
+constexpr float kGuessChance = 0.3f;
+constexpr float kReadSlowest = 0.45f;
+constexpr float kReadFastest = 0.2f;
+constexpr float kReadError = 0.6f;
+constexpr float kMiddle = 0.6f;
 
 } // namespace
 
-PenaltyAutoplay::PenaltyAutoplay(uint32_t seed, std::string leaveButton) : rng(seed ^ 0x9e17u), leaveButton(std::move(leaveButton)) {}
+PenaltyAutoplay::PenaltyAutoplay(uint32_t seed, std::string leaveButton)
+	: rng(seed ^ 0x9e17u), leaveButton(std::move(leaveButton)), keepRng(seed ^ 0x6b33u) {}
 
 float PenaltyAutoplay::Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
 float PenaltyAutoplay::Gauss(float sigma) { return std::normal_distribution<float>(0.0f, sigma)(rng); }
@@ -171,16 +179,24 @@ void PenaltyAutoplay::Keep(engine::ScriptedInput &input, float dt) {
 		return;
 	}
 	if (reaction == 0.0f) {
-		reactionDelay = Uniform(0.1f, 0.3f);
-		keeperError = Gauss(0.5f);
+		// The ball is struck: a guess goes at once, a read takes a moment.
+		const bool guess = std::uniform_real_distribution<float>(0.0f, 1.0f)(keepRng) < kGuessChance;
+		guessed = guess ? (std::uniform_int_distribution<int>(0, 1)(keepRng) == 0 ? -1 : 1) : 0;
+		reactionDelay = std::uniform_real_distribution<float>(kReadFastest, kReadSlowest)(keepRng);
+		readError = std::normal_distribution<float>(0.0f, kReadError)(keepRng);
 	}
 	reaction += dt;
-	if (reaction < reactionDelay) {
+	if (guessed != 0) {
+		Hold(input, guessed);
 		return;
 	}
-	// The keeper's own left ("left" button) is +x as he faces the kick.
-	const float gap = target->GetTransform().Position().x + keeperError - keeper->GetTransform().Position().x;
-	Hold(input, gap > 0.25f ? -1 : (gap < -0.25f ? 1 : 0));
+	if (reaction < reactionDelay || held != 0) {
+		return;
+	}
+	// Where it reads the ball going, against where the keeper stands. His own left ("left"
+	// button) is +x as he faces the kick.
+	const float gap = target->GetTransform().Position().x + readError - keeper->GetTransform().Position().x;
+	Hold(input, gap > kMiddle ? -1 : (gap < -kMiddle ? 1 : 0));
 }
 
 } // namespace app

@@ -3,10 +3,12 @@
 //
 // Shooting: once the taker stands ready it picks a spot in the goal, sees where on the screen the
 // pitch in front of that spot lies, and flicks a finger up to it, as far up as the height asks;
-// its aim and its flick are off by a little each time, so it misses now and then. Keeping goal: it
-// watches the struck ball's line and holds the left or right keeper button towards it, a moment
-// late as a person is. It reads each tutorial screen a moment and presses OK; at the result it
-// reads the panel and presses a button by name.
+// its aim and its flick are off by a little each time, so it misses now and then. Keeping goal: as
+// a person does, it either guesses a side as the ball is struck, or watches the ball's line for a
+// moment and then holds the keeper button towards where it reads it going (nothing when it reads
+// the middle); its read is off by a little and sometimes comes too late for the keeper's dive.
+// It reads each tutorial screen a moment and presses OK; at the result it reads the panel and
+// presses a button by name.
 
 #include "engine/core/MathUtil.h"
 
@@ -52,9 +54,13 @@ private:
 	float					waitBeforeKick = 1.0f;
 	bool					fingerDown = false;
 	float					fingerHeld = 0.0f;
+	// Keeping draws from a generator of its own, so what it does in goal never moves the spots its
+	// own kicks aim at.
+	std::mt19937			keepRng;
 	float					reaction = 0.0f;			// seconds the keeper has watched the struck ball
 	float					reactionDelay = 0.2f;
-	float					keeperError = 0.0f;
+	float					readError = 0.0f;			// metres its read of the ball's line is off
+	int						guessed = 0;				// the side guessed at the kick, 0 when it reads
 	int						held = 0;					// -1 left, 1 right, 0 none
 	float					reading = 0.0f;
 	float					tutorialRead = 0.0f;

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "penalty/GoalDetermine.h"
 #include "penalty/Shoot.h"
+#include "penalty/Switches.h"
 #include "penalty/keeper/BallTarget.h"
 #include "penalty/keeper/GoalKeeperHorizontalFly.h"
 
@@ -51,6 +52,23 @@ void GoalKeeper::OnDestroy() {
 void GoalKeeper::eventShootBegin() {
 	_isJumped = false;
 	_isShootEnd = false;
+	_userDive.Kick(GKHorizontalFlyDebug::HeldSide());
+}
+
+bool GoalKeeper::UserKeeps() const { return GoalKeeperHorizontalFly::share && !GoalKeeperHorizontalFly::share->IsAIControl(); }
+
+// The user's keeper never reads the ball's side, only how high it comes, which no button asks.
+// A picked side he goes for all the way, the save at its longest and the whole slide of his level,
+// but never beyond a post: a keeper at a post who picks the outside stays in his goal.
+Vec3 GoalKeeper::DivePoint() {
+	const Vec3 marker = _ballTarget ? _ballTarget->GetTransform().Position() : Vec3(0.0f);
+	if (!UserKeeps()) {
+		return marker;
+	}
+	const GoalKeeperHorizontalFly &fly = *GoalKeeperHorizontalFly::share;
+	const float reach = GoalKeeperHorizontalFly::NaturalReach(1.0f) + fly._deltaDistance;
+	const float x = Clamp(_userDive.DiveX(_cachedTrans->Position().x, reach), -fly.mouthHalfWidth, fly.mouthHalfWidth);
+	return Vec3(x, marker.y, marker.z);
 }
 
 void GoalKeeper::eventShootFinish(bool, Area) { _isShootEnd = true; }
@@ -73,6 +91,7 @@ void GoalKeeper::reset() {
 	}
 	_isTouchedTheBall = 1;
 	_isJumped = true;
+	_userDive.Reset();
 	if (_animator) {
 		_animator->Play("idle", 0, 0.0f);
 		_animator->SetInt("move", 0);
@@ -123,6 +142,9 @@ void GoalKeeper::FixedUpdate() {
 		return;
 	}
 	updateFrame = true;
+	if (UserKeeps()) {
+		_userDive.Hear(GKHorizontalFlyDebug::HeldSide());
+	}
 	if (isEvaluateTarget) {
 		EvaluateTarget();
 	}
@@ -136,7 +158,7 @@ void GoalKeeper::EvaluateTarget() {
 	if (!_ballTarget) {
 		return;
 	}
-	const Vec3 marker = _ballTarget->GetTransform().Position();
+	const Vec3 marker = DivePoint();
 	const float dx = marker.x - _cachedTrans->Position().x;
 	_direction = (Clamp(dx, -_minDistance, _minDistance) + _minDistance) / (2.0f * _minDistance);
 	_distance = (Clamp(std::fabs(dx), _minDistance, _maxDistance) - _minDistance) / (_maxDistance - _minDistance);
@@ -176,16 +198,33 @@ void GoalKeeper::CheckDive() {
 	}
 	const float t = (_ballTarget->GetTransform().Position().z - _ball->GetTransform().Position().z) / _speedBall;
 	_timeLeftForBallToReachEndPoint = t;
-	if (t < 0.0f || t > _jumpDuration) {
+	if (t < 0.0f) {
 		return;
 	}
+	if (UserKeeps()) {
+		CheckUserDive(t);
+	} else if (t <= _jumpDuration) {
+		Dive(_distance < 0.1f, (_jumpDuration - t) * _predictFactor);
+	}
+}
+
+void GoalKeeper::CheckUserDive(float timeLeft) {
+	switch (_userDive.Decide(timeLeft, _jumpDuration)) {
+	case GoalKeeperUserDive::Move::DiveOnTime: Dive(false, (_jumpDuration - timeLeft) * _predictFactor); break;
+	case GoalKeeperUserDive::Move::DiveLate: Dive(false, 0.0f); break;
+	case GoalKeeperUserDive::Move::Block: Dive(true, 0.0f); break;
+	case GoalKeeperUserDive::Move::Wait: break;
+	}
+}
+
+void GoalKeeper::Dive(bool center, float startTime) {
 	_isJumped = true;
 	// The slide is planned for this dive now, whatever the frame steps did before it.
 	if (GoalKeeperHorizontalFly::share) {
 		GoalKeeperHorizontalFly::share->calculateFlyingDistance();
 	}
-	_startTime = (_jumpDuration - t) * _predictFactor;
-	_animator->Play(_distance < 0.1f ? "save center" : "save", 0, _startTime);
+	_startTime = startTime;
+	_animator->Play(center ? "save center" : "save", 0, _startTime);
 	isShot = true;
 }
 

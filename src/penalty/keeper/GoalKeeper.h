@@ -2,7 +2,8 @@
 // GoalKeeper: the shoot-out keeper on its line: where it stands for each kick, the blend
 // parameters its dive reads from the predicted crossing point (BallTarget), and the moment it
 // dives: once per kick, as soon as the ball is within the save's lead of the goal plane (the lead
-// shrinks with a low level's delay factor, so a weak keeper goes late).
+// shrinks with a low level's delay factor, so a weak keeper goes late). The computer's keeper dives
+// for the predicted point; the user's for the side the user picks (GoalKeeperUserDive).
 //
 // It stands on the bisector of the angle the two posts make at the ball, _goalKeeperZ off the
 // line. Its hands are kinematic colliders (GoalKeeperReach) that follow the figure's hand bones,
@@ -13,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/MathUtil.h"
 #include "penalty/PenaltyTypes.h"
+#include "penalty/keeper/GoalKeeperUserDive.h"
 
 namespace engine {
 class Animator;
@@ -65,6 +67,7 @@ public:
 	float					_saveLead = 0.46f;
 	engine::GameObject *	_poleLeft = nullptr;		// scene: the posts the keeper stands between
 	engine::GameObject *	_poleRight = nullptr;
+	GoalKeeperUserDive		_userDive;
 
 	void					reset();
 	void					eventShootBegin();
@@ -75,6 +78,10 @@ public:
 	void					BallTouched(const engine::Contact &contact);
 	// Where the keeper stands for a ball at `ball` between posts at `left` and `right` (ground plane).
 	engine::Vec3			PlaceFor(const engine::Vec3 &ball, const engine::Vec3 &left, const engine::Vec3 &right) const;
+	// The point the dive and its slide go for: the predicted crossing point in the computer's
+	// hands; in the user's, the point on the side the user picked, at the height the ball comes.
+	engine::Vec3			DivePoint();
+	bool					UserKeeps() const;
 
 	void					OnCollisionEnter(const engine::Contact &contact) override;
 
@@ -92,6 +99,8 @@ private:
 	void					EvaluateTarget();
 	void					FeedParameters();
 	void					CheckDive();
+	void					CheckUserDive(float timeLeft);
+	void					Dive(bool center, float startTime);
 	void					SetOnBoth(const char *name, float value);
 
 	int						shootSubscription = 0;

@@ -152,13 +152,13 @@ void GoalKeeperHorizontalFly::calculateFlyingDistance() {
 		return;
 	}
 	const float keeperX = _goalKeeper->GetTransform().Position().x;
-	const float markerX = _goalKeeper->_ballTarget->GetTransform().Position().x;
-	_sign = markerX - keeperX >= 0.0f ? 1.0f : -1.0f;
+	const float diveX = _goalKeeper->DivePoint().x;
+	_sign = diveX - keeperX >= 0.0f ? 1.0f : -1.0f;
 	// What the dive reaches by itself: measured on the clone, which holds the stretch.
 	const GoalKeeperClone *clone = GoalKeeperClone::share;
 	const float near = clone ? (_goalKeeper->_direction != 0.0f ? clone->nearDistanceLeft : clone->nearDistanceRight)
 							 : NaturalReach(_goalKeeper->_distance);
-	const float gap = std::fabs(markerX - keeperX);
+	const float gap = std::fabs(diveX - keeperX);
 	const float reach = near + _deltaDistance;
 	if (_isAIControl && _animator) {
 		// Step towards the ball's side first when the dive alone would not get there.

@@ -1,9 +1,9 @@
 #pragma once
 // GoalKeeperHorizontalFly: the keeper's sideways moves: stepping along the line before the dive
 // (the computer towards the predicted point, the user with the two buttons), the slide of the
-// whole figure during the save so its reach covers the predicted point (up to the level's fly
-// distance beyond what the dive reaches by itself), the short slide after it, and who controls
-// the keeper.
+// whole figure during the save so its reach covers the dive's point (the predicted point, or the
+// user's pick; up to the level's fly distance beyond what the dive reaches by itself), the short
+// slide after it, and who controls the keeper.
 
 #include "engine/anim/KeyframeCurve.h"
 #include "engine/core/Component.h"
@@ -55,7 +55,7 @@ public:
 	void					finishShoot(bool, Area) { _isShoot = false; }
 	// The computer takes the keeper at the start of the shoot-out; once, whoever asks first.
 	void					TakeControlAtStart();
-	// Plans the slide of the coming dive from where the keeper and the predicted point stand.
+	// Plans the slide of the coming dive from where the keeper and the dive's point stand.
 	void					calculateFlyingDistance();
 
 	// How far the dive reaches sideways by itself for a "distance" blend value, where no clone
