@@ -95,8 +95,8 @@ struct Difficulty {
 	float				computerKeeperReach;
 };
 constexpr Difficulty	kDifficulties[] = {
-	{ 6.1f, 0.7f, 2.0f, 8.0f, 7.0f },	// EASY
-	{ 7.3f, 0.8f, 2.0f, 8.0f, 4.5f },	// NORMAL
+	{ 6.8f, 0.6f, 2.0f, 10.0f, 9.0f },	// EASY
+	{ 7.3f, 0.815f, 4.0f, 8.0f, 4.5f },	// NORMAL
 	{ 8.3f, 0.9f, 4.0f, 4.0f, 4.0f },	// HARD
 };
 constexpr float			kUserKeeperReach = 5.0f;
@@ -112,6 +112,11 @@ constexpr float			kBallDrag = 0.2f;
 // players keep off for the first two seconds.
 constexpr float			kKickOffLead = 3.5f;
 constexpr float			kKickOffWait = 2.0f;
+// Both sides come out cold: the computer's players start a half at stamina 40 (the user's start
+// at his team's Attack - 30 and climb 2 a second), so that for its first dozen seconds they run
+// at 40/64 of their pace, and a half does not open with the computer running through a user's
+// side that is still warming up.
+constexpr float			kComputerStartStamina = 40.0f;
 
 const Difficulty &CurrentDifficulty() {
 	return kDifficulties[std::clamp(career::GameValues::GameDifficulity, 0, 2)];
@@ -366,6 +371,7 @@ void BuildTeam(Scene &scene, const End &end, Built &b) {
 		player.shotAimRight = kShotAimSpread;
 		if (end.computers) {
 			player.timeToBeSelectable = kKickOffWait;
+			player.stamina = kComputerStartStamina;
 		}
 		player.maxDistanceFromPosition = p.zone;
 		player.sphere = b.sphere;
