@@ -9,7 +9,7 @@
 // the other touch line (x = -25 instead of +25), so the user attacks to the right of the screen in
 // the first half and to the left in the second, as if the teams had changed ends.
 //
-// Each team plays a 1-2-1 diamond (a DEFENDER, two MIDDLER wingers wide on the touch lines, an
+// Each team plays a 1-2-1 diamond (a DEFENDER, two MIDDLER wingers out wide near the touch lines, an
 // ATTACKER pivot). The court is about twice a futsal court, so everyone runs at a sprint: automatic
 // movement runs at base speed x Speed, the user's team with Speed 5.4 (before the team's upgrades),
 // the computer's 6.8, 7.4 or 8.3 on EASY, NORMAL or HARD; the user's controlled player runs at 6.8
