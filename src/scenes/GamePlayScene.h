@@ -12,7 +12,7 @@
 // Each team plays a 1-2-1 diamond (a DEFENDER, two MIDDLER wingers out wide near the touch lines, an
 // ATTACKER pivot). The court is about twice a futsal court, so everyone runs at a sprint: automatic
 // movement runs at base speed x Speed, the user's team with Speed 5.4 (before the team's upgrades),
-// the computer's 6.8, 7.4 or 8.3 on EASY, NORMAL or HARD; the user's controlled player runs at 6.8
+// the computer's 6.8, 7.3 or 8.3 on EASY, NORMAL or HARD; the user's controlled player runs at 6.8
 // x the difficulty's factor. The difficulty also sets how much of his pace the computer's attacker
 // keeps with the ball, from how far out he shoots, how far its passes stray and how quickly its
 // keeper steps across onto a shot's line (the table in GamePlayScene.cpp). Each half the user's
