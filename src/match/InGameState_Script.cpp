@@ -382,7 +382,7 @@ void InGameState_Script::KickOff() {
 	sphere->owner = nullptr;
 	sphere->GetTransform().SetPosition(center->Position());
 	if (engine::Rigidbody *body = sphere->Body()) {
-		body->SetDrag(0.5f);
+		body->SetDrag(ballDrag);
 	}
 	SetState(InGameState::PLAYING);
 	MatchEvents::Raise(MatchEventKind::KickOff, false);

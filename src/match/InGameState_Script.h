@@ -82,6 +82,8 @@ public:
 	// REPLAY without a replay on show (game time; a pause does not count). A replay takes about 10 s.
 	float					replayLimit = 20.0f;
 	ReplayHost *			replay = nullptr;			// scene: the goal replay player
+	// Scene: the ball's linear drag, given back at every kick-off (the scene gives the ball the same).
+	float					ballDrag = 0.5f;
 
 	// Outlive the scene: the second half reloads it and continues from here.
 	static inline bool		is_halfmatch_complete = false;

@@ -28,6 +28,11 @@ void Sphere::Awake() {
 
 engine::Rigidbody *Sphere::Body() const { return Object().GetComponent<engine::Rigidbody>(); }
 
+void Sphere::FixedUpdate() {
+	const engine::Rigidbody *body = Body();
+	flightBeforeStep = body ? body->Velocity() : Vec3(0.0f);
+}
+
 void Sphere::Update() {
 	ReadControls();
 	if (owner) {

@@ -54,6 +54,9 @@ public:
 	std::vector<std::string> shoot_texture;			// scene: meter images in display order
 	int32_t					shownMeterImage = 0;		// the meter image on show
 	engine::GameObject *	candidatePlayer = nullptr;	// the computer's chaser
+	// The ball's flight as the current physics step began: contacts are told after the step, when
+	// whatever it struck has already changed it.
+	Vec3					flightBeforeStep = Vec3(0.0f);
 
 	// Shot-power meter step: shows the next image (repeated every 0.1 s while shoot is held).
 	void					shootpower();
@@ -67,6 +70,7 @@ public:
 
 protected:
 	void					Awake() override;
+	void					FixedUpdate() override;
 	void					Update() override;
 	void					LateUpdate() override;
 

@@ -70,37 +70,57 @@ struct Position {
 // A 1-2-1 diamond: a last man, two wingers and a pivot.
 constexpr Position kFormation[] = {
 	{ "Defender",	TypePlayer::DEFENDER,	  0.0f, -28.0f, 13.0f, 4 },
-	{ "WingLeft",	TypePlayer::MIDDLER,	-17.0f, -15.0f, 12.0f, 7 },
-	{ "WingRight",	TypePlayer::MIDDLER,	 17.0f, -15.0f, 12.0f, 11 },
+	{ "WingLeft",	TypePlayer::MIDDLER,	-21.0f, -15.0f, 12.0f, 7 },
+	{ "WingRight",	TypePlayer::MIDDLER,	 21.0f, -15.0f, 12.0f, 11 },
 	{ "Pivot",		TypePlayer::ATTACKER,	  0.0f,  -5.0f, 16.0f, 10 },
 };
 
 // Automatic movement runs at base speed x Speed units per second (base 1 when chasing and holding
-// position, 3 when running back): 3 gives a chase at a footballer's trot.
-constexpr float			kUserTeamSpeed = 2.4f;
+// position, 3 when running back). The court is twice a futsal court's size, so the players run at a
+// sprint: the user's team-mates at 5.4, the controlled player at 6.8 x the difficulty's factor.
+constexpr float			kUserTeamSpeed = 5.4f;
+constexpr float			kControlledRunSpeed = 6.8f;
 constexpr float			kStrong = 1.0f;
 
 // What the difficulty sets on the computer's side, beside the user's controlled player's speed:
-// how fast its outfield players run and how quickly its keeper steps across onto a shot's line.
-// The user's keeper reads shots at one pace on every difficulty.
+// how fast its outfield players run, how much of that pace its attacker keeps with the ball at his
+// feet, from how far out he shoots (his aim point stands this far in front of the user's goal line
+// and he shoots from 20 of it), how far his passes may stray (degrees) and how quickly its keeper
+// steps across onto a shot's line. The user's keeper reads shots at one pace on every difficulty.
 struct Difficulty {
 	float				computerTeamSpeed;
+	float				computerCarrySpeed;
+	float				computerAimOut;
+	float				computerPassError;
 	float				computerKeeperReach;
 };
 constexpr Difficulty	kDifficulties[] = {
-	{ 2.8f, 2.0f },		// EASY
-	{ 3.2f, 4.0f },		// NORMAL
-	{ 3.4f, 5.0f },		// HARD
+	{ 6.8f, 0.5f, 2.0f, 10.0f, 9.0f },	// EASY
+	{ 7.3f, 0.815f, 4.0f, 8.0f, 4.5f },	// NORMAL
+	{ 8.3f, 0.9f, 4.0f, 4.0f, 4.0f },	// HARD
 };
-constexpr float			kUserKeeperReach = 4.0f;
+constexpr float			kUserKeeperReach = 5.0f;
+constexpr float			kUserPassError = 8.0f;
+// The user's shot aims this far either side of the middle of the goal (7.3 wide): about two in
+// three go inside the posts.
+constexpr float			kShotAimSpread = 5.5f;
+
+// The ball runs on over the hall's floor (drag 0.2): a pass that misses its man or a shot wide of
+// the post reaches the lines instead of dying on the court.
+constexpr float			kBallDrag = 0.2f;
+// Each half the user's side kicks off: the ball waits in front of its pivot and the computer's
+// players keep off for the first two seconds.
+constexpr float			kKickOffLead = 3.5f;
+constexpr float			kKickOffWait = 2.0f;
+// Both sides come out cold: the computer's players start a half at stamina 40 (the user's start
+// at his team's Attack - 30 and climb 2 a second), so that for its first dozen seconds they run
+// at 40/64 of their pace, and a half does not open with the computer running through a user's
+// side that is still warming up.
+constexpr float			kComputerStartStamina = 40.0f;
 
 const Difficulty &CurrentDifficulty() {
 	return kDifficulties[std::clamp(career::GameValues::GameDifficulity, 0, 2)];
 }
-
-// The computer's attackers steer for, and shoot from 20 of, a point this far in front of the
-// user's goal line: they shoot from up to 26 from the goal, where the keeper has time to react.
-constexpr float			kComputerAimOut = 6.0f;
 
 // What the side a goal stands at needs: +1 for the computer's goal (z = +48), -1 for the user's.
 struct End {
@@ -183,7 +203,7 @@ void BuildPitch(Scene &scene, Built &b) {
 	Solid(scene, "Wall_Oponent", Vec3(0.0f, 5.0f, 58.0f), Vec3(68.0f, 10.0f, 1.0f), 0.4f);
 
 	b.center = &Marker(scene, "CenterSpot", Vec3(0.0f, kBallRadius, 0.0f)).GetTransform();
-	b.userGoal = &Marker(scene, "Goal_User", Vec3(0.0f, 0.0f, -kHalfLength + kComputerAimOut)).GetTransform();
+	b.userGoal = &Marker(scene, "Goal_User", Vec3(0.0f, 0.0f, -kHalfLength + CurrentDifficulty().computerAimOut)).GetTransform();
 	Marker(scene, "GoalPoint", Vec3(0.0f, 1.0f, kHalfLength), match::tags::GoalPoint);
 }
 
@@ -341,8 +361,18 @@ void BuildTeam(Scene &scene, const End &end, Built &b) {
 		look.target = b.ball ? &b.ball->GetTransform() : nullptr;
 		auto &player = o.AddComponent<match::Player_Script>();
 		player.type = p.type;
-		player.Speed = end.computers ? CurrentDifficulty().computerTeamSpeed : kUserTeamSpeed;
+		const Difficulty &d = CurrentDifficulty();
+		player.Speed = end.computers ? d.computerTeamSpeed : kUserTeamSpeed;
 		player.Strong = kStrong;
+		player.controlledRunSpeed = kControlledRunSpeed;
+		player.carrySpeed = end.computers ? d.computerCarrySpeed : 1.0f;
+		player.passError = end.computers ? d.computerPassError : kUserPassError;
+		player.shotAimLeft = -kShotAimSpread;
+		player.shotAimRight = kShotAimSpread;
+		if (end.computers) {
+			player.timeToBeSelectable = kKickOffWait;
+			player.stamina = kComputerStartStamina;
+		}
 		player.maxDistanceFromPosition = p.zone;
 		player.sphere = b.sphere;
 		player.inGame = b.inGame;
@@ -374,13 +404,13 @@ match::GoalKeeper_Script &BuildKeeper(Scene &scene, const End &end, Built &b) {
 // ---- ball ----
 
 void BuildBall(Scene &scene, Built &b) {
-	GameObject &ball = Make(scene, "soccer_ball", b.center->Position());
+	GameObject &ball = Make(scene, "soccer_ball", b.center->Position() - Vec3(0.0f, 0.0f, kKickOffLead));
 	ball.SetTag(match::tags::Ball);
 	auto &collider = ball.AddComponent<engine::SphereCollider>(kBallRadius);
 	collider.SetMaterial(engine::PhysicsMaterial{ 0.6f, 0.5f });
 	auto &body = ball.AddComponent<engine::Rigidbody>();
 	body.SetMass(kBallMass);
-	body.SetDrag(0.5f);
+	body.SetDrag(kBallDrag);
 	body.SetAngularDrag(0.5f);
 	body.SetContinuousCollision(true);
 	b.ball = &ball;
@@ -568,6 +598,7 @@ std::vector<engine::SceneStep> PlanGamePlay() {
 			BuildPitch(scene, b);
 			BuildBall(scene, b);
 			b.inGame->sphere = b.sphere;
+			b.inGame->ballDrag = kBallDrag;
 			b.inGame->center = b.center;
 			BuildBallModels(scene, b);
 		}),

@@ -9,14 +9,16 @@
 // the other touch line (x = -25 instead of +25), so the user attacks to the right of the screen in
 // the first half and to the left in the second, as if the teams had changed ends.
 //
-// Each team plays a 1-2-1 diamond (a DEFENDER, two MIDDLER wingers, an ATTACKER pivot). Automatic
-// movement runs at base speed x Speed: the user's team has Speed 2.4 (before the team's upgrades),
-// the computer's 2.8, 3.2 or 3.4 on EASY, NORMAL or HARD, while the user's controlled player runs
-// at about 3.3, so the user can catch a computer carrier and his team-mates do not swarm the ball.
-// The difficulty also sets how quickly the computer's keeper steps across onto a shot's line
-// (2, 4, 5 units a second; the user's keeper 4). The ball weighs 8 so that
-// the restarts' scripted forces (over one 0.02 s step) give a throw of 10 m/s, a corner of
-// 17.5 m/s and goal kicks of 12.5 to 30 m/s.
+// Each team plays a 1-2-1 diamond (a DEFENDER, two MIDDLER wingers out wide near the touch lines, an
+// ATTACKER pivot). The court is about twice a futsal court, so everyone runs at a sprint: automatic
+// movement runs at base speed x Speed, the user's team with Speed 5.4 (before the team's upgrades),
+// the computer's 6.8, 7.3 or 8.3 on EASY, NORMAL or HARD; the user's controlled player runs at 6.8
+// x the difficulty's factor. The difficulty also sets how much of his pace the computer's attacker
+// keeps with the ball, from how far out he shoots, how far its passes stray and how quickly its
+// keeper steps across onto a shot's line (the table in GamePlayScene.cpp). Each half the user's
+// side kicks off, and both sides come out of the dressing room cold. The ball weighs 8 so that the
+// restarts' scripted forces (over one 0.02 s step) give a throw of 10 m/s, a corner of 17.5 m/s
+// and goal kicks of 12.5 to 30 m/s, and rolls on (drag 0.2) over the hall's floor.
 //
 // Volumes: each goal's mouth (Goal_Script) lies just behind the line inside the frame; the goal
 // line beside, above and behind each goal (Corner_Script, tagged "Corner_Oponent" at z = +48)

@@ -105,12 +105,16 @@ TEST_F(GamePlaySceneTest, HoldsEveryObjectTheMatchLooksUp) {
 	EXPECT_EQ(eng.Scene().FindAll<match::Recorder>().size(), 2u);
 }
 
-// The difficulty sets the computer's side: a harder match has a faster computer team and a keeper
-// quicker onto a shot; the user's side stays as the career has it.
-TEST(GamePlayDifficulty, SetsTheComputersSpeedAndKeeperReach) {
+// The difficulty sets the computer's side: a harder match has a faster computer team whose attacker
+// keeps more of his pace with the ball and whose passes run truer; the user's side stays as the
+// career has it, and both keepers read shots on every difficulty.
+TEST(GamePlayDifficulty, SetsTheComputersSide) {
 	struct Side {
 		float			userSpeed = 0.0f;
+		float			userPassError = 0.0f;
 		float			computerSpeed = 0.0f;
+		float			computerCarry = 0.0f;
+		float			computerPassError = 0.0f;
 		float			userReach = 0.0f;
 		float			computerReach = 0.0f;
 	};
@@ -122,7 +126,14 @@ TEST(GamePlayDifficulty, SetsTheComputersSpeedAndKeeperReach) {
 		eng.StartScene("GamePlayDifficulty", scenes::BuildGamePlay);
 		Side side;
 		for (const match::Player_Script *p : eng.Scene().FindAll<match::Player_Script>()) {
-			(p->Object().CompareTag("OponentTeam") ? side.computerSpeed : side.userSpeed) = p->Speed;
+			if (p->Object().CompareTag("OponentTeam")) {
+				side.computerSpeed = p->Speed;
+				side.computerCarry = p->carrySpeed;
+				side.computerPassError = p->passError;
+			} else {
+				side.userSpeed = p->Speed;
+				side.userPassError = p->passError;
+			}
 		}
 		for (const match::GoalKeeper_Script *k : eng.Scene().FindAll<match::GoalKeeper_Script>()) {
 			(k->Object().CompareTag("GoalKeeper_Oponent") ? side.computerReach : side.userReach) = k->shotReach;
@@ -132,11 +143,17 @@ TEST(GamePlayDifficulty, SetsTheComputersSpeedAndKeeperReach) {
 	testkit::ResetRun();
 	for (size_t d = 1; d < sides.size(); ++d) {
 		EXPECT_GT(sides[d].computerSpeed, sides[d - 1].computerSpeed) << d;
-		EXPECT_GT(sides[d].computerReach, sides[d - 1].computerReach) << d;
+		EXPECT_GT(sides[d].computerCarry, sides[d - 1].computerCarry) << d;
+		EXPECT_LE(sides[d].computerPassError, sides[d - 1].computerPassError) << d;
 		EXPECT_EQ(sides[d].userSpeed, sides[0].userSpeed) << d;
+		EXPECT_EQ(sides[d].userPassError, sides[0].userPassError) << d;
 		EXPECT_EQ(sides[d].userReach, sides[0].userReach) << d;
 	}
-	EXPECT_GT(sides[0].userReach, 0.0f) << "the user's keeper reads shots too";
+	for (const Side &side : sides) {
+		EXPECT_GT(side.userReach, 0.0f);
+		EXPECT_GT(side.computerReach, 0.0f);
+		EXPECT_LE(side.computerCarry, 1.0f) << "nobody runs faster with the ball than without";
+	}
 }
 
 TEST_F(GamePlaySceneTest, WiresTheMatchTogether) {

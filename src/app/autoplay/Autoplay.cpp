@@ -9,6 +9,7 @@
 #include "match/InGameState_Script.h"
 #include "match/Sphere.h"
 #include "match/Tags.h"
+#include "match/player/PassTarget.h"
 
 namespace app {
 
@@ -19,7 +20,11 @@ using match::InGameState;
 namespace {
 
 const Vec3 kComputerGoal(0.0f, 0.0f, 48.0f);
+const Vec3 kUserGoal(0.0f, 0.0f, -48.0f);
 constexpr float kShootRange = 30.0f;
+// Chasing a carrier it runs for a point this share of the gap ahead of him, on his way to our goal.
+constexpr float kCutAcross = 0.5f;
+constexpr float kCutAcrossMost = 12.0f;
 // The lanes an attack may take up the pitch before it turns to the goal.
 constexpr float kLanes[] = { -23.0f, -15.0f, -6.0f, 0.0f, 6.0f, 15.0f, 23.0f };
 
@@ -108,7 +113,7 @@ void Autoplay::OpenPlay(engine::ScriptedInput &input, match::InGameState_Script 
 	const Vec3 at = selected->GetTransform().Position();
 	const Vec3 ballAt = ball.GetTransform().Position();
 	if (ball.owner == selected) {
-		Dribble(input, ball, at, dt);
+		Dribble(input, ball, *selected, dt);
 		Steer(input, match, stick, 0.0f);	// Dribble chose the direction
 		return;
 	}
@@ -119,15 +124,24 @@ void Autoplay::OpenPlay(engine::ScriptedInput &input, match::InGameState_Script 
 		const float runTime = std::min(1.0f, glm::length(Flat(ballAt - at)) / 3.3f);
 		lead += Flat(body->Velocity()) * runTime;
 	}
-	Steer(input, match, Flat(lead - at), 25.0f);
 	const bool computerCarries = ball.owner && ball.owner->CompareTag(match::tags::OponentTeam);
+	if (computerCarries) {
+		// A carrier is not caught from behind: cut across to where he is going, between him and
+		// our goal; once goal-side of him, go at him.
+		const Vec3 toGoal = engine::math::Normalized(Flat(kUserGoal - ballAt));
+		const float gap = glm::length(Flat(ballAt - at));
+		const bool goalSide = glm::dot(Flat(at - ballAt), toGoal) > 0.0f;
+		lead = goalSide ? ballAt : ballAt + toGoal * std::min(gap * kCutAcross, kCutAcrossMost);
+	}
+	Steer(input, match, Flat(lead - at), 25.0f);
 	if (computerCarries && glm::length(Flat(ballAt - at)) < 2.5f && tackleCooldown <= 0.0f) {
 		input.Tap("pass");			// pass is the tackle button
 		tackleCooldown = 0.6f;
 	}
 }
 
-void Autoplay::Dribble(engine::ScriptedInput &input, const match::Sphere &ball, const Vec3 &at, float dt) {
+void Autoplay::Dribble(engine::ScriptedInput &input, const match::Sphere &ball, GameObject &carrier, float dt) {
+	const Vec3 at = carrier.GetTransform().Position();
 	if (onBall == 0.0f) {
 		lane = kLanes[std::uniform_int_distribution<int>(0, 6)(rng)];
 	}
@@ -155,8 +169,11 @@ void Autoplay::Dribble(engine::ScriptedInput &input, const match::Sphere &ball, 
 		++shots;
 		return;
 	}
+	// He passes, pressed or after a while on the ball, only with a team-mate in the pass's window:
+	// a pass to nobody goes at the goal and is given away.
 	const bool pressed = defender && defenderDistance < 4.0f;
-	if (passCooldown <= 0.0f && (pressed || onBall > passAfter)) {
+	const bool open = match::UserPassReceiver(carrier.GetTransform(), ball.players) != nullptr;
+	if (passCooldown <= 0.0f && open && (pressed || onBall > passAfter)) {
 		input.Tap("pass");
 		passCooldown = 1.5f;
 		passAfter = Uniform(1.0f, 3.5f);

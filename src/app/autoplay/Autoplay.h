@@ -2,9 +2,10 @@
 // Autoplay: the built-in player: watches the match as a person would and works only the user's
 // controls (joystick axes and the pass and shoot buttons) through the scripted input.
 //
-// It runs the ball down, dribbles towards the computer's goal, passes when pressed or after a
-// while on the ball, shoots in range, presses pass to tackle a computer carrier, and takes the
-// user's throw-ins and corners (aiming a corner at the goal first). It never writes game state.
+// It runs the ball down (cutting across a computer carrier's way to the goal), dribbles towards the
+// computer's goal, passes to a team-mate in the pass's window when pressed or after a while on the
+// ball, shoots in range, presses pass to tackle a computer carrier, and takes the user's throw-ins
+// and corners (aiming a corner at the goal first). It never writes game state.
 // When a screen freezes the match it reads it a moment and presses on: the tutorial's "OK", the
 // half-time panel's "SECOND HALF" (never the pause, restart or menu buttons).
 
@@ -14,6 +15,7 @@
 #include <random>
 
 namespace engine {
+class GameObject;
 class ScriptedInput;
 }
 
@@ -40,7 +42,7 @@ public:
 private:
 	void				OpenPlay(engine::ScriptedInput &input, match::InGameState_Script &match, match::Sphere &ball, float dt);
 	void				TakeRestart(engine::ScriptedInput &input, match::InGameState_Script &match, match::Sphere &ball, float dt);
-	void				Dribble(engine::ScriptedInput &input, const match::Sphere &ball, const engine::Vec3 &at, float dt);
+	void				Dribble(engine::ScriptedInput &input, const match::Sphere &ball, engine::GameObject &carrier, float dt);
 	// Points the joystick along a world direction, seen from the match camera.
 	void				Steer(engine::ScriptedInput &input, const match::InGameState_Script &match, const engine::Vec3 &direction,
 						  float maxTurnDegrees);

@@ -151,6 +151,7 @@ void GoalKeeper_Script::Update() {
 		inGame = MatchState();
 	}
 	PinHeight();
+	parryPause -= Time::Delta();
 	if (IsDiveState(state)) {
 		DivePhase();
 	}
@@ -187,6 +188,9 @@ bool GoalKeeper_Script::SetForShot() {
 		return false;
 	}
 	const float onLine = b.x + v.x * arrives;
+	if (std::fabs(onLine - initial_Position.x) > SHOT_WIDE) {
+		return false;	// going wide of his post: he lets it go
+	}
 	const float step = std::clamp(onLine - keeper.x, -shotReach * Time::Delta(), shotReach * Time::Delta());
 	t.SetPosition(Vec3(keeper.x + step, keeper.y, keeper.z));
 	FaceFlat(b);
@@ -393,6 +397,28 @@ void GoalKeeper_Script::Dive(GoalKeeper_State diveState, std::string_view animat
 
 // ---- ball contact ----
 
+// A keeper at full stretch has no time to hold a hard shot: he turns it round his post, wide,
+// away from the middle of the goal and on over the line, so the save ends in a corner rather than
+// a loose ball in front of an open goal. The touch is told after the ball has struck him, so the
+// flight it came with is the one it had as the step began.
+bool GoalKeeper_Script::Parry() {
+	engine::Rigidbody *body = BallBody();
+	const Transform *ball = BallTransform();
+	if (!sphere || !body || !ball || body->IsKinematic() || parryPause > 0.0f) {
+		return false;
+	}
+	const float goalSide = initial_Position.z >= 0.0f ? 1.0f : -1.0f;
+	const Vec3 shot = sphere->flightBeforeStep;
+	const float speed = glm::length(shot);
+	if (shot.z * goalSide <= 0.0f || speed < PARRY_SPEED) {
+		return false;		// going away from his goal, or soft enough to hold
+	}
+	parryPause = PARRY_PAUSE;
+	const float wide = ball->Position().x >= initial_Position.x ? 1.0f : -1.0f;
+	body->SetVelocity(Vec3(wide * PARRY_WIDE * speed, PARRY_LIFT, goalSide * PARRY_ON * speed));
+	return true;
+}
+
 void GoalKeeper_Script::OnCollisionEnter(const engine::Contact &contact)	{ TouchBall(contact); }
 void GoalKeeper_Script::OnCollisionStay(const engine::Contact &contact)		{ TouchBall(contact); }
 void GoalKeeper_Script::OnTriggerEnter(const engine::Contact &contact)		{ TouchBall(contact); }
@@ -404,10 +430,16 @@ void GoalKeeper_Script::TouchBall(const engine::Contact &contact) {
 	}
 	GameObject &other = *contact.other;
 	InGameState_Script *match = MatchState();
-	if (!match || match->state != InGameState::PLAYING || match->PlayOver() || !other.CompareTag(tags::Ball) || RefusesCatch(state)) {
+	if (!match || match->state != InGameState::PLAYING || match->PlayOver() || !other.CompareTag(tags::Ball)) {
 		return;
 	}
+	// Whatever he can do with it, the keeper touched it: a ball he pushes out over his own line is
+	// a corner to the other side, not his own goal kick.
 	match->lastTouched = &Object();
+	const bool saving = is_save_ball || IsDiveState(state);
+	if ((saving && Parry()) || RefusesCatch(state)) {
+		return;
+	}
 	const Vec3 local = GetTransform().InverseTransformPoint(other.GetTransform().Position());
 	if (local.y >= GATHER_HEIGHT) {
 		return;		// a high ball only counts as touched and bounces off

@@ -4,8 +4,10 @@
 // The user's keeper is tagged "GoalKeeper", the computer's "GoalKeeper_Oponent". A keeper stands in
 // front of its goal facing the ball, runs out when the ball comes within 10 units, gathers a low ball
 // on contact, holds it, throws it by hand to the nearest team-mate and walks back to its spot. The
-// dive zones in front of the goal (GoalKeeperDiveZones.h) start its dives. All motion sets the
-// object's pose directly; animations are animator states played by name on layer 0.
+// dive zones in front of the goal (GoalKeeperDiveZones.h) start its dives; diving, he parries a hard
+// shot round his post. He side-steps onto the line of a shot coming at his goal and lets one going
+// wide go. All motion sets the object's pose directly; animations are animator states played by
+// name on layer 0.
 //
 // What a scene builder sets before the first frame:
 //   sphere, centro_campo, thisAnimator, hand_bone     the ball, the centre spot, animator, holding hand
@@ -78,6 +80,14 @@ public:
 	static constexpr float	THROW_LIFT = 1500.0f;		// upwards
 	static constexpr float	SHOT_SPEED = 8.0f;			// a free ball this fast at the goal is a shot to set for
 	static constexpr float	SHOT_HORIZON = 1.5f;		// seconds ahead a keeper reads a shot
+	static constexpr float	SHOT_WIDE = 4.0f;			// a shot crossing his line farther out than this goes wide
+	// Diving, a ball faster than PARRY_SPEED is parried: sent on at PARRY_WIDE of its speed sideways,
+	// away from the goal's middle, PARRY_ON of it on towards the line, and up at PARRY_LIFT.
+	static constexpr float	PARRY_SPEED = 8.0f;
+	static constexpr float	PARRY_WIDE = 0.6f;
+	static constexpr float	PARRY_ON = 0.2f;
+	static constexpr float	PARRY_LIFT = 3.0f;
+	static constexpr float	PARRY_PAUSE = 0.5f;			// seconds before he can parry again
 
 	ReplayRecord *		replayRecord = nullptr;
 	Recorder *			recorder1 = nullptr;
@@ -98,6 +108,7 @@ public:
 	// Scene: how fast (units per second) a keeper on his feet steps across onto the line of a shot
 	// coming at his goal; 0 leaves him to his dives alone.
 	float				shotReach = 0.0f;
+	float				parryPause = 0.0f;		// seconds until he can parry again: one a touch
 
 	// Plays a state on layer 0 (the current one continues) and tells the replay record while recording.
 	void				playAnimation(std::string_view str);
@@ -139,6 +150,7 @@ private:
 	void				Case_Replay();
 
 	void				TouchBall(const engine::Contact &contact);
+	bool				Parry();
 	void				ThrowBall();
 	engine::GameObject *ThrowTarget() const;
 	// Turns by TURN_GAIN x local.x / |local| degrees and walks forward; returns |local|.

@@ -158,7 +158,7 @@ void Player_Script::Case_Oponent_Attack() {
 	if (goalPosition) {
 		SteerTo(goalPosition->Position(), kAttackGain, false);
 	}
-	RunForward(kPositionSpeed);
+	RunForward(kPositionSpeed * carrySpeed);
 
 	timeToPass -= engine::Time::Delta();
 	if (timeToPass < 0.0f && NoOneInFront(oponents)) {

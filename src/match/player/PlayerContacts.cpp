@@ -36,25 +36,33 @@ void Player_Script::OnTriggerStay(const engine::Contact &contact) {
 	}
 }
 
+// The first step of a contact is a step of the contact as well: a player running onto a loose ball
+// pushes it off at once, so a touch often lasts that one step and must gather it all the same.
 void Player_Script::OnCollisionEnter(const engine::Contact &contact) {
 	if (contact.other) {
 		StartTouchingBall(*contact.other);
+		TouchingBall(*contact.other);
 	}
 }
 
 void Player_Script::OnTriggerEnter(const engine::Contact &contact) {
 	if (contact.other) {
 		StartTouchingBall(*contact.other);
+		TouchingBall(*contact.other);
 	}
 }
 
 // Every physics step of a contact with the ball.
 void Player_Script::TouchingBall(engine::GameObject &other) {
-	if (!other.CompareTag(tags::Ball) || temporallyUnselectable || !sphere || PlayOver(inGame)) {
+	if (!other.CompareTag(tags::Ball) || !sphere || PlayOver(inGame)) {
 		return;
 	}
+	// Resting or not, he touched it: a ball that comes off him over a line is the other side's.
 	if (inGame) {
 		inGame->lastTouched = &Object();
+	}
+	if (temporallyUnselectable) {
+		return;
 	}
 	engine::GameObject *owner = sphere->owner;
 	if (owner && owner->Tag() != Object().Tag()) {

@@ -18,7 +18,6 @@ namespace match {
 
 namespace {
 
-constexpr float			kControlledRunSpeed = 3.0f;		// units per second before the speed factor
 constexpr float			kControlledRunBoost = 1.1f;
 constexpr float			kQuickTurnPush = 1500.0f;		// force sending the ball on along the new direction
 constexpr float			kShotSpeed = 30.0f;
@@ -67,7 +66,7 @@ void Player_Script::Case_Controlling() {
 		}
 		FacePoint(target);
 
-		actualVelocityPlayer = self.Forward() * kControlledRunSpeed * engine::Time::SmoothDelta() *
+		actualVelocityPlayer = self.Forward() * controlledRunSpeed * engine::Time::SmoothDelta() *
 							   ControlledSpeedFactor() * kControlledRunBoost;
 		self.SetPosition(self.Position() + actualVelocityPlayer);
 
@@ -173,6 +172,9 @@ void Player_Script::ReleasePass() {
 			FacePoint(goal->Position());
 		}
 		velocity = self.Forward() * kBlindPassSpeed;
+	}
+	if (passError > 0.0f) {
+		velocity = engine::math::AngleAxis(engine::Random::Range(-passError, passError), Vec3(0.0f, 1.0f, 0.0f)) * velocity;
 	}
 	if (engine::Rigidbody *ball = BallBody()) {
 		ball->SetVelocity(velocity);

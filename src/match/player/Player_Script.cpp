@@ -240,7 +240,7 @@ void Player_Script::LookAtGoalPoint() {
 	if (!goalPoint) {
 		return;
 	}
-	const Vec3 aim = goalPoint->Position() + Vec3(engine::Random::Range(-4.0f, 2.0f), 0.0f, 0.0f);
+	const Vec3 aim = goalPoint->Position() + Vec3(engine::Random::Range(shotAimLeft, shotAimRight), 0.0f, 0.0f);
 	FacePoint(aim);
 }
 

@@ -7,6 +7,8 @@
 //
 // What a scene builder sets before the first frame:
 //   type, Speed, Strong, maxDistanceFromPosition      the player's role and ratings (scene values)
+//   controlledRunSpeed, carrySpeed, passError,        how fast he runs under control and with the
+//   shotAimLeft, shotAimRight                         ball, how true his passes and shots go
 //   sphere, inGame                                    the ball and the match state machine
 //   goalPosition                                      the goal the computer team attacks (the user's)
 //   O_GoalKeeper, P_GoalKeeper                        the computer's and the user's keeper
@@ -97,6 +99,11 @@ public:
 	TypePlayer				type = TypePlayer::DEFENDER;
 	float					Speed = 1.0f;				// multiplier of all automatic movement
 	float					Strong = 1.0f;				// strength in contests for the ball
+	float					controlledRunSpeed = 3.0f;	// units per second under control, before the speed factor
+	float					carrySpeed = 1.0f;			// share of his running speed while he attacks with the ball
+	float					passError = 0.0f;			// degrees either way a pass may stray from its line
+	float					shotAimLeft = -4.0f;		// the user's shot aims this far along x either side
+	float					shotAimRight = 2.0f;		// of the goal point
 
 	engine::AudioSource *	kicksound = nullptr;		// found by the tag "KickSound"
 	engine::Transform *		goalPoint = nullptr;		// found by the tag "GoalPoint"

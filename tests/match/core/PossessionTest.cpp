@@ -38,6 +38,8 @@ TEST_F(PossessionTest, ComputerSendsItsNearestSelectablePlayerAfterAFreeBall) {
 	match::Player_Script &pivot = Player("Oponent_Pivot");
 	PlaceBall(pivot.GetTransform().Position() + Vec3(4.0f, 0.0f, 0.0f));
 	StepSeconds(1.2f);
+	EXPECT_EQ(ball->candidatePlayer, nullptr) << "the user's side kicks off: the computer keeps off two seconds";
+	StepSeconds(1.0f);
 	EXPECT_EQ(ball->candidatePlayer, &pivot.Object());
 	int chasers = 0;
 	for (engine::GameObject *o : match->oponents) {

@@ -96,11 +96,64 @@ TEST_F(KeeperFixture, GathersOnlyALowBallInTheStatesThatAllowACatch) {
 		sphere->owner = ballObject;		// anything: a gather must clear it
 		PlaceBall(k.GetTransform().TransformPoint(Vec3(0.0f, c.localHeight, 0.4f)));
 		TouchKeeper(k);
-		const bool refused = c.state >= GoalKeeper_State::UP_WITH_BALL && c.state <= GoalKeeper_State::JUMP_RIGHT_RASO;
-		EXPECT_EQ(inGame->lastTouched, refused ? nullptr : &k.Object());
+		EXPECT_EQ(inGame->lastTouched, &k.Object()) << "caught or not, the keeper touched it";
 		EXPECT_EQ(k.state == GoalKeeper_State::GET_BALL_DOWN, c.gathered);
 		EXPECT_EQ(sphere->owner == nullptr, c.gathered);
 	}
+}
+
+// Diving, the keeper cannot hold a hard shot: he turns it round his post, wide of the goal and on
+// over the line; a soft one he dives at he gathers, and a ball going away he leaves alone.
+TEST_F(KeeperFixture, ParriesAHardShotRoundThePostWhileDiving) {
+	struct Case {
+		const char *		name;
+		GoalKeeper_State	state;
+		float				ballX;
+		Vec3				flight;		// as the step began
+		bool				parried;
+	};
+	const Case cases[] = {
+		{ "hard low shot, full dive",	GoalKeeper_State::JUMP_LEFT_RASO,	 0.5f,	Vec3(0.0f, 0.0f, -20.0f),	true },
+		{ "hard shot, other side",		GoalKeeper_State::JUMP_RIGHT,		-0.5f,	Vec3(2.0f, 1.0f, -15.0f),	true },
+		{ "hard shot, low block",		GoalKeeper_State::Jump_down,		 0.3f,	Vec3(0.0f, 0.0f, -12.0f),	true },
+		{ "soft shot, low block",		GoalKeeper_State::Jump_down,		 0.3f,	Vec3(0.0f, 0.0f, -5.0f),	false },
+		{ "going away",					GoalKeeper_State::JUMP_LEFT,		 0.5f,	Vec3(0.0f, 0.0f, 20.0f),	false },
+	};
+	match::GoalKeeper_Script &k = AddKeeper();
+	k.SetEnabled(false);	// only the contact handler speaks here
+	Begin();
+	k.initial_Position = k.GetTransform().Position();	// what his own start takes: the goal behind him
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		k.state = c.state;
+		k.is_save_ball = true;
+		k.parryPause = 0.0f;
+		inGame->lastTouched = nullptr;
+		PlaceBall(k.GetTransform().TransformPoint(Vec3(-c.ballX, 0.1f, 0.4f)), Vec3(0.0f));
+		sphere->flightBeforeStep = c.flight;
+		TouchKeeper(k);
+		EXPECT_EQ(inGame->lastTouched, &k.Object());
+		const Vec3 v = ballBody->Velocity();
+		if (c.parried) {
+			const float speed = glm::length(c.flight);
+			const float wide = ballObject->GetTransform().Position().x >= 0.0f ? 1.0f : -1.0f;
+			EXPECT_NEAR(v.x, wide * match::GoalKeeper_Script::PARRY_WIDE * speed, 1e-3f) << "away from the goal's middle";
+			EXPECT_LT(v.z, 0.0f) << "on towards his goal line";
+			EXPECT_GT(v.y, 0.0f);
+			EXPECT_NE(k.state, GoalKeeper_State::GET_BALL_DOWN);
+		} else {
+			EXPECT_FLOAT_EQ(glm::length(v), 0.0f);
+		}
+	}
+	// One parry a touch: the steps of the same contact do not push the ball on again.
+	k.state = GoalKeeper_State::JUMP_LEFT;
+	k.parryPause = 0.0f;
+	PlaceBall(k.GetTransform().TransformPoint(Vec3(-0.5f, 0.1f, 0.4f)), Vec3(0.0f));
+	sphere->flightBeforeStep = Vec3(0.0f, 0.0f, -20.0f);
+	TouchKeeper(k);
+	ballBody->SetVelocity(Vec3(0.0f));
+	TouchKeeper(k);
+	EXPECT_FLOAT_EQ(glm::length(ballBody->Velocity()), 0.0f);
 }
 
 TEST_F(KeeperFixture, IgnoresTheBallOutsideOpenPlay) {

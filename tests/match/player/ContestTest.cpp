@@ -134,14 +134,37 @@ TEST_F(PlayerContest, LowBallIsGatheredHighBallOnlyCountsAsATouch) {
 	EXPECT_EQ(computer.state, Player_State::OPONENT_ATTACK);
 }
 
-TEST_F(PlayerContest, AnUnselectablePlayerNeitherGathersNorIsTheLastToucher) {
+// Resting from a pass or a tackle he may not gather the ball, but a ball that comes off him is his
+// touch: the restart goes against his side.
+TEST_F(PlayerContest, AnUnselectablePlayerDoesNotGatherButIsTheLastToucher) {
 	match::Player_Script &user = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
 	Begin();
 	ASSERT_TRUE(user.temporallyUnselectable);	// the first second of the scene
 	PlaceBall(Vec3(0.0f, 0.11f, 0.4f));
-	Touch(user);
-	EXPECT_EQ(sphere->owner, nullptr);
-	EXPECT_EQ(inGame->lastTouched, nullptr);
+	for (const bool first : { true, false }) {
+		SCOPED_TRACE(first ? "first step of the contact" : "a later step");
+		inGame->lastTouched = nullptr;
+		first ? FirstTouch(user) : Touch(user);
+		EXPECT_EQ(sphere->owner, nullptr);
+		EXPECT_EQ(inGame->lastTouched, &user.Object());
+	}
+}
+
+// A contact's first step is one of its steps: a loose ball is gathered there, and a computer player
+// challenges the user's carrier there, even when the touch lasts no longer.
+TEST_F(PlayerContest, TheFirstStepOfAContactGathersAndChallenges) {
+	match::Player_Script &user = AddPlayer("PlayerTeam1", Vec3(0, 0, 0));
+	match::Player_Script &computer = AddPlayer("OponentTeam", Vec3(0, 0, 1.2f), 180.0f);
+	BeginSelectable();
+	PlaceBall(Vec3(0.0f, 0.11f, 0.4f));
+	FirstTouch(user);
+	EXPECT_EQ(sphere->owner, &user.Object());
+	EXPECT_EQ(inGame->lastTouched, &user.Object());
+
+	user.Strong = 100.0f;
+	FirstTouch(computer);
+	EXPECT_EQ(sphere->owner, &user.Object()) << "challenged and lost against strength 100";
+	EXPECT_EQ(computer.state, Player_State::ONE_STEP_BACK);
 }
 
 // The same through the physics world: a chaser runs into the ball and takes it.
@@ -155,6 +178,19 @@ TEST_F(PlayerContest, ChaserGathersTheBallItRunsInto) {
 	EXPECT_EQ(sphere->owner, &chaser.Object());
 	EXPECT_EQ(chaser.state, Player_State::OPONENT_ATTACK);
 	EXPECT_EQ(inGame->lastTouched, &chaser.Object());
+}
+
+// A chaser at a sprint knocks a loose ball on at the first touch; he must still come away with it,
+// not push it ahead of him across the court.
+TEST_F(PlayerContest, ASprintingChaserTakesTheBallAtTheFirstTouch) {
+	match::Player_Script &chaser = AddPlayer("OponentTeam", Vec3(0, 0, 0));
+	BeginSelectable();
+	chaser.state = Player_State::STOLE_BALL;
+	chaser.Speed = 7.0f;
+	PlaceBall(Vec3(0.0f, 0.11f, 3.0f));
+	ASSERT_TRUE(eng->StepUntil([&] { return sphere->owner != nullptr; }, 60)) << "ball at " << BallPosition().z;
+	EXPECT_EQ(sphere->owner, &chaser.Object());
+	EXPECT_LT(BallPosition().z, 4.5f) << "taken where it lay, not run down after a push";
 }
 
 } // namespace
