@@ -1,5 +1,6 @@
 #include "flow/PauseScript.h"
 
+#include "career/GameValues.h"
 #include "career/StoreKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunStatics.h"
@@ -133,8 +134,8 @@ void PauseScript::Resume() {
 }
 
 void PauseScript::Restart() {
-	Leave("GamePlay", 1);
 	career::SetSecondHalf(false);
+	Leave("GamePlay", 1);
 	Score::is_menu_play = true;
 	Switch(LoadingScreen, true);
 	AskAds([](flow::MatchAdPlacements &ads) { ads.GameOver_RestartAds(); });
@@ -149,8 +150,8 @@ void PauseScript::Menu() {
 
 void PauseScript::Next_half() {
 	ShowTeams();
-	Leave("GamePlay", 0);
 	career::SetSecondHalf(true);
+	Leave("GamePlay", 0);
 	Switch(LoadingScreen, true);
 	AskAds([](flow::MatchAdPlacements &ads) { ads.GameOver_NextAds(); });
 }
@@ -160,9 +161,13 @@ void PauseScript::Next() {
 	Score::is_menu_play = false;
 }
 
+// The career goes out with the player: what the match counted since its last goal (shots, the
+// opponent's goal kicks) is committed with the flags (the half is set before), or the menu's next
+// load would drop it.
 void PauseScript::Leave(const char *scene, int matchStart) {
 	engine::Time::SetScale(1.0f);
 	SettingsStore::SetInt(keys::is_match_start, matchStart);
+	career::GameValues::Save();
 	engine::SceneManager::Load(scene);
 }
 

@@ -230,7 +230,12 @@ TEST_P(LeavingTest, StoresTheKindOfStartAndLoadsTheScene) {
 		}
 	}
 	Engine().Step();
+	// A shot the match counted since its last goal leaves with the player, whichever way it goes,
+	// committed with the flags (the menu's next load once dropped it).
+	career::GameValues::TotalShoots += 1;
 	ASSERT_TRUE(UiDriver::Click(l.button));
+	EXPECT_EQ(SettingsStore::GetInt(keys::TotalShoots), career::GameValues::TotalShoots);
+	EXPECT_FALSE(SettingsStore::HasUnsavedChanges());
 	EXPECT_EQ(engine::Time::Scale(), 1.0f);
 	EXPECT_EQ(SettingsStore::GetInt(keys::is_match_start, -1), l.matchStart);
 	EXPECT_EQ(Score::is_menu_play, l.menuPlay < 0 ? menuPlayBefore : l.menuPlay == 1);

@@ -72,6 +72,7 @@ SessionBooks::Purse SessionBooks::Purse::Now() {
 				 GameValues::TotalMatchesStarted, GameValues::TotalGoalsRecieved, GameValues::TotalShoots,
 				 GameValues::TotalCornerPlayed };
 	p.tournamentStatus = GameValues::TournamentStatus;
+	p.dailyPrize = career::DailyReward::PrizeToday();
 	return p;
 }
 
@@ -120,8 +121,7 @@ bool SessionBooks::Payable(std::string_view scene, int earned, const Purse &befo
 		using penalty::PaneltyGamePlay;
 		return OneOf(earned, { PaneltyGamePlay::kWinReward, PaneltyGamePlay::kDrawReward, PaneltyGamePlay::kLossReward });
 	}
-	const auto &prizes = career::DailyReward::kPrizes;
-	return scene == scenes::kMainMenu && std::find(prizes.begin(), prizes.end(), earned) != prizes.end();
+	return scene == scenes::kMainMenu && before.dailyPrize > 0 && earned == before.dailyPrize && after.dailyPrize == 0;
 }
 
 void SessionBooks::Judge(std::string_view scene, const Purse &now, std::vector<std::string> &faults) {
@@ -132,6 +132,8 @@ void SessionBooks::Judge(std::string_view scene, const Purse &now, std::vector<s
 	}
 	if (earned < 0) {
 		faults.push_back(fmt::format("money fell by {} on {} for purchases of {}", last.money - now.money, scene, spent));
+	} else if (earned > 0 && spent > 0) {
+		faults.push_back(fmt::format("on {} {} was opened or raised in the frame money rose by {}", scene, spent, earned - spent));
 	} else if (earned > 0 && !Payable(scene, earned, last, now)) {
 		faults.push_back(fmt::format("money rose by {} on {} (purchases {}) with nothing there to pay it", earned, scene, spent));
 	}

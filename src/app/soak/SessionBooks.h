@@ -3,7 +3,7 @@
 // Every fall in money is a purchase made in that frame (a kit opened costs 200, a ball 100, a
 // rating raised 100); every rise is a payment the screen on show makes: a match's result (what its
 // score earns, the tournament's prize on top when it won the tournament), a shoot-out's or a
-// challenge's result, the daily reward on the menu. Nothing else moves money, nothing goes below 0,
+// challenge's result, today's daily prize on the menu as it is claimed. Nothing else moves money, nothing goes below 0,
 // no unlock closes again, no rating or lifetime count falls, and a challenge opens only at a result.
 // Money = start + rewards - purchases throughout.
 
@@ -32,6 +32,7 @@ private:
 		std::array<int, 96> ratings{};		// speed, attack and power of every team
 		std::array<int, 7> counts{};		// the lifetime statistics
 		int				tournamentStatus = 0;
+		int				dailyPrize = 0;				// what a claim pays today; 0 once claimed
 
 		static Purse	Now();
 		bool			operator==(const Purse &) const = default;
