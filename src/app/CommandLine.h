@@ -28,7 +28,7 @@ struct SoakOptions {
 	long long			careerFrom = -1;	// first seed played on the career in the data directory
 	int					kill = 0;			// > 0: this many crash trials instead of matches (CrashTrials)
 	std::string			mode = "match";		// match, penalty (a shoot-out each), career, or game (whole sessions)
-	int					steps = 300;		// game: steps of each session
+	int					steps = 400;		// game: steps of each session
 };
 
 struct Options {

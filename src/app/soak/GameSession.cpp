@@ -7,6 +7,7 @@
 #include "app/soak/ScreenWatch.h"
 #include "app/soak/SessionBooks.h"
 #include "app/soak/SessionPlayer.h"
+#include "app/soak/SoakShootOut.h"
 #include "app/soak/StoreMirror.h"
 #include "career/DailyReward.h"
 #include "engine/core/Engine.h"
@@ -26,6 +27,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace soak {
 
@@ -85,6 +87,33 @@ bool InPlay() {
 	return (scene == scenes::kGamePlay || scene == scenes::kPanelty) && engine::Time::Scale() > 0.0f;
 }
 
+// PlayWatch: the match's and the shoot-out's own checks on every frame of their scenes (the
+// FrameChecker of the match soak, the shoot-out soak's InspectShootOut), begun afresh with each
+// load of either scene.
+class PlayWatch {
+public:
+	std::optional<std::string> Observe(const std::string &now, float realSeconds) {
+							if (now != scene) {
+								scene = now;
+								match.Reset();
+								kicks.reset();
+								if (scene == scenes::kPanelty) {
+									kicks = std::make_unique<KickClock>();
+								}
+							}
+							if (scene == scenes::kGamePlay) {
+								return match.Inspect(engine::Engine::Get().GetScene(), engine::Time::Delta(), realSeconds);
+							}
+							return kicks ? InspectShootOut(kicks->Waiting()) : std::nullopt;
+						}
+	void				Relaunched() { scene.clear(); }
+
+private:
+	std::string			scene;
+	FrameChecker		match;
+	std::unique_ptr<KickClock> kicks;
+};
+
 // Session: the game, the player and the checks of one session.
 class Session {
 public:
@@ -108,6 +137,7 @@ private:
 	SessionPlayer		player;
 	SessionBooks		books;
 	ScreenWatch			watch;
+	PlayWatch			play;
 	LogWatch			log;
 	std::unique_ptr<engine::Engine> engine;
 	std::vector<std::string> faults;	// of the step in hand
@@ -148,6 +178,7 @@ void Session::Launch() {
 	v.launches += 1;
 	books.Open();
 	watch.Reset();
+	play.Relaunched();
 }
 
 // The player left the game and starts it again: what the last run kept must be what it loads.
@@ -169,6 +200,9 @@ void Session::Frame() {
 	const std::string scene = engine::SceneManager::ActiveName();
 	v.scenes.insert(scene);
 	books.Observe(scene, faults);
+	if (auto fault = play.Observe(scene, kFrameSeconds)) {
+		faults.push_back(*fault);
+	}
 	unsampled += kFrameSeconds;
 	if (--sampleIn > 0) {
 		return;

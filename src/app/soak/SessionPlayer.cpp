@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace soak {
 
@@ -127,13 +128,30 @@ std::string SessionPlayer::PressSomething(bool tap) {
 		actFor = 0.5f;
 		return "look for a button (none)";
 	}
-	const std::string &path = paths[static_cast<size_t>(Below(static_cast<int>(paths.size())))];
+	const std::string &path = paths[static_cast<size_t>(Pick(paths))];
 	pressed = path;
 	if (tap) {
 		UiDriver::Tap(path, kTapFinger);
 		return "tap " + path;
 	}
 	return (UiDriver::Press(path) ? "press " : "press (missed) ") + path;
+}
+
+// A person looks past a long list's entries to the buttons that lead somewhere: an entry (a name
+// ending in its number: Team7, BuyKit3) is picked a third as often as any other button.
+int SessionPlayer::Pick(const std::vector<std::string> &paths) {
+	const auto weight = [](const std::string &p) { return !p.empty() && std::isdigit(static_cast<unsigned char>(p.back())) ? 1 : 3; };
+	int total = 0;
+	for (const std::string &p : paths) {
+		total += weight(p);
+	}
+	int roll = Below(total);
+	for (size_t i = 0; i < paths.size(); ++i) {
+		if ((roll -= weight(paths[i])) < 0) {
+			return static_cast<int>(i);
+		}
+	}
+	return 0;
 }
 
 // Down now, up after the first frame (an arrow now and then held long enough to repeat).
@@ -197,10 +215,17 @@ std::string SessionPlayer::Play() {
 	return fmt::format("play {:.0f} s ({})", actFor, hands == Hands::Fingers ? "random fingers" : "built-in player");
 }
 
+// The hands come off the controls as a person's do: every finger lifted (the on-screen buttons
+// see each touch end; a touch forgotten instead would hold its button for ever), every button
+// and the stick let go.
 void SessionPlayer::EndPlay() {
 	if (hands != Hands::None && engine::Input::Running()) {
-		fingers.LetGo(engine::Input::Scripted());
-		engine::Input::Scripted().Clear();
+		engine::ScriptedInput &input = engine::Input::Scripted();
+		fingers.LetGo(input);
+		input.TouchEnd(app::PenaltyAutoplay::kFinger);
+		input.Release("pass");
+		input.Release("shoot");
+		input.ClearAxes();
 	}
 	hands = Hands::None;
 	actFor = 0.0f;

@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace soak {
 
@@ -40,6 +41,7 @@ private:
 	enum class Act { Press, Tap, Arrow, Enter, Back, Pause, Swipe, Scroll, Wait, Play };
 
 	Act					Pick(bool canPlay);
+	int					Pick(const std::vector<std::string> &paths);
 	std::string			Do(Act act);
 	std::string			PressSomething(bool tap);
 	std::string			Key(engine::KeyCode key, const char *name);

@@ -36,12 +36,12 @@ protected:
 
 TEST_F(GameSessionTest, ASeedPlaysTheSameSessionAloneAndAfterAnother) {
 	testkit::TempDir dir;
-	// Seed 3 reaches a match and its panels within these steps.
-	const soak::SessionVerdict alone = soak::PlaySoakSession(3, 45, dir / "alone", false);
+	// Seed 6 reaches a match and its panels within these steps.
+	const soak::SessionVerdict alone = soak::PlaySoakSession(6, 45, dir / "alone", false);
 	ASSERT_TRUE(alone.Passed()) << alone.failures.front();
 	EXPECT_TRUE(alone.scenes.count("GamePlay")) << "the session no longer reaches a match; pick another seed";
 	soak::PlaySoakSession(8, 45, dir / "other", false);
-	const soak::SessionVerdict again = soak::PlaySoakSession(3, 45, dir / "again", false);
+	const soak::SessionVerdict again = soak::PlaySoakSession(6, 45, dir / "again", false);
 	EXPECT_EQ(again.history, alone.history);
 	EXPECT_EQ(again.frames, alone.frames);
 	EXPECT_EQ(again.rewards, alone.rewards);
