@@ -56,8 +56,11 @@ std::string PauseScript::FormatClock(float minutes) { return fmt::format("{:05.2
 std::string PauseScript::NameOf(int team) const { return Entry(name_flages, team); }
 std::string PauseScript::FlagOf(int team) const { return Entry(flage, team); }
 
+// A match scene begins with its clock running, as the menus do: the scene left may have frozen it
+// on its last frame (a result whistled in the frame a button left it) with no panel here to undo it.
 void PauseScript::Awake() {
 	engine::CheckWiring(*this, "PauseScript", { { "pausePanel", pausePanel }, { "flage", flage }, { "name_flages", name_flages } });
+	engine::Time::SetScale(1.0f);
 	ShowTeams();
 }
 

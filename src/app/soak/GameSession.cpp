@@ -3,6 +3,7 @@
 #include "app/EngineSetup.h"
 #include "app/FirstScene.h"
 #include "app/soak/CareerRecord.h"
+#include "app/soak/ErrorLines.h"
 #include "app/soak/FrameChecker.h"
 #include "app/soak/ScreenWatch.h"
 #include "app/soak/SessionBooks.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiDriver.h"
+#include "match/recording/Game.h"
 #include "menu/PlatformSettings.h"
 #include "penalty/Shoot.h"
 #include "scenes/GamePlayScene.h"
@@ -40,28 +42,6 @@ constexpr float			kFrameSeconds = 1.0f / 60.0f;
 constexpr int			kFirstDay = 20000;		// the calendar day of the first start; each start is a day later
 constexpr int			kSettleFrames = 15;		// a person sees what a step did before the next one
 constexpr int			kPlaySample = 10;		// in play, the screen's buttons are looked over every this many frames
-
-// LogWatch: the error lines of the session, and its warnings while `strict` (a reload that has
-// to repair the career warns).
-class LogWatch {
-public:
-						LogWatch() {
-							sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-								if (level == engine::LogLevel::Error || (strict && level == engine::LogLevel::Warning)) {
-									lines.emplace_back(line);
-								}
-							});
-						}
-						~LogWatch() { engine::Log::RemoveSink(sink); }
-						LogWatch(const LogWatch &) = delete;
-	LogWatch &			operator=(const LogWatch &) = delete;
-
-	std::vector<std::string> lines;
-	bool				strict = false;
-
-private:
-	int					sink = 0;
-};
 
 // Something a person can do now: a button to press, or the shoot-out waiting for the user's
 // swipe (a kick is taken by a swipe, with no button on the screen).
@@ -89,7 +69,7 @@ bool InPlay() {
 
 // PlayWatch: the match's and the shoot-out's own checks on every frame of their scenes (the
 // FrameChecker of the match soak, the shoot-out soak's InspectShootOut), begun afresh with each
-// load of either scene.
+// load of either scene. A replay held paused (its PAUSE button) stops the clock of its state.
 class PlayWatch {
 public:
 	std::optional<std::string> Observe(const std::string &now, float realSeconds) {
@@ -102,7 +82,9 @@ public:
 								}
 							}
 							if (scene == scenes::kGamePlay) {
-								return match.Inspect(engine::Engine::Get().GetScene(), engine::Time::Delta(), realSeconds);
+								// A replay the player holds paused waits for them, as the pause panel does.
+								const bool held = match::Game::Game_Mode() == match::Game_Modes::PAUSE;
+								return match.Inspect(engine::Engine::Get().GetScene(), held ? 0.0f : engine::Time::Delta(), realSeconds);
 							}
 							return kicks ? InspectShootOut(kicks->Waiting()) : std::nullopt;
 						}
@@ -138,7 +120,7 @@ private:
 	SessionBooks		books;
 	ScreenWatch			watch;
 	PlayWatch			play;
-	LogWatch			log;
+	ErrorLines			log;
 	std::unique_ptr<engine::Engine> engine;
 	std::vector<std::string> faults;	// of the step in hand
 	float				unsampled = 0.0f;	// real seconds since the screen was last looked over
@@ -226,11 +208,11 @@ void Session::CheckAfterStep() {
 	if (auto fault = FrameChecker::FindNonFinite(engine->GetScene())) {
 		faults.push_back(*fault);
 	}
-	log.strict = true;
+	log.warningsToo = true;
 	for (std::string &f : StoreMirror::Check(HeldFields())) {
 		faults.push_back(std::move(f));
 	}
-	log.strict = false;
+	log.warningsToo = false;
 	for (const std::string &line : log.lines) {
 		faults.push_back("the career's reload warned: " + line);
 	}
