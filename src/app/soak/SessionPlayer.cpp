@@ -71,21 +71,26 @@ void SessionPlayer::Relaunched() {
 	hands = Hands::None;
 }
 
+// An index drawn with the chances the weights give.
+int SessionPlayer::Weighted(std::span<const int> weights) {
+	int total = 0;
+	for (int w : weights) {
+		total += w;
+	}
+	int roll = Below(total);
+	for (size_t i = 0; i < weights.size(); ++i) {
+		if ((roll -= weights[i]) < 0) {
+			return static_cast<int>(i);
+		}
+	}
+	return 0;
+}
+
 SessionPlayer::Act SessionPlayer::Pick(bool canPlay) {
 	if (canPlay && Uniform(0.0f, 1.0f) < kPlayShare) {
 		return Act::Play;
 	}
-	int total = 0;
-	for (int w : kActWeights) {
-		total += w;
-	}
-	int roll = Below(total);
-	for (size_t i = 0; i < kActWeights.size(); ++i) {
-		if ((roll -= kActWeights[i]) < 0) {
-			return static_cast<Act>(i);
-		}
-	}
-	return Act::Wait;
+	return static_cast<Act>(Weighted(kActWeights));
 }
 
 std::string SessionPlayer::Begin() {
@@ -128,7 +133,7 @@ std::string SessionPlayer::PressSomething(bool tap) {
 		actFor = 0.5f;
 		return "look for a button (none)";
 	}
-	const std::string &path = paths[static_cast<size_t>(Pick(paths))];
+	const std::string &path = PickButton(paths);
 	pressed = path;
 	if (tap) {
 		UiDriver::Tap(path, kTapFinger);
@@ -139,19 +144,12 @@ std::string SessionPlayer::PressSomething(bool tap) {
 
 // A person looks past a long list's entries to the buttons that lead somewhere: an entry (a name
 // ending in its number: Team7, BuyKit3) is picked a third as often as any other button.
-int SessionPlayer::Pick(const std::vector<std::string> &paths) {
-	const auto weight = [](const std::string &p) { return !p.empty() && std::isdigit(static_cast<unsigned char>(p.back())) ? 1 : 3; };
-	int total = 0;
+const std::string &SessionPlayer::PickButton(const std::vector<std::string> &paths) {
+	std::vector<int> weights;
 	for (const std::string &p : paths) {
-		total += weight(p);
+		weights.push_back(std::isdigit(static_cast<unsigned char>(p.back())) ? 1 : 3);
 	}
-	int roll = Below(total);
-	for (size_t i = 0; i < paths.size(); ++i) {
-		if ((roll -= weight(paths[i])) < 0) {
-			return static_cast<int>(i);
-		}
-	}
-	return 0;
+	return paths[static_cast<size_t>(Weighted(weights))];
 }
 
 // Down now, up after the first frame (an arrow now and then held long enough to repeat).

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,8 @@ private:
 	enum class Act { Press, Tap, Arrow, Enter, Back, Pause, Swipe, Scroll, Wait, Play };
 
 	Act					Pick(bool canPlay);
-	int					Pick(const std::vector<std::string> &paths);
+	const std::string &	PickButton(const std::vector<std::string> &paths);
+	int					Weighted(std::span<const int> weights);
 	std::string			Do(Act act);
 	std::string			PressSomething(bool tap);
 	std::string			Key(engine::KeyCode key, const char *name);
