@@ -75,10 +75,12 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	SoakOptions soak;
 	CLI::App *soakCmd = cli.add_subcommand("soak", "play many matches headless and check the game's invariants after every frame");
 	soakCmd->add_option("--mode", soak.mode,
-						"what is played: match, penalty (a shoot-out each), or career (quick matches, shoot-outs, the tournament, "
-						"challenges and purchases drawn at random, the books checked after each)")
-		->check(CLI::IsMember({ "match", "penalty", "career" }));
-	soakCmd->add_option("--matches", soak.matches, "number of matches")->check(CLI::Range(1, 1000000));
+						"what is played: match, penalty (a shoot-out each), career (quick matches, shoot-outs, the tournament, "
+						"challenges and purchases drawn at random, the books checked after each), or game (sessions of a "
+						"random player through every screen of the game)")
+		->check(CLI::IsMember({ "match", "penalty", "career", "game" }));
+	soakCmd->add_option("--matches", soak.matches, "number of matches (game: of sessions)")->check(CLI::Range(1, 1000000));
+	CLI::Option *steps = soakCmd->add_option("--steps", soak.steps, "game: steps of each session")->check(CLI::Range(1, 100000));
 	soakCmd->add_option("--minutes", soak.minutes, "match length in minutes")->check(CLI::IsMember({ 5, 10, 15, 30, 45 }));
 	soakCmd->add_option("--difficulty", soak.difficulty, "0 easy, 1 normal, 2 hard; -1 varies with the seed")->check(CLI::Range(-1, 2));
 	soakCmd->add_option("--seed", o.seed, "seed of the first match")->check(CLI::NonNegativeNumber);
@@ -96,6 +98,9 @@ ParseResult ParseCommandLine(int argc, const char *const *argv) {
 	try {
 		cli.parse(argc, argv);
 		CheckTogether(o, soak, simCmd->parsed() || soakCmd->parsed());
+		if (steps->count() > 0 && soak.mode != "game") {
+			throw CLI::ValidationError("--steps", "steps are those of a whole-game session; they go with --mode game only");
+		}
 	} catch (const CLI::CallForHelp &e) {
 		result.exitCode = 0;
 		result.message = cli.help();

@@ -27,7 +27,8 @@ struct SoakOptions {
 	bool				untilFailure = false;	// play in this process and stop at the first failed match
 	long long			careerFrom = -1;	// first seed played on the career in the data directory
 	int					kill = 0;			// > 0: this many crash trials instead of matches (CrashTrials)
-	std::string			mode = "match";		// match, or penalty (a shoot-out each)
+	std::string			mode = "match";		// match, penalty (a shoot-out each), career, or game (whole sessions)
+	int					steps = 400;		// game: steps of each session
 };
 
 struct Options {

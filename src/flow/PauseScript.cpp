@@ -1,5 +1,6 @@
 #include "flow/PauseScript.h"
 
+#include "career/GameValues.h"
 #include "career/StoreKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunStatics.h"
@@ -56,8 +57,11 @@ std::string PauseScript::FormatClock(float minutes) { return fmt::format("{:05.2
 std::string PauseScript::NameOf(int team) const { return Entry(name_flages, team); }
 std::string PauseScript::FlagOf(int team) const { return Entry(flage, team); }
 
+// A match scene begins with its clock running, as the menus do: the scene left may have frozen it
+// on its last frame (a result whistled in the frame a button left it) with no panel here to undo it.
 void PauseScript::Awake() {
 	engine::CheckWiring(*this, "PauseScript", { { "pausePanel", pausePanel }, { "flage", flage }, { "name_flages", name_flages } });
+	engine::Time::SetScale(1.0f);
 	ShowTeams();
 }
 
@@ -134,8 +138,8 @@ void PauseScript::Resume() {
 }
 
 void PauseScript::Restart() {
-	Leave("GamePlay", 1);
 	career::SetSecondHalf(false);
+	Leave("GamePlay", 1);
 	Score::is_menu_play = true;
 	Switch(LoadingScreen, true);
 	AskAds([](flow::MatchAdPlacements &ads) { ads.GameOver_RestartAds(); });
@@ -150,8 +154,8 @@ void PauseScript::Menu() {
 
 void PauseScript::Next_half() {
 	ShowTeams();
-	Leave("GamePlay", 0);
 	career::SetSecondHalf(true);
+	Leave("GamePlay", 0);
 	Switch(LoadingScreen, true);
 	AskAds([](flow::MatchAdPlacements &ads) { ads.GameOver_NextAds(); });
 }
@@ -161,9 +165,13 @@ void PauseScript::Next() {
 	Score::is_menu_play = false;
 }
 
+// The career goes out with the player: what the match counted since its last goal (shots, the
+// opponent's goal kicks) is committed with the flags (the half is set before), or the menu's next
+// load would drop it.
 void PauseScript::Leave(std::string_view scene, int matchStart) {
 	engine::Time::SetScale(1.0f);
 	SettingsStore::SetInt(keys::is_match_start, matchStart);
+	career::GameValues::Save();
 	engine::SceneManager::Load(scene);
 }
 

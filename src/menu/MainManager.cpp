@@ -321,7 +321,11 @@ void MainManager::SetFieldPosition(int Pos) {
 	if (Pos < 0 || Pos >= static_cast<int>(std::max<size_t>(PositionSets.size(), 1))) {
 		Pos = 0;
 	}
-	GameValues::FieldPositionsSet = Pos;
+	// The formation picked is the player's choice: kept at once, as every choice on the menu is.
+	if (GameValues::FieldPositionsSet != Pos) {
+		GameValues::FieldPositionsSet = Pos;
+		GameValues::Save();
+	}
 	for (size_t i = 0; i < PositionSets.size(); ++i) {
 		Show(PositionSets[i], static_cast<int>(i) == Pos);
 	}

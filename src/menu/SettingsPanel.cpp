@@ -53,6 +53,11 @@ void SettingsPanel::ResetCareer() {
 	engine::SceneManager::Load("mainmenu");
 }
 
+void SettingsPanel::OpenClassicMenu() {
+	GameValues::Save();
+	engine::SceneManager::Load("NewMainMenu");
+}
+
 void SettingsPanel::Refresh() {
 	if (SoundSlider) {
 		SoundSlider->SetValueWithoutNotify(GameValues::SoundVolume);
@@ -116,7 +121,7 @@ UiNode SettingsPanelNode(MainManager &m, SettingsPanel &s) {
 			UiNode::Button("BackButton", "common.back", [&m] { m.OpenSettings(false); }).Size(look::kSmallButton),
 			UiNode::Button("ControlsButton", "settings.controls", [&s] { s.OpenControls(true); }).Size(look::kSmallButton),
 			UiNode::Button("ResetButton", "settings.reset_career", [&s] { s.AskReset(); }).Size(look::kSmallButton),
-			UiNode::Button("ClassicMenuButton", "settings.classic_menu", [] { engine::SceneManager::Load("NewMainMenu"); }).Size(look::kSmallButton),
+			UiNode::Button("ClassicMenuButton", "settings.classic_menu", [&s] { s.OpenClassicMenu(); }).Size(look::kSmallButton),
 		}),
 	});
 }

@@ -36,6 +36,9 @@ public:
 	void					AskReset();
 	// Forgets the whole career (every stored key) and brings the menu up afresh, as on a first run.
 	void					ResetCareer();
+	// Leaves for the classic menu; the levels the sliders set go with the player (the panel's own
+	// closing, which keeps them otherwise, never runs on this way out).
+	void					OpenClassicMenu();
 	// Shows what is stored now (the levels, the language, the switches).
 	void					Refresh();
 

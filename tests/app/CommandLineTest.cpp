@@ -50,11 +50,24 @@ TEST(CommandLineTest, BadInputIsUsageErrorWithExitTwo) {
 			 { "--headless", "--screenshot", "shot.png" }, { "--screenshot", "shot.png", "sim" }, { "--headless", "--gles" },
 			 { "--headless", "--frame-times", "t.txt" },
 			 { "soak", "--seed", "10", "--career-from", "11" }, { "soak", "--career-from", "4294967296" },
-			 { "soak", "--career-from", "-1" } }) {
+			 { "soak", "--career-from", "-1" },
+			 // steps belong to whole-game sessions only
+			 { "soak", "--steps", "20" }, { "soak", "--mode", "penalty", "--steps", "20" }, { "soak", "--mode", "game", "--steps", "0" } }) {
 		const auto r = Parse(args);
 		EXPECT_EQ(r.exitCode, 2) << args[0] << " " << (args.size() > 1 ? args[1] : "");
 		EXPECT_NE(r.message.find("Usage"), std::string::npos);
 	}
+}
+
+TEST(CommandLineTest, AWholeGameSoakTakesItsSessionsAndSteps) {
+	const auto r = Parse({ "soak", "--mode", "game", "--matches", "5", "--steps", "20", "--jobs", "2", "--seed", "9" });
+	EXPECT_EQ(r.exitCode, -1);
+	ASSERT_TRUE(r.options.soak.has_value());
+	EXPECT_EQ(r.options.soak->mode, "game");
+	EXPECT_EQ(r.options.soak->matches, 5);
+	EXPECT_EQ(r.options.soak->steps, 20);
+	EXPECT_EQ(r.options.seed, 9u);
+	EXPECT_TRUE(r.options.headless);
 }
 
 TEST(CommandLineTest, AWorkersCareerMayBeginAtOrBeforeItsFirstSeed) {

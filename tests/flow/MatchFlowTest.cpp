@@ -87,6 +87,22 @@ INSTANTIATE_TEST_SUITE_P(Lengths, MatchLengthTest,
 										   MatchLength{ 45, 1350.0f, 2700.0f }),
 						 [](const auto &info) { return std::to_string(info.param.minutes) + "Minutes"; });
 
+// Found by the whole-game soak (seed 739): RESTART pressed on the frame the clock ran out let the
+// old match whistle full time and freeze the clock as the scene changed, and the new match began
+// frozen with nothing to press.
+TEST_F(FlowTest, ARestartOnTheLastFrameStartsTheNewMatchRunning) {
+	QuickMatchFlags();
+	StartMatch();
+	InGameState_Script::timer = 270.0f - frameSeconds * 0.5f;		// five minutes: full time at 270 s of play
+	Pause()->Pause();
+	ASSERT_TRUE(UiDriver::Click("PausePanel/RestartButton"));
+	Engine().Step(3);
+	EXPECT_EQ(engine::SceneManager::ActiveName(), "GamePlay");
+	EXPECT_LT(InGameState_Script::timer, 1.0f);		// a new match
+	EXPECT_EQ(engine::Time::Scale(), 1.0f);
+	EXPECT_FALSE(Visible("GameOverPanel/ContinueButton"));
+}
+
 // The teams change ends at half time: the display's left side shows the opponent and its goals;
 // the pause window keeps the user's team on the left.
 TEST_F(MatchLengthTest, SecondHalfDisplaySwapsSides) {
@@ -231,7 +247,12 @@ TEST_P(LeavingTest, StoresTheKindOfStartAndLoadsTheScene) {
 		}
 	}
 	Engine().Step();
+	// A shot the match counted since its last goal leaves with the player, whichever way it goes,
+	// committed with the flags (the menu's next load once dropped it).
+	career::GameValues::TotalShoots += 1;
 	ASSERT_TRUE(UiDriver::Click(l.button));
+	EXPECT_EQ(SettingsStore::GetInt(keys::TotalShoots), career::GameValues::TotalShoots);
+	EXPECT_FALSE(SettingsStore::HasUnsavedChanges());
 	EXPECT_EQ(engine::Time::Scale(), 1.0f);
 	EXPECT_EQ(SettingsStore::GetInt(keys::is_match_start, -1), l.matchStart);
 	EXPECT_EQ(Score::is_menu_play, l.menuPlay < 0 ? menuPlayBefore : l.menuPlay == 1);

@@ -161,6 +161,22 @@ TEST_F(MenuTest, MatchLengthAndDifficultyStepWithinTheirLaddersAndSave) {
 	}
 }
 
+// Found by the whole-game soak: the formation lived in memory only until some later save, so a
+// player who picked one and left the game lost it.
+TEST_F(MenuTest, TheFormationPickedIsKeptAtOnce) {
+	ReturningPlayer();
+	StartMenu();
+	Press("MainMenuScreen/PlayButton");
+	Press("PlayModeScreen/QuickMatchButton");
+	Press("MatchViewScreen/FormationButton");
+	Press("FieldPositionScreen/Formation2");
+	EXPECT_EQ(SettingsStore::GetInt(keys::FieldPositionsSet), 2);
+	EXPECT_FALSE(SettingsStore::HasUnsavedChanges());
+	Press("FieldPositionScreen/BackButton");
+	StartMenu();
+	EXPECT_EQ(GameValues::FieldPositionsSet, 2);
+}
+
 TEST_F(MenuTest, TheVersusScreenShowsBothTeamsAndNeverDrawsTheUsersOwn) {
 	ReturningPlayer(7);
 	SettingsStore::SetInt("Team7Speed", 100);

@@ -60,6 +60,18 @@ TEST_F(MenuTest, TheSlidersDriveTheMixerAndTheStoredLevelsComeBackAtTheNextStart
 	EXPECT_FLOAT_EQ(Level("Music"), 8.0f);
 }
 
+// Found by the whole-game soak: the way to the classic menu leaves the panel without closing it,
+// and the levels it had set were lost with the main menu's next load.
+TEST_F(MenuTest, TheLevelsSetGoWithThePlayerToTheClassicMenu) {
+	ReturningPlayer();
+	StartMenu();
+	Press("MainMenuScreen/SettingsButton");
+	SliderAt("settingsScreen/SoundSlider").SetValue(3.0f);
+	Press("settingsScreen/ClassicMenuButton");
+	EXPECT_FLOAT_EQ(SettingsStore::GetFloat(keys::SoundVolume), 3.0f);
+	EXPECT_FALSE(SettingsStore::HasUnsavedChanges());
+}
+
 // A run started straight in a match (`--scene GamePlay`) plays at the player's levels too.
 TEST_F(MenuTest, ARunStartedInAMatchPlaysAtTheStoredLevels) {
 	SettingsStore::SetFloat(keys::MusicVolume, 3.0f);

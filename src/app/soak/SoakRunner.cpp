@@ -3,6 +3,7 @@
 #include "app/QuickMatchRun.h"
 #include "app/soak/CrashTrials.h"
 #include "app/soak/ScratchDir.h"
+#include "app/soak/SessionReport.h"
 #include "app/soak/SoakCareer.h"
 #include "app/soak/SoakMatch.h"
 #include "app/soak/SoakShootOut.h"
@@ -14,12 +15,14 @@
 #include "scenes/SceneRegistry.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <unistd.h>
 
 namespace soak {
@@ -116,20 +119,66 @@ void PrintHuman(const json &v) {
 struct Totals {
 	int					matches = 0;
 	int					failed = 0;
+	std::set<std::string> scenes;		// whole-game sessions: where they went, all together
+	std::set<std::string> screens;
 	std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 
+	void				Add(const json &line) {
+							matches += 1;
+							failed += line["failures"].empty() ? 0 : 1;
+							for (const auto &key : { "scenes", "screens" }) {
+								for (const auto &name : line.value(key, json::array())) {
+									(std::string(key) == "scenes" ? scenes : screens).insert(name.get<std::string>());
+								}
+							}
+						}
 	void				Print(const SoakOptions &o, uint32_t firstSeed, int jobs) const {
 							const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-							PrintLine(fmt::format("soak: {} of {} matches played (seeds {}-{}, {} min, input {}), {} failed, {} process{}, {:.0f} s",
-												  matches, o.matches, firstSeed, firstSeed + o.matches - 1, o.minutes, o.input,
+							const std::string what = o.mode == "game" ? fmt::format("sessions played (seeds {}-{}, {} steps each)",
+																					firstSeed, firstSeed + o.matches - 1, o.steps)
+																	  : fmt::format("matches played (seeds {}-{}, {} min, input {})",
+																					firstSeed, firstSeed + o.matches - 1, o.minutes, o.input);
+							PrintLine(fmt::format("soak: {} of {} {}, {} failed, {} process{}, {:.0f} s", matches, o.matches, what,
 												  failed, jobs, jobs == 1 ? "" : "es", seconds));
+							if (o.mode == "game") {
+								PrintLine(fmt::format("soak: {} scenes and {} screens visited: {}; {}", scenes.size(), screens.size(),
+													  fmt::join(scenes, " "), fmt::join(screens, " ")));
+							}
 						}
 };
+
+// A line a worker or this process reports, in words.
+void PrintReport(const SoakOptions &o, const json &line) { o.mode == "game" ? PrintSession(line) : PrintHuman(line); }
+
+// Whole-game sessions in this process, each on a fresh career of its own in DIR/session.
+int RunSessionsHere(const app::Options &options, const SoakOptions &o) {
+	engine::Log::SetConsoleEnabled(false);
+	ScratchDir dir(options.dataDir);
+	scenes::RegisterAll();
+	Totals totals;
+	const bool trace = o.matches == 1 && !o.json;
+	for (int i = 0; i < o.matches && (totals.failed == 0 || !o.untilFailure); ++i) {
+		const uint32_t seed = options.seed + static_cast<uint32_t>(i);
+		if (o.json) {
+			PrintLine(json{ { "begin", seed } }.dump());
+		}
+		const json line = ToJson(PlaySoakSession(seed, o.steps, dir.Path() / "session", trace));
+		o.json ? PrintLine(line.dump()) : PrintSession(line);
+		totals.Add(line);
+	}
+	if (!o.json) {
+		totals.Print(o, options.seed, 1);
+	}
+	return totals.failed == 0 ? 0 : 1;
+}
 
 // Plays the matches in this process, each on an engine of its own with a fresh run's statics
 // (app::WholeMatch). A worker still stops at its first failed match, as a player would quit and
 // start again: the supervisor reports it and plays the rest of the share in a new process.
 int RunHere(const app::Options &options, const SoakOptions &o) {
+	if (o.mode == "game") {
+		return RunSessionsHere(options, o);
+	}
 	engine::Log::SetConsoleEnabled(false);
 	ScratchDir dir(options.dataDir);
 	engine::Random::InitState(options.seed);
@@ -150,8 +199,7 @@ int RunHere(const app::Options &options, const SoakOptions &o) {
 			const MatchVerdict v = plan.career ? career.Play(plan) : plan.shootOut ? PlaySoakShootOut(plan) : PlaySoakMatch(plan);
 			const json line = ToJson(v, ExactCommand(o, careerFrom, seed));
 			o.json ? PrintLine(line.dump()) : PrintHuman(line);
-			totals.matches += 1;
-			totals.failed += v.Passed() ? 0 : 1;
+			totals.Add(line);
 		}
 	}
 	engine::SettingsStore::Close();
@@ -172,10 +220,14 @@ struct Share {
 };
 
 std::vector<std::string> WorkerArgs(const SoakOptions &o, const Share &s, const fs::path &dir) {
-	return { "soak", "--mode", o.mode, "--matches", std::to_string(s.matches), "--seed", std::to_string(s.firstSeed),
+	std::vector<std::string> args = { "soak", "--mode", o.mode, "--matches", std::to_string(s.matches), "--seed", std::to_string(s.firstSeed),
 			 "--minutes", std::to_string(o.minutes), "--difficulty", std::to_string(o.difficulty),
 			 "--input", o.input, "--jobs", "1", "--json", "--until-failure", "--career-from", std::to_string(s.careerFrom),
 			 "--data-dir", (dir / fmt::format("worker-{}", s.careerFrom)).string() };
+	if (o.mode == "game") {
+		args.insert(args.end(), { "--steps", std::to_string(o.steps) });
+	}
+	return args;
 }
 
 // SoakSupervisor: hands the seeds out to worker processes, prints what they report, and replaces a
@@ -241,9 +293,8 @@ void SoakSupervisor::OnLine(int worker, std::string_view text) {
 	}
 	s.reported += 1;
 	s.failed = !line["failures"].empty();
-	totals.matches += 1;
-	totals.failed += s.failed ? 1 : 0;
-	o.json ? PrintLine(line.dump()) : PrintHuman(line);
+	totals.Add(line);
+	o.json ? PrintLine(line.dump()) : PrintReport(o, line);
 }
 
 // A worker ends cleanly when it played its share, or stopped at a failure it reported.
@@ -271,7 +322,10 @@ void SoakSupervisor::ReportLostWorker(const Share &s, const WorkerPool::Exit &ex
 	totals.failed += 1;
 	PrintLine(fmt::format("FAIL worker for seeds {}-{} ended ({}) after {} of its {} matches", s.firstSeed,
 						  s.firstSeed + s.matches - 1, exit.ToString(), s.reported, s.matches));
-	if (crashed) {
+	if (crashed && o.mode == "game") {
+		PrintLine(fmt::format("       while playing seed {}; again (with every step told): {}", s.playing,
+							  SessionCommand(static_cast<uint32_t>(s.playing), o.steps)));
+	} else if (crashed) {
 		const uint32_t seed = static_cast<uint32_t>(s.playing);
 		PrintLine(fmt::format("       while playing seed {}; again: {}", seed, ReplayCommand(PlanFor(o, seed, 60))));
 		PrintLine("       exactly (same career): " + ExactCommand(o, s.careerFrom, seed));

@@ -12,6 +12,10 @@
 // own career in DIR/worker-<first seed> (DIR defaults to a temporary directory, removed after a
 // clean run); within a worker the career carries over from match to match as it does for a player.
 //
+// --mode game plays whole-game sessions instead (GameSession): session i with seed S + i, each on a
+// fresh career of its own, for --steps steps of a random player through every screen; a failure is
+// printed with every step the session took and the command that plays it again alone.
+//
 // Every failure is printed with the seed and the command that plays that match again; a crashed
 // worker is reported with the seed it was playing. The exit code is 0 when every match passed,
 // 1 otherwise.

@@ -36,25 +36,6 @@ constexpr float			kMouthSlack = 0.05f;
 
 std::string Show(const Vec3 &v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
 
-// How long the kick in flight has waited for its judgement (game seconds), from the events.
-class KickClock {
-public:
-						KickClock() {
-							shot = penalty::Shoot::EventShoot.Subscribe([this] { since = engine::Time::PreciseNow(); });
-							judged = penalty::GoalDetermine::EventFinishShoot.Subscribe([this](bool, penalty::Area) { since = -1.0; });
-						}
-						~KickClock() {
-							penalty::Shoot::EventShoot.Unsubscribe(shot);
-							penalty::GoalDetermine::EventFinishShoot.Unsubscribe(judged);
-						}
-	double				Waiting() const { return since < 0.0 ? 0.0 : engine::Time::PreciseNow() - since; }
-
-private:
-	int					shot = 0;
-	int					judged = 0;
-	double				since = -1.0;
-};
-
 int RewardOf(const std::string &result) {
 	if (result == "won" || result == "challenge completed") {
 		return 50;
@@ -63,6 +44,18 @@ int RewardOf(const std::string &result) {
 }
 
 } // namespace
+
+KickClock::KickClock() {
+	shot = penalty::Shoot::EventShoot.Subscribe([this] { since = engine::Time::PreciseNow(); });
+	judged = penalty::GoalDetermine::EventFinishShoot.Subscribe([this](bool, penalty::Area) { since = -1.0; });
+}
+
+KickClock::~KickClock() {
+	penalty::Shoot::EventShoot.Unsubscribe(shot);
+	penalty::GoalDetermine::EventFinishShoot.Unsubscribe(judged);
+}
+
+double KickClock::Waiting() const { return since < 0.0 ? 0.0 : engine::Time::PreciseNow() - since; }
 
 std::optional<std::string> InspectShootOut(double kickSeconds) {
 	const penalty::Shoot *ball = penalty::Shoot::share;

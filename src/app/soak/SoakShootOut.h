@@ -18,6 +18,23 @@ namespace soak {
 // On an engine of its own with a fresh run's statics, as every soak match is.
 MatchVerdict			PlaySoakShootOut(const MatchPlan &plan);
 
+// KickClock: how long the kick in flight has waited for its judgement (game seconds), from the
+// shoot-out's events.
+class KickClock {
+public:
+						KickClock();
+						~KickClock();
+						KickClock(const KickClock &) = delete;
+	KickClock &			operator=(const KickClock &) = delete;
+
+	double				Waiting() const;
+
+private:
+	int					shot = 0;
+	int					judged = 0;
+	double				since = -1.0;
+};
+
 // What is wrong with the shoot-out scene now, if anything (one frame's checks).
 std::optional<std::string> InspectShootOut(double kickSeconds);
 
