@@ -196,6 +196,11 @@ void PaneltyGamePlay::Shoot() {
 // ---- turns ----
 
 void PaneltyGamePlay::SwitchMode() {
+	// The ball is back on the spot, but until the roles change it is nobody's: a swipe now would
+	// take the next turn's kick for the user.
+	if (_shootAIDebug) {
+		_shootAIDebug->onChange_TestForceGKAI(false);
+	}
 	Invoke("ChangeMode", SwitchTime, [this] { ChangeMode(); });
 	PlaceTakerBehindBall();
 }

@@ -97,6 +97,27 @@ TEST_F(ShotTest, SwipesThatDoNotKick) {
 	EXPECT_EQ(kicked, 1);
 }
 
+// Between a judged kick and the change of roles the ball is back on the spot, but it is nobody's
+// to kick: a swipe then would take the computer's turn for the user and leave the shoot-out
+// waiting for a kick that never comes.
+TEST_F(ShotTest, TheBallOnTheSpotBetweenTurnsIsNotTheUsers) {
+	const Vec2 to = ScreenOf(Vec3(0.0f, 0.0f, -1.0f));
+	Swipe(to - Vec2(0.0f, 250.0f), to);
+	Fingers().TouchEnd(kFinger);
+	ASSERT_EQ(kicked, 1);
+	for (int frame = 0; frame < 600 && Ball()._isShoot; ++frame) {
+		Engine().Step();
+	}
+	ASSERT_FALSE(Ball()._isShoot) << "the ball never came back to the spot";
+	ASSERT_TRUE(Flow().isKickMode) << "the roles changed before the ball was back";
+	Swipe(to - Vec2(0.0f, 250.0f), to);
+	Fingers().TouchEnd(kFinger);
+	EXPECT_EQ(kicked, 1);
+	Engine().StepSeconds(8.0f);
+	EXPECT_EQ(Flow().PlayerTries, 1);
+	EXPECT_EQ(Flow().OpponentTries, 1) << "the computer's kick was never judged";
+}
+
 // The sideways ratio: the point must lie in front of the ball, and the aim stays within a goal's
 // width either side of the centre.
 TEST_F(ShotTest, AimRatioBounds) {
