@@ -1,6 +1,8 @@
 #include "looks/BannerControl.h"
 
+#include "career/StoreKeys.h"
 #include "engine/core/Random.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 
@@ -65,8 +67,21 @@ void BannerControl::Scrolled() {
 	due = engine::Time::Now() + 1.0f;
 }
 
+namespace {
+
+// The first half's court, which the second half keeps.
+int						gHalfScheme = -1;
+const engine::RunStatics::Registrar kCourtStatics{ "Groundchange", engine::RunStatics::Lifetime::Run, [] { gHalfScheme = -1; } };
+
+} // namespace
+
+// A hall's floor does not change colour at half time; keeping it also spares the second half's
+// first frame a court painted and uploaded. The draw is made every half all the same, so a match
+// plays as it always has from its seed.
 void Groundchange::Start() {
-	chosen = engine::Random::Range(0, std::max(schemes, 1));
+	const int drawn = engine::Random::Range(0, std::max(schemes, 1));
+	chosen = career::IsSecondHalf() && gHalfScheme >= 0 ? gHalfScheme : drawn;
+	gHalfScheme = chosen;
 	if (ground_m) {
 		ground_m->mainTexture = Arena::CourtTexture(layout.WithScheme(chosen));
 	}

@@ -41,7 +41,8 @@ private:
 	float					due = 0.0f;				// game time of the next count
 };
 
-// Groundchange: the court's surface drawn at random from the hall's colour schemes at the start.
+// Groundchange: the court's surface drawn at random from the hall's colour schemes at a match's
+// start, and kept for its second half.
 class Groundchange : public engine::Component {
 public:
 	std::shared_ptr<engine::Material> ground_m;		// scene: the court's material

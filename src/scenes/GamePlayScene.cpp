@@ -108,6 +108,11 @@ constexpr float			kShotAimSpread = 5.5f;
 // The ball runs on over the hall's floor (drag 0.2): a pass that misses its man or a shot wide of
 // the post reaches the lines instead of dying on the court.
 constexpr float			kBallDrag = 0.2f;
+// A ball over a line is out at any height: the lines' volumes reach from under the floor to the
+// hall's roof, so a clearance skied over the boards is a kick-in, not a ball lost in the stands.
+constexpr float			kOutOfPlayTop = 62.0f;
+constexpr float			kOutOfPlayHeight = kOutOfPlayTop + 1.0f;
+constexpr float			kOutOfPlayMid = kOutOfPlayTop / 2 - 0.5f;
 // Each half the user's side kicks off: the ball waits in front of its pivot and the computer's
 // players keep off for the first two seconds.
 constexpr float			kKickOffLead = 3.5f;
@@ -196,11 +201,15 @@ T &Volume(Scene &scene, std::string name, const Vec3 &center, const Vec3 &size, 
 void BuildPitch(Scene &scene, Built &b) {
 	Solid(scene, "Pitch", Vec3(0.0f, -0.5f, 0.0f), Vec3(80.0f, 1.0f, 130.0f));
 	looks::DressHall(scene, kHalfWidth, kHalfLength, kGoalHalfWidth, true);
-	// The hall's walls keep a wild ball near the pitch; the lines' volumes stop play long before.
-	Solid(scene, "Wall_Left", Vec3(-34.0f, 5.0f, 0.0f), Vec3(1.0f, 10.0f, 124.0f), 0.4f);
-	Solid(scene, "Wall_Right", Vec3(34.0f, 5.0f, 0.0f), Vec3(1.0f, 10.0f, 124.0f), 0.4f);
-	Solid(scene, "Wall_User", Vec3(0.0f, 5.0f, -58.0f), Vec3(68.0f, 10.0f, 1.0f), 0.4f);
-	Solid(scene, "Wall_Oponent", Vec3(0.0f, 5.0f, 58.0f), Vec3(68.0f, 10.0f, 1.0f), 0.4f);
+	// The hall's walls and roof keep a wild ball near the pitch while the restart it caused is
+	// called; the lines' volumes stop play long before. A skied clearance flies higher than the
+	// stands, so the walls reach the roof.
+	const float wallMid = kOutOfPlayTop / 2;
+	Solid(scene, "Wall_Left", Vec3(-34.0f, wallMid, 0.0f), Vec3(1.0f, kOutOfPlayTop, 124.0f), 0.4f);
+	Solid(scene, "Wall_Right", Vec3(34.0f, wallMid, 0.0f), Vec3(1.0f, kOutOfPlayTop, 124.0f), 0.4f);
+	Solid(scene, "Wall_User", Vec3(0.0f, wallMid, -58.0f), Vec3(68.0f, kOutOfPlayTop, 1.0f), 0.4f);
+	Solid(scene, "Wall_Oponent", Vec3(0.0f, wallMid, 58.0f), Vec3(68.0f, kOutOfPlayTop, 1.0f), 0.4f);
+	Solid(scene, "Roof", Vec3(0.0f, kOutOfPlayTop - 3.0f, 0.0f), Vec3(68.0f, 1.0f, 116.0f), 0.4f);
 
 	b.center = &Marker(scene, "CenterSpot", Vec3(0.0f, kBallRadius, 0.0f)).GetTransform();
 	b.userGoal = &Marker(scene, "Goal_User", Vec3(0.0f, 0.0f, -kHalfLength + CurrentDifficulty().computerAimOut)).GetTransform();
@@ -256,7 +265,7 @@ void BuildGoalLine(Scene &scene, const End &end, const GoalEnd &g) {
 	const std::string lineTag = end.computers ? match::tags::Corner_Oponent : "";
 	const float lineZ = line + s * 1.9f;
 	const float sideWidth = 40.0f;
-	const Vec3 sideSize(sideWidth, 14.0f, 3.0f);
+	const Vec3 sideSize(sideWidth, kOutOfPlayHeight, 3.0f);
 	const float sideX = kGoalHalfWidth + 0.25f + sideWidth / 2;
 	struct LinePart {
 		const char *	name;
@@ -264,10 +273,11 @@ void BuildGoalLine(Scene &scene, const End &end, const GoalEnd &g) {
 		Vec3			size;
 	};
 	const LinePart parts[] = {
-		{ "Left", Vec3(-sideX, 6.0f, lineZ), sideSize },
-		{ "Right", Vec3(sideX, 6.0f, lineZ), sideSize },
-		{ "Above", Vec3(0.0f, kGoalHeight + 6.2f, lineZ), Vec3(2 * kGoalHalfWidth + 0.5f, 12.0f, 3.0f) },
-		{ "Behind", Vec3(0.0f, 6.0f, line + s * (kGoalDepth + 1.0f + 1.5f)), Vec3(2 * kGoalHalfWidth + 0.5f, 14.0f, 3.0f) },
+		{ "Left", Vec3(-sideX, kOutOfPlayMid, lineZ), sideSize },
+		{ "Right", Vec3(sideX, kOutOfPlayMid, lineZ), sideSize },
+		{ "Above", Vec3(0.0f, (kGoalHeight + 0.2f + kOutOfPlayTop) / 2, lineZ),
+		  Vec3(2 * kGoalHalfWidth + 0.5f, kOutOfPlayTop - kGoalHeight - 0.2f, 3.0f) },
+		{ "Behind", Vec3(0.0f, kOutOfPlayMid, line + s * (kGoalDepth + 1.0f + 1.5f)), Vec3(2 * kGoalHalfWidth + 0.5f, kOutOfPlayHeight, 3.0f) },
 	};
 	for (const LinePart &p : parts) {
 		auto &corner = Volume<match::Corner_Script>(scene, std::string("GoalLine_") + p.name + "_" + end.suffix,
@@ -305,7 +315,7 @@ GoalEnd BuildGoal(Scene &scene, const End &end, Built &b) {
 void BuildTouchLines(Scene &scene) {
 	for (float side : { -1.0f, 1.0f }) {
 		Volume<match::Banda_Script>(scene, side < 0 ? "TouchLine_Left" : "TouchLine_Right",
-								   Vec3(side * (kHalfWidth + 2.0f), 6.0f, 0.0f), Vec3(3.0f, 14.0f, 2 * kHalfLength + 4.0f));
+								   Vec3(side * (kHalfWidth + 2.0f), kOutOfPlayMid, 0.0f), Vec3(3.0f, kOutOfPlayHeight, 2 * kHalfLength + 4.0f));
 	}
 }
 

@@ -1,6 +1,7 @@
 // The hall's moving looks: the advertising boards turning through their panels on the clock the
 // game runs, and the court's surface drawn from the hall's schemes.
 
+#include "career/StoreKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
@@ -81,6 +82,34 @@ TEST(Groundchange, DrawsEverySchemeOverManyStartsAndPaintsTheCourtWithIt) {
 		seen.insert(ground->Chosen());
 	}
 	EXPECT_EQ(seen.size(), static_cast<size_t>(looks::CourtLayout::kSchemeCount));
+}
+
+// The hall's floor keeps its colour at half time, though the draw is still made, and the next
+// match draws afresh.
+TEST(Groundchange, TheSecondHalfKeepsTheFirstHalfsCourt) {
+	testkit::HeadlessEngine engine(0.02f, 5);
+	auto material = engine::Material::Create();
+	auto start = [&] {
+		looks::Groundchange *ground = nullptr;
+		engine.StartScene("court", [&](engine::Scene &scene) {
+			ground = &scene.CreateObject("Court").AddComponent<looks::Groundchange>();
+			ground->ground_m = material;
+		});
+		engine.Step();
+		return ground->Chosen();
+	};
+	career::SetSecondHalf(false);
+	const int first = start();
+	career::SetSecondHalf(true);
+	for (int half = 0; half < 8; ++half) {
+		EXPECT_EQ(start(), first);
+	}
+	career::SetSecondHalf(false);
+	std::set<int> later;
+	for (int match = 0; match < 8; ++match) {
+		later.insert(start());
+	}
+	EXPECT_GT(later.size(), 1u);
 }
 
 } // namespace

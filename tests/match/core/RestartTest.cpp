@@ -143,6 +143,40 @@ INSTANTIATE_TEST_SUITE_P(Table, GoalLineTest, ::testing::Values(
 	GoalLineCase{ "NoTouchAtUserEnd", false, "", true, true }),
 	[](const ::testing::TestParamInfo<GoalLineCase> &info) { return std::string(info.param.name); });
 
+// A ball skied over a line is out at any height, and the hall keeps it while the restart is called:
+// over the touch line, over a goal, over the boards behind it.
+TEST_F(RestartTest, ASkiedBallIsOutAtAnyHeightAndStaysInTheHall) {
+	struct Skied {
+		Vec3				from;
+		Vec3				velocity;
+		InGameState			called;
+	};
+	const Skied cases[] = {
+		{ Vec3(24.0f, 18.0f, 5.0f), Vec3(20.0f, 12.0f, 0.0f), InGameState::SAQUE_BANDA },
+		{ Vec3(-24.0f, 30.0f, -20.0f), Vec3(-25.0f, 8.0f, -6.0f), InGameState::SAQUE_BANDA },
+		{ Vec3(1.0f, 12.0f, 45.0f), Vec3(0.0f, 10.0f, 22.0f), InGameState::CORNER },
+		{ Vec3(9.0f, 25.0f, -44.0f), Vec3(3.0f, 6.0f, -24.0f), InGameState::CORNER },
+	};
+	for (const Skied &c : cases) {
+		Begin();
+		KickOut(c.from, c.velocity, &Object("Oponent_Pivot"));
+		float highest = 0.0f, widest = 0.0f, deepest = 0.0f;
+		bool called = false;
+		for (int frame = 0; frame < 300; ++frame) {
+			Step();
+			const Vec3 p = ball->GetTransform().Position();
+			highest = std::max(highest, p.y);
+			widest = std::max(widest, std::fabs(p.x));
+			deepest = std::max(deepest, std::fabs(p.z));
+			called = called || match->state == c.called;
+		}
+		EXPECT_TRUE(called) << "from " << c.from.x << ", " << c.from.y << ", " << c.from.z;
+		EXPECT_LT(highest, 60.0f);
+		EXPECT_LT(widest, 34.0f);
+		EXPECT_LT(deepest, 58.0f);
+	}
+}
+
 TEST_F(RestartTest, ThrowInGoesToTheSideThatDidNotTouchLast) {
 	struct Case {
 		const char *toucher;
