@@ -65,8 +65,9 @@ int FrameCount() {
 }
 
 // A 5-minute match of seeds 1 to 3 reaches full time within 20,100 frames; the rest shows the
-// full-time panel.
+// full-time panel. Seed 2's match has three goals, so three replays, and six saves.
 constexpr int kWholeMatchFrames = 21000;
+constexpr int kWholeMatchSeed = 2;
 
 void PlayInWindow(benchmark::State &state, int frames) {
 	if (!std::getenv("DISPLAY")) {
@@ -100,6 +101,6 @@ void BM_MatchInWindow(benchmark::State &state) { PlayInWindow(state, FrameCount(
 BENCHMARK(BM_MatchInWindow)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 void BM_WholeMatchInWindow(benchmark::State &state) { PlayInWindow(state, kWholeMatchFrames); }
-BENCHMARK(BM_WholeMatchInWindow)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_WholeMatchInWindow)->Arg(kWholeMatchSeed)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
