@@ -8,6 +8,12 @@
 // two-core figures of the README: `taskset -c A,B` and LP_NUM_THREADS=2 around the benchmark.
 // FUTSAL_BENCH_FRAMES sets the length of the short runs (1800 frames by default); the whole match
 // runs long enough for one seed's match to reach full time, replays and all.
+//
+// The game keeps its painted pictures (and Mesa its compiled shaders) in the cache directory, one
+// file per picture for the build that wrote it: another build of the game run on the same machine
+// meanwhile (another checkout, a colleague's) would replace them, and the runs here would time the
+// painting again. The game started here keeps its cache beside this benchmark instead, so the
+// figures are those of a player's later starts; the first run after a rebuild fills it.
 
 #include "GameProcess.h"
 
@@ -69,11 +75,20 @@ int FrameCount() {
 constexpr int kWholeMatchFrames = 21000;
 constexpr int kWholeMatchSeed = 2;
 
+// Beside the bench folder, kept between runs.
+void UseOwnCacheDirectory() {
+	const benchgame::fs::path dir = benchgame::fs::path(benchgame::GameExecutable()).parent_path() / "bench-cache";
+	std::error_code ignored;
+	benchgame::fs::create_directories(dir, ignored);
+	setenv("XDG_CACHE_HOME", dir.c_str(), 1);
+}
+
 void PlayInWindow(benchmark::State &state, int frames) {
 	if (!std::getenv("DISPLAY")) {
 		state.SkipWithError("no display: run under xvfb-run");
 		return;
 	}
+	UseOwnCacheDirectory();
 	const std::string seed = std::to_string(state.range(0));
 	FrameFigures f;
 	for (auto _ : state) {
