@@ -8,6 +8,12 @@
 // two-core figures of the README: `taskset -c A,B` and LP_NUM_THREADS=2 around the benchmark.
 // FUTSAL_BENCH_FRAMES sets the length of the short runs (1800 frames by default); the whole match
 // runs long enough for one seed's match to reach full time, replays and all.
+//
+// The game keeps its painted pictures (and Mesa its compiled shaders) in the cache directory, one
+// file per picture for the build that wrote it: another build of the game run on the same machine
+// meanwhile (another checkout, a colleague's) would replace them, and the runs here would time the
+// painting again. The game started here keeps its cache beside this benchmark instead, so the
+// figures are those of a player's later starts; the first run after a rebuild fills it.
 
 #include "GameProcess.h"
 
@@ -65,14 +71,24 @@ int FrameCount() {
 }
 
 // A 5-minute match of seeds 1 to 3 reaches full time within 20,100 frames; the rest shows the
-// full-time panel.
+// full-time panel. Seed 2's match has three goals, so three replays, and six saves.
 constexpr int kWholeMatchFrames = 21000;
+constexpr int kWholeMatchSeed = 2;
+
+// Beside the bench folder, kept between runs.
+void UseOwnCacheDirectory() {
+	const benchgame::fs::path dir = benchgame::fs::path(benchgame::GameExecutable()).parent_path() / "bench-cache";
+	std::error_code ignored;
+	benchgame::fs::create_directories(dir, ignored);
+	setenv("XDG_CACHE_HOME", dir.c_str(), 1);
+}
 
 void PlayInWindow(benchmark::State &state, int frames) {
 	if (!std::getenv("DISPLAY")) {
 		state.SkipWithError("no display: run under xvfb-run");
 		return;
 	}
+	UseOwnCacheDirectory();
 	const std::string seed = std::to_string(state.range(0));
 	FrameFigures f;
 	for (auto _ : state) {
@@ -100,6 +116,6 @@ void BM_MatchInWindow(benchmark::State &state) { PlayInWindow(state, FrameCount(
 BENCHMARK(BM_MatchInWindow)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 void BM_WholeMatchInWindow(benchmark::State &state) { PlayInWindow(state, kWholeMatchFrames); }
-BENCHMARK(BM_WholeMatchInWindow)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_WholeMatchInWindow)->Arg(kWholeMatchSeed)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

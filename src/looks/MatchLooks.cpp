@@ -35,6 +35,10 @@ void DressHall(engine::Scene &scene, float halfWidth, float halfLength, float go
 		auto &ground = hall.court->AddComponent<Groundchange>();
 		ground.ground_m = hall.courtMaterial;
 		ground.layout = layout;
+		// The court's picture comes with the scheme drawn at the start, before the first frame is
+		// drawn: loading the hall's default one as well would paint and upload a picture that two
+		// starts in three throw away (about 100 ms on a software rasteriser).
+		hall.courtMaterial->mainTexture = nullptr;
 	}
 }
 

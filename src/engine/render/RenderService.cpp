@@ -64,18 +64,22 @@ void RenderService::Render() {
 	}
 	glDepthMask(GL_TRUE);
 
+	const Vec2 screen(static_cast<float>(width), static_cast<float>(height));
+	const std::vector<UiDrawItem> ui = UiDrawList::Collect(screen);
+	const ScreenVeil veil = backend->ui.FindVeil(ui, screen);
+
 	Camera *camera = Camera::Active();
-	const Vec4 clear = camera ? camera->clearColor : Vec4(0.08f, 0.09f, 0.12f, 1.0f);
+	const Vec3 clear = veil.Over(camera ? Vec3(camera->clearColor) : Vec3(0.08f, 0.09f, 0.12f));
 	glClearColor(clear.x, clear.y, clear.z, 1.0f);
 	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-	if (camera && Scene::Current()) {
+	if (camera && Scene::Current() && !veil.Opaque()) {
 		stats.renderers = CollectScene();
 		stats.hadCamera = true;
-		stats.drawCalls = backend->scene.Draw(*camera, Screen::Aspect(), backend->queue, backend->resources);
+		const Vec4 sceneVeil = veil.Active() ? veil.colour : Vec4(0.0f);
+		stats.drawCalls = backend->scene.Draw(*camera, Screen::Aspect(), sceneVeil, backend->queue, backend->resources);
 	}
-	const Vec2 screen(static_cast<float>(width), static_cast<float>(height));
-	stats.uiQuads = backend->ui.Draw(UiDrawList::Collect(screen), screen, backend->resources);
+	stats.uiQuads = backend->ui.Draw(ui, screen, veil, backend->resources);
 
 	backend->ui.EndFrame();
 	backend->resources.EndFrame();
@@ -133,7 +137,7 @@ void RenderService::WarmUp() {
 	glScissor(0, 0, 1, 1);
 	if (Camera *camera = Camera::Active(); camera && Scene::Current()) {
 		CollectScene(true);
-		backend->scene.Draw(*camera, Screen::Aspect(), backend->queue, backend->resources);
+		backend->scene.Draw(*camera, Screen::Aspect(), Vec4(0.0f), backend->queue, backend->resources);
 		backend->queue.Clear();
 	}
 	if (!backend->uiWarm) {

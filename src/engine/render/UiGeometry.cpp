@@ -110,4 +110,28 @@ bool InsideFill(const FillGeometry &f, const Vec2 &p) {
 	return true;
 }
 
+namespace {
+bool CoversScreen(const UiRect &r, const Vec2 &screen) {
+	return r.x <= 0.0f && r.y <= 0.0f && r.x + r.width >= screen.x && r.y + r.height >= screen.y;
+}
+}
+
+ScreenVeil FindScreenVeil(const std::vector<UiDrawItem> &items, const Vec2 &screen,
+						  const std::function<bool(const UiDrawItem &)> &oneColour) {
+	for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
+		const UiDrawItem &item = items[i];
+		if (item.kind != UiDrawItem::Kind::Image || item.color.w <= 0.0f || !CoversScreen(item.rect, screen)) {
+			continue;
+		}
+		if (item.clipped && !CoversScreen(item.clip, screen)) {
+			continue;
+		}
+		const FillGeometry fill = FillFor(item.imageType, item.fillMethod, item.fillOrigin, item.fillAmount, item.fillClockwise);
+		if (fill.kind == FillGeometry::Kind::None && oneColour(item)) {
+			return ScreenVeil{ i, Vec4(Vec3(item.color), std::min(item.color.w, 1.0f)) };
+		}
+	}
+	return ScreenVeil{};
+}
+
 } // namespace engine

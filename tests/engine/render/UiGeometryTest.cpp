@@ -66,3 +66,55 @@ TEST(UiLayout, FillsKeepThePartFromTheirOrigin) {
 }
 
 } // namespace
+
+// The panel that dims the screen is found only where mixing it into what lies under it gives the
+// same picture as drawing it: one colour, square, over every pixel, unclipped.
+TEST(UiLayout, OnlyAOneColourPanelOverTheWholeScreenVeilsIt) {
+	const Vec2 screen(1280, 720);
+	auto panel = [](const UiRect &rect, float alpha = 0.8f) {
+		UiDrawItem item;
+		item.rect = rect;
+		item.color = Vec4(0.1f, 0.2f, 0.3f, alpha);
+		return item;
+	};
+	const auto oneColour = [](const UiDrawItem &item) { return item.sprite.empty(); };
+	const UiRect whole{ 0, 0, 1280, 720 };
+	struct Case {
+		const char *what;
+		UiDrawItem item;
+		bool veils;
+	};
+	UiDrawItem pictured = panel(whole);
+	pictured.sprite = "ui/rounded";
+	UiDrawItem label = panel(whole);
+	label.kind = UiDrawItem::Kind::Label;
+	UiDrawItem clipped = panel(whole);
+	clipped.clipped = true;
+	clipped.clip = UiRect{ 0, 0, 640, 720 };
+	UiDrawItem gauge = panel(whole);
+	gauge.imageType = ImageType::Filled;
+	gauge.fillAmount = 0.5f;
+	const Case cases[] = {
+		{ "whole screen", panel(whole), true },
+		{ "larger than the screen", panel(UiRect{ -10, -10, 1300, 740 }), true },
+		{ "a pixel short", panel(UiRect{ 0, 1, 1280, 719 }), false },
+		{ "invisible", panel(whole, 0.0f), false },
+		{ "with a picture", pictured, false },
+		{ "a text", label, false },
+		{ "clipped to half", clipped, false },
+		{ "half filled", gauge, false },
+	};
+	for (const Case &c : cases) {
+		const ScreenVeil veil = FindScreenVeil({ c.item }, screen, oneColour);
+		EXPECT_EQ(veil.Active(), c.veils) << c.what;
+	}
+
+	// The last one wins; an alpha over 1 is an opaque veil.
+	const ScreenVeil veil = FindScreenVeil({ panel(whole, 0.5f), panel(UiRect{ 0, 0, 10, 10 }), panel(whole, 1.5f) }, screen, oneColour);
+	EXPECT_EQ(veil.item, 2);
+	EXPECT_TRUE(veil.Opaque());
+	EXPECT_FLOAT_EQ(veil.colour.w, 1.0f);
+	const ScreenVeil half{ 0, Vec4(1.0f, 0.0f, 0.0f, 0.5f) };
+	EXPECT_FLOAT_EQ(half.Over(Vec3(0.0f, 0.0f, 1.0f)).x, 0.5f);
+	EXPECT_FLOAT_EQ(half.Over(Vec3(0.0f, 0.0f, 1.0f)).z, 0.5f);
+}

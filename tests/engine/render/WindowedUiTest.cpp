@@ -1,11 +1,15 @@
 // The UI drawn in a real window: a scroll view shows its content only inside its own rectangle,
-// a label too long for its box is drawn smaller rather than spilling out of it, and a low-memory
-// warning costs nothing the player sees.
+// a label too long for its box is drawn smaller rather than spilling out of it, a low-memory
+// warning costs nothing the player sees, and a panel over the whole screen dims the game and the
+// UI under it exactly as a layer of its own would.
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/AppLife.h"
 #include "engine/platform/Window.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
@@ -110,4 +114,59 @@ TEST(WindowedUi, ALowMemoryWarningEmptiesTheCachesAndTheNextFrameDrawsTheSame) {
 	EXPECT_GT(is.Share(Vec4(0.0f, 1.0f, 0.0f, 1.0f), 30, 100 / 1280.0f, 100 / 720.0f, 356 / 1280.0f, 356 / 720.0f), 0.05f);
 	EXPECT_GT(is.Share(colors::White, 60, 700 / 1280.0f, 100 / 720.0f, 1100 / 1280.0f, 160 / 720.0f), 0.02f);
 	EXPECT_TRUE(was.rgb == is.rgb) << "the frame after the warning differs from the one before";
+}
+
+TEST(WindowedUi, APanelOverTheWholeScreenDimsEverythingUnderItAndNothingOverIt) {
+	if (!std::getenv("FUTSAL_WINDOW_TESTS")) {
+		GTEST_SKIP() << "needs a display (run through ctest: render_ui_in_window)";
+	}
+	Window window;
+	ASSERT_TRUE(window.Open(WindowSettings{}));
+	testkit::TempDir dir;
+	const std::string dimmed = (dir / "dimmed.png").string();
+	const std::string hidden = (dir / "hidden.png").string();
+	const Vec4 white(1.0f);
+	int drawsUnderOpaquePanel = -1;
+	{
+		testkit::HeadlessEngine engine;
+		auto &render = engine.Get().AddService<RenderService>();
+		ASSERT_TRUE(render.Ready());
+		Image *veil = nullptr;
+		engine.StartScene("Veiled", [&](Scene &s) {
+			// A red wall filling the left half of the view, the camera's green clear colour beside it.
+			GameObject &eye = s.CreateObject("Eye");
+			eye.SetTag(kMainCameraTag);
+			eye.AddComponent<Camera>().clearColor = Vec4(0.0f, 1.0f, 0.0f, 1.0f);
+			MeshBuilder wall;
+			wall.Box(Vec3(-50.0f, 0.0f, 10.0f), Vec3(100.0f, 100.0f, 1.0f));
+			auto red = Material::Create(Vec4(1.0f, 0.0f, 0.0f, 1.0f));
+			red->lit = false;
+			s.CreateObject("Wall").AddComponent<MeshRenderer>(wall.Build(), red);
+			GameObject &canvas = UiFactory::CreateCanvas(s, "Canvas").Object();
+			// White under the panel at the bottom right, white over it at the top right.
+			UiFactory::CreateImage(canvas, "Under", Vec2(320, -180), Vec2(200, 200), "", white);
+			veil = UiFactory::CreatePanel(canvas, "Veil", Vec4(0.0f, 0.0f, 1.0f, 0.5f)).GetComponent<Image>();
+			UiFactory::CreateImage(canvas, "Over", Vec2(320, 180), Vec2(200, 200), "", white);
+		});
+		engine.Step(3);
+		ASSERT_TRUE(render.WriteScreenshot(dimmed));
+		veil->color.w = 1.0f;
+		engine.Step(1);
+		drawsUnderOpaquePanel = render.LastFrame().drawCalls;
+		ASSERT_TRUE(render.WriteScreenshot(hidden));
+	}
+	window.Close();
+
+	// Fractions of the picture, origin top left.
+	const screenpicture::Picture pic = screenpicture::Load(dimmed);
+	EXPECT_GT(pic.Share(Vec4(0.5f, 0.0f, 0.5f, 1), 3, 0.05f, 0.05f, 0.45f, 0.95f), 0.99f) << "the wall, half veiled";
+	EXPECT_GT(pic.Share(Vec4(0.0f, 0.5f, 0.5f, 1), 3, 0.55f, 0.40f, 0.65f, 0.60f), 0.99f) << "the clear colour, half veiled";
+	EXPECT_GT(pic.Share(Vec4(0.5f, 0.5f, 1.0f, 1), 3, 0.69f, 0.64f, 0.81f, 0.86f), 0.99f) << "the UI under the panel";
+	EXPECT_GT(pic.Share(white, 3, 0.69f, 0.14f, 0.81f, 0.36f), 0.99f) << "the UI over the panel";
+
+	// An opaque panel: nothing under it is drawn at all, and what is over it still is.
+	EXPECT_EQ(drawsUnderOpaquePanel, 0);
+	const screenpicture::Picture opaque = screenpicture::Load(hidden);
+	EXPECT_GT(opaque.Share(Vec4(0.0f, 0.0f, 1.0f, 1), 3, 0.0f, 0.4f, 1.0f, 1.0f), 0.99f);
+	EXPECT_GT(opaque.Share(white, 3, 0.69f, 0.14f, 0.81f, 0.36f), 0.99f);
 }

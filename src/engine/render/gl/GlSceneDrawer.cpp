@@ -31,9 +31,12 @@ uniform vec3 uSky;
 uniform vec3 uGround;
 uniform vec2 uFogRange;
 uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec4 uVeil;
 out vec2 vUv;
 out vec4 vColor;
-out float vFog;
+out float vKeep;
+out vec3 vAdd;
 void main() {
 	vec4 world = uModel * vec4(aPosition, 1.0);
 	vec3 light = vec3(1.0);
@@ -42,7 +45,11 @@ void main() {
 		if (dot(n, uEye - world.xyz) < 0.0) n = -n;
 		light = mix(uGround, uSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, -uSunDir), 0.0);
 	}
-	vFog = clamp((distance(world.xyz, uEye) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0) * 0.85;
+	float fog = clamp((distance(world.xyz, uEye) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0) * 0.85;
+	// The pixel's colour c shows as c * vKeep + vAdd: the fog mixed in, then the screen's veil
+	// (see ScreenVeil). Both are linear in the fog, so working them out per vertex is exact.
+	vKeep = (1.0 - uVeil.a) * (1.0 - fog);
+	vAdd = (1.0 - uVeil.a) * fog * uFogColor + uVeil.a * uVeil.rgb;
 	vUv = aUv * uUvTransform.zw + uUvTransform.xy;
 	vColor = vec4(aColor.rgb * light, aColor.a);
 	gl_Position = uViewProj * world;
@@ -52,18 +59,18 @@ void main() {
 const char *kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vFog;
+in float vKeep;
+in vec3 vAdd;
 uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform int uOpaque;
-uniform vec3 uFogColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
 	vec4 base = vColor * uColor;
 #ifdef TEXTURED
 	base *= texture(uTex, vUv);
 #endif
-	fragColor = vec4(mix(base.rgb, uFogColor, vFog), uOpaque != 0 ? 1.0 : base.a);
+	fragColor = vec4(base.rgb * vKeep + vAdd, uOpaque != 0 ? 1.0 : base.a);
 }
 )";
 
@@ -87,6 +94,7 @@ bool SceneDrawer::Variant::Init(const char *name, const char *defines) {
 	uFogColor = program.Uniform("uFogColor");
 	uFogRange = program.Uniform("uFogRange");
 	uEye = program.Uniform("uEye");
+	uVeil = program.Uniform("uVeil");
 	uTex = program.Uniform("uTex");
 	return true;
 }
@@ -98,7 +106,7 @@ bool SceneDrawer::Init(bool softwareRasteriser) {
 	return plain.Init("scene", "") && textured.Init("scene textured", "#define TEXTURED\n");
 }
 
-void SceneDrawer::Variant::SetFrame(const Mat4 &viewProj, const Vec3 &eye) const {
+void SceneDrawer::Variant::SetFrame(const Mat4 &viewProj, const Vec3 &eye, const Vec4 &veil) const {
 	const Lighting &light = Lighting::Current();
 	program.Use();
 	glUniformMatrix4fv(uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -109,6 +117,7 @@ void SceneDrawer::Variant::SetFrame(const Mat4 &viewProj, const Vec3 &eye) const
 	glUniform3fv(uFogColor, 1, glm::value_ptr(light.fogColor));
 	glUniform2f(uFogRange, light.fogStart, light.fogEnd);
 	glUniform3fv(uEye, 1, glm::value_ptr(eye));
+	glUniform4fv(uVeil, 1, glm::value_ptr(veil));
 	glUniform1i(uTex, 0);
 }
 
@@ -144,14 +153,14 @@ const SceneDrawer::Variant &SceneDrawer::Apply(const Material &m, Resources &res
 	return v;
 }
 
-int SceneDrawer::Draw(const Camera &camera, float aspect, RenderQueue &queue, Resources &resources) {
+int SceneDrawer::Draw(const Camera &camera, float aspect, const Vec4 &veil, RenderQueue &queue, Resources &resources) {
 	const Vec3 eye = camera.GetTransform().Position();
 	std::vector<DrawCall> &calls = queue.Calls();
 	SortForDrawing(calls, eye);
 
 	const Mat4 viewProj = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
-	plain.SetFrame(viewProj, eye);
-	textured.SetFrame(viewProj, eye);
+	plain.SetFrame(viewProj, eye, veil);
+	textured.SetFrame(viewProj, eye, veil);
 	glActiveTexture(GL_TEXTURE0);
 
 	glEnable(GL_DEPTH_TEST);

@@ -19,8 +19,9 @@ public:
 	// queued lets those threads paint the background while the figures are still being set up. A GPU
 	// gains nothing by it, and a tiled one loses.
 	bool				Init(bool softwareRasteriser);
-	// Returns the number of draw calls issued.
-	int					Draw(const Camera &camera, float aspect, RenderQueue &queue, Resources &resources);
+	// `veil` is mixed into every colour drawn, by its alpha (see ScreenVeil). Returns the number of
+	// draw calls issued.
+	int					Draw(const Camera &camera, float aspect, const Vec4 &veil, RenderQueue &queue, Resources &resources);
 
 private:
 	// One build of the scene shaders, with or without the texture lookup.
@@ -28,10 +29,10 @@ private:
 		Program			program;
 		GLint			uViewProj = -1, uModel = -1, uNormalMat = -1, uUvTransform = -1, uColor = -1;
 		GLint			uLit = -1, uSunDir = -1, uSunColor = -1, uSky = -1, uGround = -1;
-		GLint			uFogColor = -1, uFogRange = -1, uEye = -1, uTex = -1, uOpaque = -1;
+		GLint			uFogColor = -1, uFogRange = -1, uEye = -1, uTex = -1, uOpaque = -1, uVeil = -1;
 
 		bool			Init(const char *name, const char *defines);
-		void			SetFrame(const Mat4 &viewProj, const Vec3 &eye) const;
+		void			SetFrame(const Mat4 &viewProj, const Vec3 &eye, const Vec4 &veil) const;
 	};
 	const Variant &		Apply(const Material &material, Resources &resources);
 

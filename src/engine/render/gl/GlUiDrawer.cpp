@@ -49,6 +49,7 @@ uniform vec2 uFillStart;
 uniform float uFillSweep;
 uniform float uFillAmount;
 uniform int uFillClockwise;
+uniform vec3 uVeil;
 layout(location = 0) out vec4 fragColor;
 #ifdef FILLED
 bool insideFill(vec2 p) {
@@ -80,7 +81,7 @@ void main() {
 	float dist = length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - uRadius;
 	c.a *= clamp(0.5 - dist, 0.0, 1.0);
 #endif
-	fragColor = c;
+	fragColor = vec4(c.rgb + uVeil, c.a);
 }
 )";
 
@@ -127,6 +128,7 @@ bool UiDrawer::Variant::Init(const char *name, const char *defines) {
 	uFillSweep = program.Uniform("uFillSweep");
 	uFillAmount = program.Uniform("uFillAmount");
 	uFillClockwise = program.Uniform("uFillClockwise");
+	uVeil = program.Uniform("uVeil");
 	return true;
 }
 
@@ -147,13 +149,31 @@ bool UiDrawer::Init() {
 	return true;
 }
 
-int UiDrawer::Draw(const std::vector<UiDrawItem> &items, const Vec2 &screen, Resources &resources) {
+ScreenVeil UiDrawer::FindVeil(const std::vector<UiDrawItem> &items, const Vec2 &screen) const {
+	const bool showTouch = PlatformService::TouchControlsWanted();
+	return FindScreenVeil(items, screen, [&](const UiDrawItem &item) {
+		if (!showTouch && IsTouchControl(item)) {
+			return false;
+		}
+		const ImageLook look = LookOf(item, UiScaleOf(item, screen));
+		return !look.picture && look.radius <= 0.0f;
+	});
+}
+
+int UiDrawer::Draw(const std::vector<UiDrawItem> &items, const Vec2 &screen, const ScreenVeil &veil, Resources &resources) {
 	drawn = 0;
-	Begin(screen);
+	Begin(screen, veil);
 
 	const bool showTouch = PlatformService::TouchControlsWanted();
 	bool scissor = false;
-	for (const UiDrawItem &item : items) {
+	// Under an opaque veil nothing shows; above it nothing is veiled.
+	const int first = veil.Opaque() ? veil.item : 0;
+	for (int i = first; i < static_cast<int>(items.size()); ++i) {
+		const UiDrawItem &item = items[i];
+		if (i == veil.item) {
+			SetVeil(ScreenVeil{});
+			continue;
+		}
 		if (item.color.w <= 0.0f || item.rect.Empty() || (!showTouch && IsTouchControl(item))) {
 			continue;
 		}
@@ -176,13 +196,15 @@ int UiDrawer::Draw(const std::vector<UiDrawItem> &items, const Vec2 &screen, Res
 	return drawn;
 }
 
-void UiDrawer::Begin(const Vec2 &screen) {
+void UiDrawer::Begin(const Vec2 &screen, const ScreenVeil &veil) {
 	for (const Variant *v : { &filled, &rounded, &plain, &solid }) {
 		v->program.Use();
 		glUniform2f(v->uScreen, screen.x, screen.y);
 		glUniform1i(v->uTex, 0);
 	}
-	current = &plain;
+	// The loop above leaves the last program bound; the first quad binds its own.
+	current = nullptr;
+	SetVeil(veil);
 	glBindVertexArray(vao);
 	glActiveTexture(GL_TEXTURE0);
 	glDisable(GL_DEPTH_TEST);
@@ -199,7 +221,7 @@ void UiDrawer::End() const {
 }
 
 void UiDrawer::WarmUp(Resources &resources) {
-	Begin(Vec2(1.0f));
+	Begin(Vec2(1.0f), ScreenVeil{});
 	// Every UI picture is mipmapped and not repeated (see WhiteTexture); they differ in whether
 	// their sides are powers of two.
 	for (const Vec2 &size : { Vec2(4, 4), Vec2(6, 4) }) {
@@ -216,25 +238,32 @@ void UiDrawer::WarmUp(Resources &resources) {
 	End();
 }
 
+UiDrawer::ImageLook UiDrawer::LookOf(const UiDrawItem &item, float uiScale) {
+	ImageLook look;
+	SpriteShape shape = SpriteLibrary::ShapeOf(item.sprite);
+	const bool focusFrame = item.kind == UiDrawItem::Kind::Focus;
+	look.picture = focusFrame ? nullptr : SpriteLibrary::Find(item.sprite);
+	// The on-screen controls are round even when their scene gives them no picture.
+	if (!look.picture && shape == SpriteShape::Rectangle && item.sprite.empty() && IsTouchControl(item)) {
+		shape = SpriteShape::Circle;
+	}
+	look.radius = CornerRadius(shape, item.rect, uiScale);
+	return look;
+}
+
 void UiDrawer::DrawImage(const UiDrawItem &item, float uiScale, Resources &resources) {
 	const FillGeometry fill = FillFor(item.imageType, item.fillMethod, item.fillOrigin, item.fillAmount, item.fillClockwise);
 	if (fill.kind != FillGeometry::Kind::None && fill.amount <= 0.0f) {
 		return;
 	}
+	const ImageLook look = LookOf(item, uiScale);
 	Quad q;
 	q.rect = item.rect;
 	q.color = item.color;
-	SpriteShape shape = SpriteLibrary::ShapeOf(item.sprite);
-	const bool focusFrame = item.kind == UiDrawItem::Kind::Focus;
-	const auto texture = focusFrame ? nullptr : SpriteLibrary::Find(item.sprite);
-	// The on-screen controls are round even when their scene gives them no picture.
-	if (!texture && shape == SpriteShape::Rectangle && item.sprite.empty() && IsTouchControl(item)) {
-		shape = SpriteShape::Circle;
-	}
-	q.radius = CornerRadius(shape, item.rect, uiScale);
-	q.texture = texture ? resources.TextureFor(*texture) : resources.WhiteTexture();
+	q.radius = look.radius;
+	q.texture = look.picture ? resources.TextureFor(*look.picture) : resources.WhiteTexture();
 	if (fill.kind == FillGeometry::Kind::None) {
-		Submit(q, q.radius > 0.0f ? rounded : (texture ? plain : solid));
+		Submit(q, q.radius > 0.0f ? rounded : (look.picture ? plain : solid));
 		return;
 	}
 	Use(filled);
@@ -289,6 +318,8 @@ void UiDrawer::EndFrame() {
 	}
 }
 
+void UiDrawer::SetVeil(const ScreenVeil &veil) { veilColour = veil.Active() ? veil.colour : Vec4(0.0f); }
+
 void UiDrawer::Use(const Variant &v) {
 	if (current != &v) {
 		v.program.Use();
@@ -302,7 +333,10 @@ void UiDrawer::Submit(const Quad &q, const Variant &v) {
 	glUniform4f(v.uRect, q.rect.x, q.rect.y, q.rect.width, q.rect.height);
 	// Textures are stored bottom row first, so v runs up like the screen.
 	glUniform4fv(v.uUv, 1, glm::value_ptr(q.uv));
-	glUniform4fv(v.uColor, 1, glm::value_ptr(q.color));
+	// What the veil leaves of the quad's own colour; its uVeil adds the veil's.
+	const Vec4 colour(Vec3(q.color) * (1.0f - veilColour.w), q.color.w);
+	glUniform4fv(v.uColor, 1, glm::value_ptr(colour));
+	glUniform3fv(v.uVeil, 1, glm::value_ptr(Vec3(veilColour) * veilColour.w));
 	glUniform1f(v.uRadius, q.radius);
 	glDrawArrays(GL_TRIANGLES, 0, 6);
 	++drawn;
