@@ -108,6 +108,10 @@ constexpr float			kShotAimSpread = 5.5f;
 // The ball runs on over the hall's floor (drag 0.2): a pass that misses its man or a shot wide of
 // the post reaches the lines instead of dying on the court.
 constexpr float			kBallDrag = 0.2f;
+// The boards round the court, which no player runs through.
+constexpr float			kBoardsBeyondTouchLine = 2.2f;
+constexpr float			kBoardsBeyondGoalLine = 3.2f;
+constexpr float			kPlayerBodyRadius = 0.4f;
 // A ball over a line is out at any height: the lines' volumes reach from under the floor to the
 // hall's roof, so a clearance skied over the boards is a kick-in, not a ball lost in the stands.
 constexpr float			kOutOfPlayTop = 62.0f;
@@ -379,6 +383,7 @@ void BuildTeam(Scene &scene, const End &end, Built &b) {
 		player.passError = end.computers ? d.computerPassError : kUserPassError;
 		player.shotAimLeft = -kShotAimSpread;
 		player.shotAimRight = kShotAimSpread;
+		player.boards = engine::Vec2(kHalfWidth + kBoardsBeyondTouchLine, kHalfLength + kBoardsBeyondGoalLine) - kPlayerBodyRadius;
 		if (end.computers) {
 			player.timeToBeSelectable = kKickOffWait;
 			player.stamina = kComputerStartStamina;

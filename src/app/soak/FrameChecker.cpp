@@ -140,11 +140,26 @@ std::string FrameChecker::PanelsShown(const engine::Scene &scene) {
 	return names.empty() ? "none" : names;
 }
 
+std::optional<std::string> FrameChecker::FindPlayerOutside(const engine::Scene &scene) {
+	for (const char *team : { match::tags::PlayerTeam1, match::tags::OponentTeam }) {
+		for (const GameObject *player : scene.FindAllWithTag(team)) {
+			const Vec3 p = player->GetTransform().Position();
+			if (std::fabs(p.x) > kBoardsHalfWidth || std::fabs(p.z) > kBoardsHalfLength) {
+				return fmt::format("player '{}' beyond the boards at {}", player->Name(), Describe(p));
+			}
+		}
+	}
+	return std::nullopt;
+}
+
 std::optional<std::string> FrameChecker::Inspect(const engine::Scene &scene, float gameSeconds, float realSeconds) {
 	if (auto fault = FindNonFinite(scene)) {
 		return fault;
 	}
 	if (auto fault = FindBallOutside(scene)) {
+		return fault;
+	}
+	if (auto fault = FindPlayerOutside(scene)) {
 		return fault;
 	}
 	if (const match::InGameState_Script *match = match::FindMatchState()) {

@@ -65,6 +65,10 @@ public:
 	// Pieces of the above, each on its own.
 	static std::optional<std::string> FindNonFinite(const engine::Scene &scene);
 	std::optional<std::string> FindBallOutside(const engine::Scene &scene) const;
+	// An outfield player beyond the boards round the court (x, z half extents).
+	static std::optional<std::string> FindPlayerOutside(const engine::Scene &scene);
+	static constexpr float	kBoardsHalfWidth = 28.2f;
+	static constexpr float	kBoardsHalfLength = 51.2f;
 	// Any of the match's panels a person can press on from: pause, half time, full time, tutorial.
 	static bool			PanelShown(const engine::Scene &scene);
 	// Their names, for a report ("none" when no panel is up).

@@ -123,6 +123,7 @@ void Player_Script::Update() {
 		stamina = engine::math::Clamp(stamina, kStaminaFloor, kStaminaCeiling);
 		RunStateStep();
 	}
+	KeepInsideBoards();
 	UpdateSelectableCountdown();
 }
 
@@ -142,6 +143,14 @@ void Player_Script::PinToFloor() {
 	engine::Vec3 p = GetTransform().Position();
 	p.y = kPinnedHeight;
 	GetTransform().SetPosition(p);
+}
+
+void Player_Script::KeepInsideBoards() {
+	Vec3 p = GetTransform().Position();
+	const Vec3 inside(engine::math::Clamp(p.x, -boards.x, boards.x), p.y, engine::math::Clamp(p.z, -boards.y, boards.y));
+	if (inside != p) {
+		GetTransform().SetPosition(inside);
+	}
 }
 
 void Player_Script::RunStateStep() {

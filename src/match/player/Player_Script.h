@@ -104,6 +104,7 @@ public:
 	float					passError = 0.0f;			// degrees either way a pass may stray from its line
 	float					shotAimLeft = -4.0f;		// the user's shot aims this far along x either side
 	float					shotAimRight = 2.0f;		// of the goal point
+	engine::Vec2			boards = engine::Vec2(27.8f, 50.8f);	// the boards' inner faces (x, z) less a body
 
 	engine::AudioSource *	kicksound = nullptr;		// found by the tag "KickSound"
 	engine::Transform *		goalPoint = nullptr;		// found by the tag "GoalPoint"
@@ -193,6 +194,8 @@ private:
 
 	void					FollowBallWithHead();
 	void					PinToFloor();
+	// Nobody runs through the boards: a run that would carry him over them leaves him against them.
+	void					KeepInsideBoards();
 	void					RunStateStep();
 	void					UpdateSelectableCountdown();
 

@@ -1,5 +1,5 @@
 // The soak's frame inspector finds what it is there to find: a position that is not a number, a
-// ball outside the hall, a restart that never ends, a game frozen with nothing to press.
+// ball outside the hall, a player beyond the boards, a restart that never ends, a game frozen with nothing to press.
 
 #include "app/soak/FrameChecker.h"
 #include "engine/core/GameObject.h"
@@ -60,9 +60,15 @@ TEST_F(FrameCheckerTest, FindsBrokenPositionsAndAStrayBall) {
 		{ "ball over the hall's wall", [&] { ball->GetTransform().SetPosition(Vec3(0.0f, 2.0f, 70.0f)); }, "ball outside the world" },
 		{ "ball through the floor", [&] { ball->GetTransform().SetPosition(Vec3(0.0f, -5.0f, 0.0f)); }, "ball outside the world" },
 		{ "ball that is not a number", [&] { ball->GetTransform().SetPosition(Vec3(kNaN)); }, "object 'ball' has position" },
+		{ "player against the boards", [&] { figure->SetTag("OponentTeam"); figure->GetTransform().SetPosition(Vec3(27.8f, 0.1f, 50.8f)); }, nullptr },
+		{ "player in the stands", [&] { figure->SetTag("OponentTeam"); figure->GetTransform().SetPosition(Vec3(35.0f, 0.1f, 0.0f)); },
+		  "player 'figure' beyond the boards" },
+		{ "player behind a goal's boards", [&] { figure->SetTag("PlayerTeam1"); figure->GetTransform().SetPosition(Vec3(0.0f, 0.1f, -53.0f)); },
+		  "player 'figure' beyond the boards" },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.what);
+		figure->SetTag("Untagged");
 		figure->GetTransform().SetPosition(Vec3(0.0f));
 		figure->GetTransform().SetLocalRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
 		ball->GetTransform().SetPosition(Vec3(0.0f, 0.11f, 0.0f));
