@@ -96,7 +96,7 @@ struct Difficulty {
 };
 constexpr Difficulty	kDifficulties[] = {
 	{ 6.8f, 0.5f, 2.0f, 10.0f, 9.0f },	// EASY
-	{ 7.3f, 0.815f, 4.0f, 8.0f, 4.5f },	// NORMAL
+	{ 7.32f, 0.86f, 4.0f, 8.0f, 4.5f },	// NORMAL
 	{ 8.3f, 0.9f, 4.0f, 4.0f, 4.0f },	// HARD
 };
 constexpr float			kUserKeeperReach = 5.0f;
