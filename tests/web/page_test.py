@@ -418,7 +418,10 @@ def main():
     ap.add_argument("page", help="the built page (build-web/)")
     ap.add_argument("--look-check", help="the desktop's test_scenes, whose MatchScreenshot test checks the shot")
     ap.add_argument("--out", help="keep the screenshot and the sim JSON here")
-    ap.add_argument("--frames", type=int, default=300)
+    # Fifteen seconds: the first match opens with a tutorial screen and a kick-off the computer
+    # keeps off for two seconds, and the built-in player passes only to a man in the clear, so
+    # ten seconds may pass without a pass, a tackle or a shot.
+    ap.add_argument("--frames", type=int, default=900)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--timeout", type=int, default=240, help="seconds a page may take to report its end")
     ap.add_argument("--only", choices=("played", "address", "input", "gesture", "sim", "damaged"))
