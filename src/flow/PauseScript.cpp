@@ -4,6 +4,7 @@
 #include "career/StoreKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunStatics.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wiring.h"
@@ -14,6 +15,7 @@
 #include "flow/MatchAdPlacements.h"
 #include "flow/MatchOrigin.h"
 #include "flow/ScreenFill.h"
+#include "flow/Tutorial.h"
 #include "match/InGameState_Script.h"
 #include "match/Score.h"
 
@@ -132,10 +134,17 @@ void PauseScript::Pause() {
 	engine::Time::SetScale(0.0f);
 }
 
+// A tutorial screen the pause window was opened over still holds the game when the window closes.
 void PauseScript::Resume() {
 	Switch(pausePanel, false);
-	engine::Time::SetScale(1.0f);
+	const engine::Scene *scene = engine::Scene::Current();
+	const Tutorial *tutorial = scene ? scene->FindFirst<Tutorial>() : nullptr;
+	if (!tutorial || !tutorial->ScreenShown()) {
+		engine::Time::SetScale(1.0f);
+	}
 }
+
+bool PauseScript::Paused() const { return pausePanel && pausePanel->ActiveInHierarchy(); }
 
 void PauseScript::Restart() {
 	career::SetSecondHalf(false);

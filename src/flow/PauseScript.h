@@ -61,6 +61,7 @@ public:
 	// Bound to the buttons of the match screen, the pause window and the result panels.
 	void					Pause();
 	void					Resume();
+	bool					Paused() const;
 	void					Restart();
 	void					Menu();
 	void					Next_half();

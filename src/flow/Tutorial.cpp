@@ -3,8 +3,10 @@
 #include "career/GameValues.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wiring.h"
+#include "flow/PauseScript.h"
 
 namespace flow {
 
@@ -53,8 +55,23 @@ void Tutorial::ActivateScreen() {
 	engine::Time::SetScale(0.0f);
 }
 
+bool Tutorial::ScreenShown() const {
+	for (const engine::GameObject *screen : TutorialScreens) {
+		if (screen && screen->ActiveInHierarchy()) {
+			return true;
+		}
+	}
+	return false;
+}
+
+// The game goes on only if nothing else holds it: a screen closed under the pause window leaves
+// the match paused (running under that window, it also kept the game's buttons from the match).
 void Tutorial::Close() {
-	engine::Time::SetScale(1.0f);
+	const engine::Scene *scene = engine::Scene::Current();
+	const PauseScript *pause = scene ? scene->FindFirst<PauseScript>() : nullptr;
+	if (!pause || !pause->Paused()) {
+		engine::Time::SetScale(1.0f);
+	}
 	if (currentScreen < static_cast<int>(TutorialScreens.size()) - 1) {
 		currentScreen += 1;
 		Invoke("ActivateScreen", kNextDelay, [this] { ActivateScreen(); });

@@ -30,6 +30,7 @@ public:
 
 	void					ActivateScreen();
 	void					Close();					// bound to every screen's close button
+	bool					ScreenShown() const;
 
 protected:
 	void					Start() override;

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiDriver.h"
+#include "flow/PauseScript.h"
 
 namespace flowtest {
 namespace {
@@ -31,6 +32,33 @@ protected:
 							Engine().Step(2);
 						}
 };
+
+// A tutorial screen and the pause window together: the game goes on only once both are gone,
+// whichever closes first (a match running under the pause window also lost its buttons to it).
+TEST_F(TutorialTest, TheGameGoesOnOnlyWhenTheScreenAndThePauseWindowAreBothClosed) {
+	StartMatch();
+	for (const int screen : { 0, 1 }) {
+		const bool screenFirst = screen == 0;
+		SCOPED_TRACE(screenFirst ? "screen closed first" : "pause closed first");
+		const std::string close = "TutorialScreen" + std::to_string(screen) + "/CloseButton";
+		ASSERT_TRUE(Engine().StepUntil([&] { return Showing(screen); }, 200));
+		Pause()->Pause();
+		Engine().Step();
+		if (screenFirst) {
+			ASSERT_TRUE(UiDriver::Click(close));
+			Engine().Step();
+			EXPECT_EQ(engine::Time::Scale(), 0.0f) << "the pause window still holds the game";
+			Pause()->Resume();
+		} else {
+			Pause()->Resume();
+			Engine().Step();
+			EXPECT_EQ(engine::Time::Scale(), 0.0f) << "the tutorial screen still holds the game";
+			ASSERT_TRUE(UiDriver::Click(close));
+		}
+		Engine().Step();
+		EXPECT_EQ(engine::Time::Scale(), 1.0f);
+	}
+}
 
 TEST_F(TutorialTest, ScreensComeInTurnOverAFrozenGameAndNeverAgain) {
 	StartMatch();
