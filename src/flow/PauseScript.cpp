@@ -134,17 +134,23 @@ void PauseScript::Pause() {
 	engine::Time::SetScale(0.0f);
 }
 
-// A tutorial screen the pause window was opened over still holds the game when the window closes.
 void PauseScript::Resume() {
 	Switch(pausePanel, false);
-	const engine::Scene *scene = engine::Scene::Current();
-	const Tutorial *tutorial = scene ? scene->FindFirst<Tutorial>() : nullptr;
-	if (!tutorial || !tutorial->ScreenShown()) {
-		engine::Time::SetScale(1.0f);
-	}
+	ResumeUnlessHeld();
 }
 
 bool PauseScript::Paused() const { return pausePanel && pausePanel->ActiveInHierarchy(); }
+
+// A tutorial screen and the pause window may be up together; whichever closes first leaves the
+// other holding the game (running under the pause window, the match also lost its buttons to it).
+void ResumeUnlessHeld() {
+	const engine::Scene *scene = engine::Scene::Current();
+	const PauseScript *pause = scene ? scene->FindFirst<PauseScript>() : nullptr;
+	const Tutorial *tutorial = scene ? scene->FindFirst<Tutorial>() : nullptr;
+	if ((!pause || !pause->Paused()) && (!tutorial || !tutorial->ScreenShown())) {
+		engine::Time::SetScale(1.0f);
+	}
+}
 
 void PauseScript::Restart() {
 	career::SetSecondHalf(false);

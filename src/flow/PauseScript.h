@@ -92,4 +92,7 @@ private:
 	bool					firstHalfShown = true;		// the display's half, as ShowTeams read it
 };
 
+// The clock runs again unless a tutorial screen or the pause window still holds the game.
+void						ResumeUnlessHeld();
+
 } // namespace flow

@@ -3,7 +3,6 @@
 #include "career/GameValues.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wiring.h"
 #include "flow/PauseScript.h"
@@ -64,14 +63,7 @@ bool Tutorial::ScreenShown() const {
 	return false;
 }
 
-// The game goes on only if nothing else holds it: a screen closed under the pause window leaves
-// the match paused (running under that window, it also kept the game's buttons from the match).
 void Tutorial::Close() {
-	const engine::Scene *scene = engine::Scene::Current();
-	const PauseScript *pause = scene ? scene->FindFirst<PauseScript>() : nullptr;
-	if (!pause || !pause->Paused()) {
-		engine::Time::SetScale(1.0f);
-	}
 	if (currentScreen < static_cast<int>(TutorialScreens.size()) - 1) {
 		currentScreen += 1;
 		Invoke("ActivateScreen", kNextDelay, [this] { ActivateScreen(); });
@@ -80,6 +72,7 @@ void Tutorial::Close() {
 		parent->SetActive(false);
 	}
 	HideAll();
+	ResumeUnlessHeld();		// not under the pause window
 }
 
 void Tutorial::OnDisable() {
