@@ -27,6 +27,7 @@
 #include "looks/TeamTable.h"
 #include "match/cameras/MatchCameraRig.h"
 #include "match/InGameState_Script.h"
+#include "match/plan/ComputerGamePlan.h"
 #include "match/keeper/GoalKeeper_Script.h"
 #include "match/keeper/GoalKeeperDiveZones.h"
 #include "match/player/Player_Script.h"
@@ -93,11 +94,18 @@ struct Difficulty {
 	float				computerAimOut;
 	float				computerPassError;
 	float				computerKeeperReach;
+	match::GamePlanValues plan;		// how the computer answers the score and the clock
 };
+// The computer's game plan (SIT_BACK, BALANCED, CHASE, ALL_OUT: pace, carry, line). Ahead it drops
+// its line 4 back and its carrier slows to 90 %; behind, NORMAL's and HARD's computer runs 6 % and
+// its carrier 8 % faster, flat out 16 % and at full pace, and EASY's answers at half that. Chasing
+// keeps the line where it is: a line stepped up pressed the user's kick-off and stole it.
+constexpr match::GamePlanValues kMildPlan = { { { 1.0f, 0.9f, -4.0f }, {}, { 1.03f, 1.04f, 0.0f }, { 1.06f, 1.08f, 0.0f } } };
+constexpr match::GamePlanValues kFullPlan = { { { 1.0f, 0.9f, -4.0f }, {}, { 1.06f, 1.08f, 0.0f }, { 1.16f, 1.2f, 0.0f } } };
 constexpr Difficulty	kDifficulties[] = {
-	{ 6.8f, 0.5f, 2.0f, 10.0f, 9.0f },	// EASY
-	{ 7.32f, 0.86f, 4.0f, 8.0f, 4.5f },	// NORMAL
-	{ 8.3f, 0.9f, 4.0f, 4.0f, 4.0f },	// HARD
+	{ 6.8f, 0.5f, 2.0f, 10.0f, 9.0f, kMildPlan },	// EASY
+	{ 7.32f, 0.86f, 4.0f, 8.0f, 4.5f, kFullPlan },	// NORMAL
+	{ 8.3f, 0.9f, 4.0f, 4.0f, 4.0f, kFullPlan },	// HARD
 };
 constexpr float			kUserKeeperReach = 5.0f;
 constexpr float			kUserPassError = 8.0f;
@@ -456,6 +464,9 @@ void BuildCamera(Scene &scene, Built &b) {
 	camera.AddComponent<engine::Camera>().fieldOfView = 50.0f;
 	b.camera = &camera;
 	b.inGame = &camera.AddComponent<match::InGameState_Script>();
+	auto &plan = camera.AddComponent<match::ComputerGamePlan>();
+	plan.inGame = b.inGame;
+	plan.values = CurrentDifficulty().plan;
 }
 
 void BuildReferee(Scene &scene, Built &b) {

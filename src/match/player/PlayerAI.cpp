@@ -11,6 +11,8 @@
 #include "match/player/PlayerSteering.h"
 #include "match/Sphere.h"
 
+#include <algorithm>
+
 namespace match {
 
 namespace {
@@ -48,8 +50,16 @@ void Player_Script::SteerTo(const Vec3 &target, float gain, bool behindRule) {
 
 void Player_Script::RunForward(float baseSpeed) {
 	engine::Transform &self = GetTransform();
-	const float step = baseSpeed * engine::Time::Delta() * AutomaticSpeedFactor() * Speed;
+	const float step = baseSpeed * engine::Time::Delta() * AutomaticSpeedFactor() * Speed * plan.pace;
 	self.SetPosition(self.Position() + self.Forward() * step);
+}
+
+Vec3 Player_Script::ZoneCentre() const {
+	if (!goalPosition || plan.line == 0.0f) {
+		return initialPosition;
+	}
+	const float towardsGoal = goalPosition->Position().z < initialPosition.z ? -1.0f : 1.0f;
+	return initialPosition + Vec3(0.0f, 0.0f, towardsGoal * plan.line);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -59,19 +69,20 @@ void Player_Script::RunForward(float baseSpeed) {
 void Player_Script::ReturnRun() {
 	playAnimation(looks::states::Run);
 	engine::Log::Info("running");
-	SteerTo(initialPosition, kReturnGain, true);
+	SteerTo(ZoneCentre(), kReturnGain, true);
 	RunForward(kReturnSpeed);
 }
 
 // Back on its spot the player takes up its zone again (MOVE_AUTOMATIC) instead of running in
 // circles round the spot until some restart hands it a state.
 void Player_Script::Case_GoOrigin() {
-	if (engine::math::Distance(GetTransform().Position(), initialPosition) < kZonePointReached) {
+	const Vec3 centre = ZoneCentre();
+	if (engine::math::Distance(GetTransform().Position(), centre) < kZonePointReached) {
 		state = Player_State::MOVE_AUTOMATIC;
 		return;
 	}
 	playAnimation(looks::states::Run);
-	SteerTo(initialPosition, kReturnGain, true);
+	SteerTo(centre, kReturnGain, true);
 	RunForward(kReturnSpeed);
 }
 
@@ -92,17 +103,18 @@ void Player_Script::Case_MoveAutomatic() {
 	}
 	const Vec3 here = self.Position();
 	const Vec3 ballPos = ball->Position();
-	const float fromSpot = engine::math::Distance(here, initialPosition);
+	const Vec3 centre = ZoneCentre();
+	const float fromSpot = engine::math::Distance(here, centre);
 	distanceBall = engine::math::Distance(here, ballPos);
 
 	if (fromSpot > maxDistanceFromPosition) {
-		SteerTo(initialPosition, kChaseGain, true);
+		SteerTo(centre, kChaseGain, true);
 		playAnimation(looks::states::Run);
 		RunForward(kPositionSpeed);
 		return;
 	}
 
-	const Vec3 zonePoint = initialPosition + maxDistanceFromPosition * engine::math::Normalized(ballPos - here);
+	const Vec3 zonePoint = centre + maxDistanceFromPosition * engine::math::Normalized(ballPos - here);
 	bool holdStill = false;
 	if (distanceBall > kBallFar) {
 		const Vec3 local = self.InverseTransformPoint(zonePoint);
@@ -158,7 +170,7 @@ void Player_Script::Case_Oponent_Attack() {
 	if (goalPosition) {
 		SteerTo(goalPosition->Position(), kAttackGain, false);
 	}
-	RunForward(kPositionSpeed * carrySpeed);
+	RunForward(kPositionSpeed * std::min(1.0f, carrySpeed * plan.carry));
 
 	timeToPass -= engine::Time::Delta();
 	if (timeToPass < 0.0f && NoOneInFront(oponents)) {

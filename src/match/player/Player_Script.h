@@ -27,6 +27,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "match/plan/GamePlan.h"
 
 #include <array>
 #include <cstdint>
@@ -105,6 +106,7 @@ public:
 	float					shotAimLeft = -4.0f;		// the user's shot aims this far along x either side
 	float					shotAimRight = 2.0f;		// of the goal point
 	engine::Vec2			boards = engine::Vec2(27.8f, 50.8f);	// the boards' inner faces (x, z) less a body
+	StanceValues			plan;						// the computer's game plan as the score stands
 
 	engine::AudioSource *	kicksound = nullptr;		// found by the tag "KickSound"
 	engine::Transform *		goalPoint = nullptr;		// found by the tag "GoalPoint"
@@ -159,6 +161,8 @@ public:
 	float					AutomaticSpeedFactor() const;
 	// The speed factor of the user-controlled run, bounded by the difficulty.
 	float					ControlledSpeedFactor() const;
+	// The centre of his zone: his starting spot, moved up or back by the game plan.
+	Vec3					ZoneCentre() const;
 
 	// Contact handlers: the ball is settled on collisions and on trigger contacts alike.
 	void					OnCollisionStay(const engine::Contact &contact) override;

@@ -219,5 +219,46 @@ TEST_F(PlayerAI, CarrierDribblesAtWalkingPaceTowardsTheUserGoal) {
 	EXPECT_NEAR(glm::length(p.actualVelocityPlayer), 5.0f / 60.0f, 1e-3f);
 }
 
+// The game plan's pace speeds every automatic run; its carry speeds the carrier only up to the
+// pace he has without the ball.
+struct PlanCase {
+	match::StanceValues plan;
+	float			carried;		// units a carrier at carrySpeed 0.8, Speed 1, covers in a second
+};
+
+void PrintTo(const PlanCase &c, std::ostream *os) { *os << "pace " << c.plan.pace << ", carry " << c.plan.carry; }
+
+class PlayerGamePlanCarry : public PlayerAI, public ::testing::WithParamInterface<PlanCase> {};
+
+TEST_P(PlayerGamePlanCarry, TheCarrierRunsAtThePlansPaceButNeverOutrunsHimself) {
+	match::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, 0), 180.0f);	// facing the user's goal
+	Begin();
+	p.carrySpeed = 0.8f;
+	p.plan = GetParam().plan;
+	p.state = Player_State::OPONENT_ATTACK;
+	GiveBall(p);
+	p.timeToPass = 100.0f;
+	StepDribbling(60);
+	EXPECT_NEAR(-p.GetTransform().Position().z, GetParam().carried, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stances, PlayerGamePlanCarry, ::testing::Values(
+	PlanCase{ { 1.0f, 1.0f, 0.0f }, 0.8f }, PlanCase{ { 1.0f, 1.1f, 0.0f }, 0.88f },
+	PlanCase{ { 1.0f, 1.5f, 0.0f }, 1.0f }, PlanCase{ { 1.2f, 1.5f, 0.0f }, 1.2f }));
+
+// Sitting on a lead the zone drops back: a player sent to his spot stops behind it, towards his own
+// goal, and holds his zone from there.
+TEST_F(PlayerAI, SittingBackAPlayerTakesUpAZoneBehindHisSpot) {
+	match::Player_Script &p = AddPlayer("OponentTeam", Vec3(0, 0, 10));
+	Begin();
+	p.plan.line = -4.0f;
+	EXPECT_FLOAT_EQ(p.ZoneCentre().z, 14.0f) << "the user's goal is at -z";
+	p.state = Player_State::GO_ORIGIN;
+	PlaceBall(Vec3(0.0f, 0.11f, -40.0f));
+	StepSeconds(4.0f);
+	EXPECT_EQ(p.state, Player_State::MOVE_AUTOMATIC);
+	EXPECT_GT(p.GetTransform().Position().z, 12.5f);
+}
+
 } // namespace
 } // namespace playertest
