@@ -104,7 +104,7 @@ constexpr match::GamePlanValues kMildPlan = { { { 1.0f, 0.9f, -4.0f }, {}, { 1.0
 constexpr match::GamePlanValues kFullPlan = { { { 1.0f, 0.9f, -4.0f }, {}, { 1.06f, 1.08f, 0.0f }, { 1.16f, 1.2f, 0.0f } } };
 constexpr Difficulty	kDifficulties[] = {
 	{ 6.8f, 0.5f, 2.0f, 10.0f, 9.0f, kMildPlan },	// EASY
-	{ 7.32f, 0.86f, 4.0f, 8.0f, 4.5f, kFullPlan },	// NORMAL
+	{ 7.5f, 0.86f, 4.0f, 8.0f, 4.5f, kFullPlan },	// NORMAL
 	{ 8.3f, 0.9f, 4.0f, 4.0f, 4.0f, kFullPlan },	// HARD
 };
 constexpr float			kUserKeeperReach = 5.0f;
@@ -129,11 +129,12 @@ constexpr float			kOutOfPlayMid = kOutOfPlayTop / 2 - 0.5f;
 // players keep off for the first two seconds.
 constexpr float			kKickOffLead = 3.5f;
 constexpr float			kKickOffWait = 2.0f;
-// Both sides come out cold: the computer's players start a half at stamina 40 (the user's start
-// at his team's Attack - 30 and climb 2 a second), so that for its first dozen seconds they run
-// at 40/64 of their pace, and a half does not open with the computer running through a user's
-// side that is still warming up.
-constexpr float			kComputerStartStamina = 40.0f;
+// Both sides come out cold. The user's players start a half at his team's Attack - 30 (0 on a new
+// career: half pace for 15 s, full pace after 31 s) and climb 2 a second; the computer's start at
+// 20, at half pace for 6 s and full pace after 22 s. From 40 they were up to speed in 12 s and
+// scored a goal in a half's first 30 s every four or five matches, running through a user's
+// side that was still warming up.
+constexpr float			kComputerStartStamina = 20.0f;
 
 const Difficulty &CurrentDifficulty() {
 	return kDifficulties[std::clamp(career::GameValues::GameDifficulity, 0, 2)];
