@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/InGameState_Script.h"
+#include "match/plan/ComputerGamePlan.h"
 #include "match/Sphere.h"
 #include "match/Tags.h"
 
@@ -129,6 +130,7 @@ void MatchTally::SettleShot() {
 FrameObserver::Verdict MatchTally::AfterFrame(const LoopFrame &) {
 	if (subscription) {
 		WatchBall();
+		WatchGamePlan();
 		if (shot.open && PlayClock() - shot.at > SHOT_SETTLES_AFTER) {
 			SettleShot();
 		}
@@ -155,6 +157,17 @@ void MatchTally::WatchBall() {
 		}
 	}
 	lastOwner = owner;
+}
+
+// Which stance the computer played open play in.
+void MatchTally::WatchGamePlan() {
+	const match::InGameState_Script *state = match::FindMatchState();
+	if (!state || state->state != match::InGameState::PLAYING || state->PlayOver()) {
+		return;
+	}
+	if (const match::ComputerGamePlan *plan = state->Object().GetComponent<match::ComputerGamePlan>()) {
+		stanceSeconds[static_cast<size_t>(plan->Current())] += engine::Time::Delta();
+	}
 }
 
 } // namespace app

@@ -13,10 +13,13 @@
 //   tackles      the ball won from the other side's feet
 //   possession   the share of the seconds of open play the user's side had the ball, of those
 //                either side had it
+//   game plan    the seconds of open play the computer spent in each stance
 
 #include "app/FrameLoop.h"
 #include "match/MatchEvents.h"
+#include "match/plan/GamePlan.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -60,6 +63,7 @@ public:
 	// The user's share of the possession, 0..1 (0.5 when nobody ever had the ball).
 	float				PossessionShare() const;
 	const SideTally &	Side(bool user) const { return user ? player : opponent; }
+	float				StanceSeconds(match::Stance stance) const { return stanceSeconds[static_cast<size_t>(stance)]; }
 
 	std::vector<GoalRecord> goals;
 	SideTally			player;
@@ -90,11 +94,13 @@ private:
 	void				OnShot(bool user);
 	void				SettleShot();
 	void				WatchBall();
+	void				WatchGamePlan();
 	SideTally &			SideOf(bool user) { return user ? player : opponent; }
 	static float		PlayClock();
 
 	PendingShot			shot;
 	PendingPass			pass;
+	std::array<float, 4> stanceSeconds{};
 	engine::GameObject *lastOwner = nullptr;
 	float				halfStartedAt = 0.0f;
 	int					subscription = 0;

@@ -73,6 +73,12 @@ json SideJson(const SideTally &s) {
 			 { "tackles_won", s.tackles }, { "goal_kicks", s.goalKicks } };
 }
 
+// The seconds of open play the computer spent in each stance of its game plan.
+json PlanJson(const MatchTally &t) {
+	return { { "sit_back", t.StanceSeconds(match::Stance::SIT_BACK) }, { "balanced", t.StanceSeconds(match::Stance::BALANCED) },
+			 { "chase", t.StanceSeconds(match::Stance::CHASE) }, { "all_out", t.StanceSeconds(match::Stance::ALL_OUT) } };
+}
+
 // "shots_*" are every shot released; "career_shots_*" the game's own counters (shots commanded
 // inside the attacking area), which the career record keeps.
 json ToJson(const app::SimOptions &sim, const MatchResult &r, const MatchTally &t) {
@@ -88,7 +94,7 @@ json ToJson(const app::SimOptions &sim, const MatchResult &r, const MatchTally &
 		{ "throw_ins", t.throwIns }, { "corners", t.corners },
 		{ "goal_kicks_player", t.player.goalKicks }, { "goal_kicks_opponent", t.opponent.goalKicks },
 		{ "saves", t.player.saves + t.opponent.saves }, { "possession_player", t.PossessionShare() },
-		{ "player", SideJson(t.player) }, { "opponent", SideJson(t.opponent) },
+		{ "player", SideJson(t.player) }, { "opponent", SideJson(t.opponent) }, { "computer_plan_s", PlanJson(t) },
 		{ "replays", t.replays }, { "frames", r.frames }, { "game_seconds", r.gameSeconds },
 		{ "halftime_at_s", t.halftimeAt }, { "fulltime_at_s", t.fulltimeAt },
 		{ "reached_fulltime", r.reachedFullTime }, { "result", ResultWord(r.scorePlayer, r.scoreOpponent) },

@@ -50,6 +50,9 @@ void SimSummary::Add(const MatchTally &tally, int scorePlayer, int scoreOpponent
 	AddSide(opponent, tally.opponent);
 	throwIns += tally.throwIns;
 	corners += tally.corners;
+	for (size_t i = 0; i < stanceSeconds.size(); ++i) {
+		stanceSeconds[i] += tally.StanceSeconds(static_cast<match::Stance>(i));
+	}
 }
 
 std::string SimSummary::Text(int minutes, int difficulty) const {
@@ -97,6 +100,10 @@ std::string SimSummary::Text(int minutes, int difficulty) const {
 					   Percent(opponent.passesCompleted, opponent.passes));
 	out += fmt::format("tackles won a match           user {:.1f}, computer {:.1f}\n", player.tackles / n, opponent.tackles / n);
 	out += fmt::format("possession                    user {:.1f} % (median of matches)\n", 100.0f * Median(possession));
+	const double planned = stanceSeconds[0] + stanceSeconds[1] + stanceSeconds[2] + stanceSeconds[3];
+	out += fmt::format("computer's game plan          sit back {:.1f}, balanced {:.1f}, chase {:.1f}, all out {:.1f} % of open play\n",
+					   Percent(stanceSeconds[0], planned), Percent(stanceSeconds[1], planned), Percent(stanceSeconds[2], planned),
+					   Percent(stanceSeconds[3], planned));
 	return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/sim/MatchTally.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ private:
 	SideTally			opponent;
 	int					throwIns = 0;
 	int					corners = 0;
+	std::array<float, 4> stanceSeconds{};	// the computer's game plan, summed over the batch
 };
 
 } // namespace app

@@ -12,13 +12,46 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
+#include <vector>
 
 namespace flowtest {
 namespace {
 
 using career::GameValues;
 using nlohmann::json;
+
+// The computer's game plan as the match's own goals call for it: its stances cover the open play,
+// a lead it never had is never sat on, and three goals down (or any deficit late on) it went flat out.
+void ExpectThePlanFollowedTheScore(const json &m) {
+	const json &plan = m["computer_plan_s"];
+	const float total = plan["sit_back"].get<float>() + plan["balanced"].get<float>() + plan["chase"].get<float>() +
+						plan["all_out"].get<float>();
+	EXPECT_GT(total, 0.5f * m["fulltime_at_s"].get<float>());
+	EXPECT_LE(total, m["fulltime_at_s"].get<float>() + 0.1f);
+	EXPECT_GT(plan["balanced"].get<float>(), 0.0f) << "every match kicks off level";
+	// A stance held for a couple of match minutes leaves its seconds on the record whatever follows.
+	int lead = 0, mostLead = 0, leadAtLate = 0;
+	bool flatOut = false;
+	std::vector<int> minutes;
+	for (const json &g : m["goals"]) {
+		const int minute = g["minute"].get<int>();
+		lead += g["side"] == "opponent" ? 1 : -1;
+		mostLead = std::max(mostLead, lead);
+		flatOut = flatOut || (lead <= -3 && minute < 85);
+		leadAtLate = minute < 72 ? lead : leadAtLate;
+		minutes.push_back(minute);
+	}
+	const bool quietAfterLate = std::none_of(minutes.begin(), minutes.end(), [](int t) { return t >= 72 && t < 75; });
+	flatOut = flatOut || (leadAtLate < 0 && quietAfterLate);
+	if (mostLead == 0) {
+		EXPECT_EQ(plan["sit_back"].get<float>(), 0.0f) << m.dump();
+	}
+	if (flatOut) {
+		EXPECT_GT(plan["all_out"].get<float>(), 0.0f) << m.dump();
+	}
+}
 
 TEST(Sim, MatchesReachFullTimeAndAgreeWithTheStoredCareer) {
 	testkit::TempDir dir;
@@ -58,6 +91,7 @@ TEST(Sim, MatchesReachFullTimeAndAgreeWithTheStoredCareer) {
 			EXPECT_LE(g["minute"].get<int>(), 90);
 		}
 		EXPECT_EQ(playerGoals, p);
+		ExpectThePlanFollowedTheScore(m);
 		EXPECT_GE(m["career_shots_opponent"].get<int>(), o) << "every computer goal is counted as a shot at least";
 		EXPECT_EQ(static_cast<int>(m["goals"].size()), p + o);
 		EXPECT_EQ(m["result"], p > o ? "won" : (p < o ? "lost" : "draw"));
