@@ -436,8 +436,10 @@ void GoalKeeper_Script::TouchBall(const engine::Contact &contact) {
 	// Whatever he can do with it, the keeper touched it: a ball he pushes out over his own line is
 	// a corner to the other side, not his own goal kick.
 	match->lastTouched = &Object();
+	// A ball he has just turned away is still against his hands on the next steps: he does not
+	// catch his own parry (a low block or a jump would have held every one of them).
 	const bool saving = is_save_ball || IsDiveState(state);
-	if ((saving && Parry()) || RefusesCatch(state)) {
+	if ((saving && Parry()) || RefusesCatch(state) || parryPause > 0.0f) {
 		return;
 	}
 	const Vec3 local = GetTransform().InverseTransformPoint(other.GetTransform().Position());

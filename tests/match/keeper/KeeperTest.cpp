@@ -145,15 +145,23 @@ TEST_F(KeeperFixture, ParriesAHardShotRoundThePostWhileDiving) {
 			EXPECT_FLOAT_EQ(glm::length(v), 0.0f);
 		}
 	}
-	// One parry a touch: the steps of the same contact do not push the ball on again.
-	k.state = GoalKeeper_State::JUMP_LEFT;
-	k.parryPause = 0.0f;
-	PlaceBall(k.GetTransform().TransformPoint(Vec3(-0.5f, 0.1f, 0.4f)), Vec3(0.0f));
-	sphere->flightBeforeStep = Vec3(0.0f, 0.0f, -20.0f);
-	TouchKeeper(k);
-	ballBody->SetVelocity(Vec3(0.0f));
-	TouchKeeper(k);
-	EXPECT_FLOAT_EQ(glm::length(ballBody->Velocity()), 0.0f);
+	// One parry a touch: the steps of the same contact neither push the ball on again nor let him
+	// catch what he has just turned away, in a full dive or a low block alike.
+	for (GoalKeeper_State dive : { GoalKeeper_State::JUMP_LEFT, GoalKeeper_State::Jump_down }) {
+		SCOPED_TRACE(match::ToString(dive));
+		k.state = dive;
+		k.parryPause = 0.0f;
+		sphere->owner = nullptr;
+		PlaceBall(k.GetTransform().TransformPoint(Vec3(-0.5f, 0.1f, 0.4f)), Vec3(0.0f));
+		sphere->flightBeforeStep = Vec3(0.0f, 0.0f, -20.0f);
+		TouchKeeper(k);
+		ballBody->SetVelocity(Vec3(0.0f));
+		TouchKeeper(k);
+		EXPECT_FLOAT_EQ(glm::length(ballBody->Velocity()), 0.0f);
+		EXPECT_EQ(k.state, dive);
+		EXPECT_EQ(sphere->owner, nullptr);
+		EXPECT_EQ(inGame->lastTouched, &k.Object()) << "a parry over his line is a corner";
+	}
 }
 
 TEST_F(KeeperFixture, IgnoresTheBallOutsideOpenPlay) {
