@@ -132,8 +132,12 @@ void InGameState_Script::Update() {
 	if (state != InGameState::REPLAY) {
 		StepClock();
 	}
-	StepHalfAndFullTime();
-	StepChallenge();
+	// A scene change asked for (the menu, a restart) ends the match as it stands: the frames before
+	// the load whistle nothing, so no result panel shows or pays a match the player walked out of.
+	if (!engine::SceneManager::ChangePending()) {
+		StepHalfAndFullTime();
+		StepChallenge();
+	}
 	StepReplayWatch();
 
 	timeToChangeState -= engine::Time::Delta();

@@ -4,6 +4,7 @@
 #include "match/core/MatchSceneFixture.h"
 
 #include "career/GameValues.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
@@ -105,6 +106,23 @@ TEST_F(ClockTest, NewMatchResetsAndSecondHalfContinues) {
 	camera = match->Object().GetComponent<match::MatchFollowCamera>();
 	EXPECT_FLOAT_EQ(camera->FollowOffset().x, -25.0f) << "the second half is watched from the other side";
 	EXPECT_FLOAT_EQ(camera->FollowOffset().y, 10.0f);
+}
+
+// A match left for the menu in its last second: the frame it plays on before the menu is built
+// calls no full time, so the result panel neither shows nor pays the match that was walked out of.
+TEST_F(ClockTest, AMatchLeftInItsLastSecondEndsWithoutFullTime) {
+	engine::SceneManager::Register("MenuAfterTheMatch", 41, [](engine::Scene &) {});
+	Begin();
+	InGameState_Script::is_halfmatch_complete = true;
+	InGameState_Script::timer = 269.995f;		// full time comes at 270, within this frame
+	const int money = career::GameValues::PlayerMoney;
+	engine::SceneManager::Load("MenuAfterTheMatch");
+	Step();
+	EXPECT_EQ(engine::SceneManager::ActiveName(), "MenuAfterTheMatch");
+	EXPECT_FALSE(InGameState_Script::is_fullmatch_complete);
+	EXPECT_EQ(EventCount(match::MatchEventKind::FullTime), 0);
+	EXPECT_EQ(career::GameValues::PlayerMoney, money);
+	engine::SceneManager::Unregister("MenuAfterTheMatch");
 }
 
 TEST_F(ClockTest, ChallengeIsWonOnTheFrameTheGoalIsCopiedAfterItsReplay) {
