@@ -129,8 +129,12 @@ void MatchTally::SettleShot() {
 
 FrameObserver::Verdict MatchTally::AfterFrame(const LoopFrame &) {
 	if (subscription) {
-		WatchBall();
-		WatchGamePlan();
+		// Open play only: both watches read the match as this frame left it.
+		const match::InGameState_Script *state = match::FindMatchState();
+		if (state && state->state == match::InGameState::PLAYING) {
+			WatchBall(*state);
+			WatchGamePlan(*state);
+		}
 		if (shot.open && PlayClock() - shot.at > SHOT_SETTLES_AFTER) {
 			SettleShot();
 		}
@@ -139,10 +143,9 @@ FrameObserver::Verdict MatchTally::AfterFrame(const LoopFrame &) {
 }
 
 // Possession over open play, and whether a pass found a team-mate.
-void MatchTally::WatchBall() {
-	const match::InGameState_Script *state = match::FindMatchState();
-	const match::Sphere *ball = state ? state->sphere : nullptr;
-	if (!ball || state->state != match::InGameState::PLAYING) {
+void MatchTally::WatchBall(const match::InGameState_Script &state) {
+	const match::Sphere *ball = state.sphere;
+	if (!ball) {
 		return;
 	}
 	GameObject *owner = ball->owner;
@@ -160,12 +163,11 @@ void MatchTally::WatchBall() {
 }
 
 // Which stance the computer played open play in.
-void MatchTally::WatchGamePlan() {
-	const match::InGameState_Script *state = match::FindMatchState();
-	if (!state || state->state != match::InGameState::PLAYING || state->PlayOver()) {
+void MatchTally::WatchGamePlan(const match::InGameState_Script &state) {
+	if (state.PlayOver()) {
 		return;
 	}
-	if (const match::ComputerGamePlan *plan = state->Object().GetComponent<match::ComputerGamePlan>()) {
+	if (const match::ComputerGamePlan *plan = state.Object().GetComponent<match::ComputerGamePlan>()) {
 		stanceSeconds[static_cast<size_t>(plan->Current())] += engine::Time::Delta();
 	}
 }

@@ -26,6 +26,10 @@ namespace engine {
 class GameObject;
 }
 
+namespace match {
+class InGameState_Script;
+}
+
 namespace app {
 
 struct GoalRecord {
@@ -93,8 +97,8 @@ private:
 	void				Count(const match::MatchEvent &event);
 	void				OnShot(bool user);
 	void				SettleShot();
-	void				WatchBall();
-	void				WatchGamePlan();
+	void				WatchBall(const match::InGameState_Script &state);
+	void				WatchGamePlan(const match::InGameState_Script &state);
 	SideTally &			SideOf(bool user) { return user ? player : opponent; }
 	static float		PlayClock();
 
