@@ -41,6 +41,10 @@ int CareerBooks::RewardFor(int player, int opponent) {
 	return player < opponent ? flow::Next_half::kLossReward : flow::Next_half::kDrawReward;
 }
 
+bool CareerBooks::IsMatchReward(int amount) {
+	return amount == flow::Next_half::kWinReward || amount == flow::Next_half::kDrawReward || amount == flow::Next_half::kLossReward;
+}
+
 void CareerBooks::Open() { before = CareerFigures::Now(); }
 
 void CareerBooks::CheckScore(const MatchEnd &end, std::vector<std::string> &faults) {

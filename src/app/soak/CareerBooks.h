@@ -4,6 +4,8 @@
 // what that result earns, the clock called half and full time on the minute, and the settings
 // store holds what the career in memory holds.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -44,8 +46,9 @@ public:
 	// Saves the store and reloads the career from it, as the next main menu would.
 	std::vector<std::string> Close(const MatchEnd &end);
 
-	// The reward the full-time panel pays for a result.
+	// The reward the full-time panel pays for a result, and whether an amount is one it pays.
 	static int			RewardFor(int player, int opponent);
+	static bool			IsMatchReward(int amount);
 
 private:
 	static void			CheckScore(const MatchEnd &end, std::vector<std::string> &faults);
@@ -54,5 +57,16 @@ private:
 
 	CareerFigures		before;
 };
+
+// True when something unlocked (1) in `before` is locked again in `after`: no unlock ever closes.
+template <size_t N>
+bool AnUnlockClosed(const std::array<int, N> &before, const std::array<int, N> &after) {
+	for (size_t i = 0; i < N; ++i) {
+		if (before[i] == 1 && after[i] != 1) {
+			return true;
+		}
+	}
+	return false;
+}
 
 } // namespace soak

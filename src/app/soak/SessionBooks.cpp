@@ -34,16 +34,6 @@ int Opened(const std::array<int, N> &before, const std::array<int, N> &after) {
 }
 
 template <size_t N>
-bool Closed(const std::array<int, N> &before, const std::array<int, N> &after) {
-	for (size_t i = 0; i < N; ++i) {
-		if (before[i] == 1 && after[i] != 1) {
-			return true;
-		}
-	}
-	return false;
-}
-
-template <size_t N>
 bool Fell(const std::array<int, N> &before, const std::array<int, N> &after) {
 	for (size_t i = 0; i < N; ++i) {
 		if (after[i] < before[i]) {
@@ -110,7 +100,7 @@ int SessionBooks::Spent(const Purse &before, const Purse &after, std::vector<std
 bool SessionBooks::Payable(std::string_view scene, int earned, const Purse &before, const Purse &after) {
 	if (scene == scenes::kGamePlay) {
 		if (GameValues::isChallangeMode) {
-			return OneOf(earned, { flow::Next_half::kWinReward, flow::Next_half::kDrawReward, flow::Next_half::kLossReward });
+			return CareerBooks::IsMatchReward(earned);
 		}
 		const bool wonTournament = before.tournamentStatus == 1 && after.tournamentStatus == 0;
 		const int result = CareerBooks::RewardFor(engine::SettingsStore::GetInt(career::keys::score_player),
@@ -137,7 +127,7 @@ void SessionBooks::Judge(std::string_view scene, const Purse &now, std::vector<s
 	} else if (earned > 0 && !Payable(scene, earned, last, now)) {
 		faults.push_back(fmt::format("money rose by {} on {} (purchases {}) with nothing there to pay it", earned, scene, spent));
 	}
-	if (Closed(last.kits, now.kits) || Closed(last.balls, now.balls) || Closed(last.challenges, now.challenges)) {
+	if (AnUnlockClosed(last.kits, now.kits) || AnUnlockClosed(last.balls, now.balls) || AnUnlockClosed(last.challenges, now.challenges)) {
 		faults.push_back("an unlock was taken back");
 	}
 	const int challengesOpened = Opened(last.challenges, now.challenges);

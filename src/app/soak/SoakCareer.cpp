@@ -27,20 +27,6 @@ namespace keys = career::keys;
 
 namespace {
 
-constexpr int			kPaid[] = { 20, 35, 50 };
-
-bool Paid(int amount) { return std::find(std::begin(kPaid), std::end(kPaid), amount) != std::end(kPaid); }
-
-template <size_t N>
-bool OnlyOpened(const std::array<int, N> &before, const std::array<int, N> &after) {
-	for (size_t i = 0; i < N; ++i) {
-		if (before[i] == 1 && after[i] != 1) {
-			return false;
-		}
-	}
-	return true;
-}
-
 template <size_t N>
 int Count(const std::array<int, N> &locks) { return static_cast<int>(std::count(locks.begin(), locks.end(), 1)); }
 
@@ -174,7 +160,7 @@ void SoakCareer::CheckBooks(Step step, const Snapshot &before, const Snapshot &a
 	} else {
 		int reward = change - (wonTournament ? tournament::kTournamentPrize : 0);
 		const bool exact = step == Step::QuickMatch || step == Step::Tournament;
-		if (exact ? reward != CareerBooks::RewardFor(scorePlayer, scoreOpponent) : !Paid(reward)) {
+		if (exact ? reward != CareerBooks::RewardFor(scorePlayer, scoreOpponent) : !CareerBooks::IsMatchReward(reward)) {
 			faults.push_back(fmt::format("paid {} for a {}-{}", change, scorePlayer, scoreOpponent));
 		}
 		rewards += change;
@@ -185,7 +171,7 @@ void SoakCareer::CheckBooks(Step step, const Snapshot &before, const Snapshot &a
 	if (after.money != start + rewards - purchases) {
 		faults.push_back(fmt::format("money {} is not {} + {} - {}", after.money, start, rewards, purchases));
 	}
-	if (!OnlyOpened(before.kits, after.kits) || !OnlyOpened(before.balls, after.balls) || !OnlyOpened(before.challenges, after.challenges)) {
+	if (AnUnlockClosed(before.kits, after.kits) || AnUnlockClosed(before.balls, after.balls) || AnUnlockClosed(before.challenges, after.challenges)) {
 		faults.push_back("an unlock was taken back");
 	}
 	const int challengesOpened = Count(after.challenges) - Count(before.challenges);
